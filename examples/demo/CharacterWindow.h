@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+
+// A small drawn character in a window of its own that the user drags around;
+// balloons point at it and follow it.
+class CharacterWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CharacterWindow(QWidget *parent = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    QPoint m_grabOffset;
+    bool m_dragging = false;
+};

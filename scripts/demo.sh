@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and shows a message balloon next to the
+# demo's character. Without a display it starts a private one and saves a
+# screenshot instead.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/bootstrap.sh
+cmake --preset default
+cmake --build --preset default --target wisplet-demo
+demo=build/default/examples/demo/wisplet-demo
+
+if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+    export QT_QPA_PLATFORM=xcb   # balloons place themselves: XWayland, not Wayland
+fi
+if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+    exec "$demo" "$@"
+fi
+echo "demo: no display; running on a private one and saving build/demo.png"
+bash scripts/with-display.sh "$demo" --screenshot build/demo.png "$@"

@@ -1,0 +1,365 @@
+#include <Wisplet/Balloon.h>
+
+#include <Wisplet/Error.h>
+#include <Wisplet/FormBalloon.h>
+
+#include "control/Balloon_p.h"
+#include "control/Globals_p.h"
+#include "host/MessageBox.h"
+#include "host/PictureFetcher.h"
+#include "host/Units.h"
+#include "host/WindowSystem.h"
+#include "resources/Resources.h"
+#include "windows/frmBalloon.h"
+
+#include <QLineEdit>
+#include <QPainter>
+#include <QPointer>
+
+namespace Wisplet {
+
+namespace {
+// The control's surface is a fixed marker, whatever size the host asks for.
+constexpr double MarkerWidthTwips = 465;
+constexpr double MarkerHeightTwips = 435;
+
+const QString UrlButPct = QStringLiteral("UrlButPct");
+const QString UrlOptPct = QStringLiteral("UrlOptPct");
+const QString UrlIcoPct = QStringLiteral("UrlIcoPct");
+const QString UrlSugPct = QStringLiteral("UrlSugPct");
+
+// A light balloon (suggest, then tip) gives way to a dialog balloon or a new tip.
+void closeLightBalloons()
+{
+    if (basGlobales.gVisibleBalloon == wpSuggestVisible)
+        closeBalloonWindow(wpSuggestVisible);
+    if (basGlobales.gVisibleBalloon == wpTipBalloonVisible)
+        closeBalloonWindow(wpTipBalloonVisible);
+}
+
+std::shared_ptr<frmBalloon> ensureMessageWindow()
+{
+    Globales &g = basGlobales;
+    if (!g.msgWindow)
+        g.msgWindow = frmBalloon::create();
+    return g.msgWindow;
+}
+
+void releaseCharacters()
+{
+    basGlobales.gAgent.reset();
+    basGlobales.gAgentSvr.reset();
+}
+} // namespace
+
+BalloonPrivate::BalloonPrivate(Balloon *q)
+    : q(q)
+{
+}
+
+void BalloonPrivate::setDefaults()
+{
+    Globales &g = basGlobales;
+    g.gBalloonWidth = Defaults::BalloonWidth;
+    g.gFont = q->QWidget::font();
+    g.gButtonPicture = Resources::bitmap(101);
+    g.gOptionPicture = Resources::bitmap(102);
+    g.gSuggestPicture = Resources::bitmap(103);
+    g.gLinkMouseIcon = QPixmap();
+    g.gURLButtonPicture.clear();
+    g.gURLOptionPicture.clear();
+    g.gURLIconPicture.clear();
+    g.gURLSuggestPicture.clear();
+    g.gForeColor = Defaults::ForeColor;
+    g.gBorderColor = Defaults::BorderColor;
+    g.gBackColor = Defaults::BackColor;
+    g.gLineColor = Defaults::LineColor;
+    g.gTextBoxBColor = Defaults::TextBoxBColor;
+    g.gMaskColor = Defaults::MaskColor;
+    g.gUserMove = Defaults::UserMove;
+    g.gButtonsCaptions = Defaults::ButtonsCaptions();
+    g.gBorderFocus = Defaults::BorderFocus;
+    style = Defaults::Style;
+    g.gMoveStyle = Defaults::MoveStyle;
+    g.gBalloonDistanceX = Defaults::BalloonDistanceX;
+    g.gBalloonDistanceY = Defaults::BalloonDistanceY;
+}
+
+void BalloonPrivate::notify(const QString &key)
+{
+    Q_EMIT q->propertyChanged(key);
+}
+
+PictureFetcher *BalloonPrivate::ensureFetcher()
+{
+    if (!fetcher) {
+        fetcher = new PictureFetcher(q);
+        QObject::connect(fetcher, &PictureFetcher::finished, q,
+                         [this](const QString &name, const QPixmap &picture) { onPictureFetched(name, picture); });
+    }
+    return fetcher;
+}
+
+void BalloonPrivate::setUrl(QString &field, const QString &value, const QString &key, const QString &requestName)
+{
+    if (field == value)
+        return;
+    field = value;
+    notify(key);
+    // A request that cannot start ends the setter silently; the string stays stored.
+    if (!value.isEmpty())
+        ensureFetcher()->fetch(value, requestName);
+}
+
+void BalloonPrivate::onPictureFetched(const QString &requestName, const QPixmap &picture)
+{
+    // A failed download never arrives here: the picture stays as it was.
+    Globales &g = basGlobales;
+    if (requestName == UrlButPct)
+        g.gButtonPicture = picture;
+    else if (requestName == UrlOptPct)
+        g.gOptionPicture = picture;
+    else if (requestName == UrlIcoPct)
+        g.gIconPicture = picture;
+    else if (requestName == UrlSugPct)
+        g.gSuggestPicture = picture;
+}
+
+Balloon::Balloon(QWidget *parent)
+    : QWidget(parent)
+    , d(new BalloonPrivate(this))
+{
+    setObjectName(QStringLiteral("Balloon"));
+    setFixedSize(sizeHint());
+    basGlobales.gBalloonControl = this;
+    d->setDefaults();
+}
+
+Balloon::~Balloon()
+{
+    setFormBalloon(nullptr);
+    closeBalloonWindow(basGlobales.gVisibleBalloon);
+}
+
+QSize Balloon::sizeHint() const
+{
+    const QScreen *s = screen();
+    return QSize(int(Units::roundHalfEven(MarkerWidthTwips / Units::twipsPerPixelX(s))),
+                 int(Units::roundHalfEven(MarkerHeightTwips / Units::twipsPerPixelY(s))));
+}
+
+void Balloon::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    if (size() != sizeHint())
+        setFixedSize(sizeHint());
+}
+
+void Balloon::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.drawPixmap(rect(), Resources::controlMarker());
+}
+
+std::int32_t Balloon::MsgBalloon(const QString &Prompt, std::int32_t Buttons, const QString &Title,
+                                 std::shared_ptr<IAgentCtlCharacter> oAgent, std::shared_ptr<IAgentCharacter> oAgentSvr)
+{
+    Globales &g = basGlobales;
+    if (g.gVisibleBalloon > 0)
+        return 0;
+    std::int32_t result = 0;
+    try {
+        closeLightBalloons();
+        g.gAgent = oAgent;
+        g.gAgentSvr = oAgentSvr;
+        std::shared_ptr<frmBalloon> window = ensureMessageWindow();
+        window->psMsg = Prompt;
+        window->piButtons = Units::toInt16(Buttons);
+        window->psTitulo = Title;
+        window->InicializarForm();
+        window->MoveToAgent();
+        const bool pressed = window->showAndWait(d->style == wpModal);
+        window.reset();
+        // A balloon closed by teardown has no button: its result is the neutral one,
+        // not whatever an earlier balloon left behind.
+        result = pressed ? std::int32_t(g.gMsgResult) : 0;
+        oAgent.reset();
+        oAgentSvr.reset();
+        releaseCharacters();
+    } catch (const Error &e) {
+        MessageBox::show(e.message(QStringLiteral("Error [MsgBalloon()]: ")));
+        g.gVisibleBalloon = wpNoneVisible;
+    }
+    return result;
+}
+
+QString Balloon::InputBalloon(const QString &Prompt, const QString &Title, const QString &Default,
+                              std::shared_ptr<IAgentCtlCharacter> oAgent, std::shared_ptr<IAgentCharacter> oAgentSvr)
+{
+    Globales &g = basGlobales;
+    if (g.gVisibleBalloon > 0)
+        return QString();
+    QString result;
+    try {
+        closeLightBalloons();
+        g.gAgent = oAgent;
+        g.gAgentSvr = oAgentSvr;
+        std::shared_ptr<frmBalloon> window = ensureMessageWindow();
+        window->psTitulo = Title;
+        window->psMsg = Prompt;
+        window->piButtons = wpOKCancel;
+        window->txtInput()->setText(Default);
+        window->pbInput = true;
+        window->InicializarForm();
+        window->MoveToAgent();
+        const bool pressed = window->showAndWait(d->style == wpModal);
+        window.reset();
+        if (pressed && g.gMsgResult == wpOK)
+            result = g.gInputText;
+        oAgent.reset();
+        oAgentSvr.reset();
+        releaseCharacters();
+    } catch (const Error &e) {
+        MessageBox::show(e.message(QStringLiteral("Error [InputBalloon()]: ")));
+        // Reset as the message entry does: a window that initialised but was
+        // never shown would otherwise refuse every later balloon.
+        if (g.msgWindow && !g.msgWindow->isVisible())
+            g.msgWindow->close();
+        g.gVisibleBalloon = wpNoneVisible;
+    }
+    return result;
+}
+
+void Balloon::SetCharacterPosition(std::int16_t CharacterLeft, std::int16_t CharacterTop, std::int16_t CharacterWidth)
+{
+    basGlobales.gCharacterLeft = CharacterLeft;
+    basGlobales.gCharacterTop = CharacterTop;
+    basGlobales.gCharacterWidth = CharacterWidth;
+}
+
+void Balloon::SetManualPosition(std::int16_t X, std::int16_t Y)
+{
+    SetCharacterPosition(X, Y, 0);
+}
+
+namespace {
+// Tips and the suggest bulb always make way; dialog balloons only in the hiding style.
+bool movesWithHost()
+{
+    const Globales &g = basGlobales;
+    return g.gMoveStyle == wpMoveHiding || g.gVisibleBalloon == wpSuggestVisible
+        || g.gVisibleBalloon == wpTipBalloonVisible;
+}
+
+BalloonWindow *visibleBalloonWindow()
+{
+    const Globales &g = basGlobales;
+    switch (g.gVisibleBalloon) {
+    case wpMsgBalloonVisible: return g.msgWindow.get();
+    case wpFormBalloonVisible: return dynamic_cast<BalloonWindow *>(g.formWindow.get());
+    case wpTipBalloonVisible: return dynamic_cast<BalloonWindow *>(g.tipWindow.get());
+    default: return nullptr;
+    }
+}
+
+QWidget *visibleWindow()
+{
+    const Globales &g = basGlobales;
+    if (g.gVisibleBalloon == wpSuggestVisible)
+        return g.suggestWindow.get();
+    return visibleBalloonWindow();
+}
+} // namespace
+
+void Balloon::HideBalloonToMove()
+{
+    if (!movesWithHost())
+        return;
+    if (QWidget *window = visibleWindow())
+        WindowSystem::moveOffScreen(window);
+}
+
+void Balloon::MoveBalloonToCharacter()
+{
+    if (basGlobales.gVisibleBalloon == wpNoneVisible || !movesWithHost())
+        return;
+    if (BalloonWindow *window = visibleBalloonWindow())
+        window->MoveToAgent();
+}
+
+void Balloon::ResetProperties()
+{
+    d->setDefaults();
+}
+
+std::shared_ptr<clsFrmBalloon> Balloon::FormBalloon()
+{
+    if (!basGlobales.gFormBalloon)
+        basGlobales.gFormBalloon = std::make_shared<clsFrmBalloon>();
+    return basGlobales.gFormBalloon;
+}
+
+void Balloon::setFormBalloon(std::shared_ptr<clsFrmBalloon> value)
+{
+    basGlobales.gFormBalloon = std::move(value);
+}
+
+#define WISPLET_SHARED_PROPERTY(Type, Name)                                                                  \
+    Type Balloon::Name() const { return basGlobales.g##Name; }                                                 \
+    void Balloon::set##Name(Type value)                                                                        \
+    {                                                                                                          \
+        basGlobales.g##Name = value;                                                                           \
+        d->notify(QStringLiteral(#Name));                                                                      \
+    }
+
+#define WISPLET_SHARED_OBJECT_PROPERTY(Type, Name)                                                           \
+    Type Balloon::Name() const { return basGlobales.g##Name; }                                                 \
+    void Balloon::set##Name(const Type &value)                                                                 \
+    {                                                                                                          \
+        basGlobales.g##Name = value;                                                                           \
+        d->notify(QStringLiteral(#Name));                                                                      \
+    }
+
+#define WISPLET_URL_PROPERTY(Name, RequestName)                                                              \
+    QString Balloon::Name() const { return basGlobales.g##Name; }                                              \
+    void Balloon::set##Name(const QString &value)                                                              \
+    {                                                                                                          \
+        d->setUrl(basGlobales.g##Name, value, QStringLiteral(#Name), RequestName);                             \
+    }
+
+WISPLET_SHARED_PROPERTY(std::int32_t, BalloonWidth)
+WISPLET_SHARED_OBJECT_PROPERTY(QPixmap, ButtonPicture)
+WISPLET_URL_PROPERTY(URLButtonPicture, UrlButPct)
+WISPLET_SHARED_OBJECT_PROPERTY(QPixmap, OptionPicture)
+WISPLET_URL_PROPERTY(URLOptionPicture, UrlOptPct)
+WISPLET_SHARED_OBJECT_PROPERTY(QPixmap, SuggestPicture)
+WISPLET_URL_PROPERTY(URLSuggestPicture, UrlSugPct)
+WISPLET_SHARED_OBJECT_PROPERTY(QFont, Font)
+WISPLET_SHARED_PROPERTY(std::uint32_t, ForeColor)
+WISPLET_SHARED_PROPERTY(std::uint32_t, BackColor)
+WISPLET_SHARED_PROPERTY(std::uint32_t, LineColor)
+WISPLET_SHARED_PROPERTY(std::uint32_t, BorderColor)
+WISPLET_SHARED_PROPERTY(std::uint32_t, MaskColor)
+WISPLET_SHARED_PROPERTY(bool, UserMove)
+WISPLET_SHARED_OBJECT_PROPERTY(QString, ButtonsCaptions)
+WISPLET_SHARED_OBJECT_PROPERTY(QPixmap, IconPicture)
+WISPLET_URL_PROPERTY(URLIconPicture, UrlIcoPct)
+WISPLET_SHARED_PROPERTY(bool, BorderFocus)
+WISPLET_SHARED_OBJECT_PROPERTY(QPixmap, LinkMouseIcon)
+WISPLET_SHARED_PROPERTY(std::uint32_t, TextBoxBColor)
+WISPLET_SHARED_PROPERTY(std::int32_t, MoveStyle)
+WISPLET_SHARED_PROPERTY(std::int16_t, BalloonDistanceX)
+WISPLET_SHARED_PROPERTY(std::int16_t, BalloonDistanceY)
+
+std::int32_t Balloon::Style() const
+{
+    return d->style;
+}
+
+void Balloon::setStyle(std::int32_t value)
+{
+    d->style = value;
+    d->notify(QStringLiteral("Style"));
+}
+
+} // namespace Wisplet

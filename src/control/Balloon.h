@@ -1,0 +1,187 @@
+#pragma once
+
+#include <Wisplet/wisplet_export.h>
+#include <Wisplet/Character.h>
+#include <Wisplet/Enums.h>
+
+#include <QFont>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+namespace Wisplet {
+
+class BalloonPrivate;
+class PropertyBag;
+class clsFrmBalloon;
+
+/*! \brief The control a host puts on a form to show balloons next to its character.
+
+    All settings but Style are shared by every Balloon in the process: a
+    change made through one control reaches the next balloon of any control.
+    Setters store without checks and emit propertyChanged() with the
+    persistence key. The control's own surface is a fixed 465 x 435 twip marker.
+
+    Two names clash with QWidget: setFont(QFont)/Font() are the shared balloon
+    font (the marker keeps its widget font), and setStyle(std::int32_t) is the
+    Style setter, hiding QWidget::setStyle(QStyle *); call that one through
+    QWidget when you need it. */
+class WISPLET_EXPORT Balloon : public QWidget
+{
+    Q_OBJECT
+    Q_PROPERTY(std::int32_t BalloonWidth READ BalloonWidth WRITE setBalloonWidth)
+    Q_PROPERTY(QPixmap ButtonPicture READ ButtonPicture WRITE setButtonPicture)
+    Q_PROPERTY(QString URLButtonPicture READ URLButtonPicture WRITE setURLButtonPicture)
+    Q_PROPERTY(QPixmap OptionPicture READ OptionPicture WRITE setOptionPicture)
+    Q_PROPERTY(QString URLOptionPicture READ URLOptionPicture WRITE setURLOptionPicture)
+    Q_PROPERTY(QPixmap SuggestPicture READ SuggestPicture WRITE setSuggestPicture)
+    Q_PROPERTY(QString URLSuggestPicture READ URLSuggestPicture WRITE setURLSuggestPicture)
+    Q_PROPERTY(QFont Font READ Font WRITE setFont)
+    Q_PROPERTY(std::uint32_t ForeColor READ ForeColor WRITE setForeColor)
+    Q_PROPERTY(std::uint32_t BackColor READ BackColor WRITE setBackColor)
+    Q_PROPERTY(std::uint32_t LineColor READ LineColor WRITE setLineColor)
+    Q_PROPERTY(std::uint32_t BorderColor READ BorderColor WRITE setBorderColor)
+    Q_PROPERTY(std::uint32_t MaskColor READ MaskColor WRITE setMaskColor)
+    Q_PROPERTY(bool UserMove READ UserMove WRITE setUserMove)
+    Q_PROPERTY(QString ButtonsCaptions READ ButtonsCaptions WRITE setButtonsCaptions)
+    Q_PROPERTY(QPixmap IconPicture READ IconPicture WRITE setIconPicture)
+    Q_PROPERTY(QString URLIconPicture READ URLIconPicture WRITE setURLIconPicture)
+    Q_PROPERTY(bool BorderFocus READ BorderFocus WRITE setBorderFocus)
+    Q_PROPERTY(std::int32_t Style READ Style WRITE setStyle)
+    Q_PROPERTY(QPixmap LinkMouseIcon READ LinkMouseIcon WRITE setLinkMouseIcon)
+    Q_PROPERTY(std::uint32_t TextBoxBColor READ TextBoxBColor WRITE setTextBoxBColor)
+    Q_PROPERTY(std::int32_t MoveStyle READ MoveStyle WRITE setMoveStyle)
+    Q_PROPERTY(std::int16_t BalloonDistanceX READ BalloonDistanceX WRITE setBalloonDistanceX)
+    Q_PROPERTY(std::int16_t BalloonDistanceY READ BalloonDistanceY WRITE setBalloonDistanceY)
+    Q_CLASSINFO("BalloonWidth", "Returns or sets the internal width of the balloon (pixels).")
+    Q_CLASSINFO("ButtonPicture", "Sets or returns the image used in the buttons. ")
+    Q_CLASSINFO("URLButtonPicture", "Sets or returns the URL of the image used in the buttons when you use the control in a .htm page.")
+    Q_CLASSINFO("OptionPicture", "Sets or returns the image used in the OptionButtons of the FormBalloon.")
+    Q_CLASSINFO("URLOptionPicture", "Sets or returns the URL of the Option Buttons picture of the FormBalloon when you use the control in a .htm page. ")
+    Q_CLASSINFO("SuggestPicture", "Sets or returns the image used for the suggest.")
+    Q_CLASSINFO("URLSuggestPicture", "Sets or returns the URL of the image used for the suggest when you use the control in a .htm page.")
+    Q_CLASSINFO("Font", "Returns or sets the font object of the balloon. ")
+    Q_CLASSINFO("ForeColor", "Returns or sets the foreground color of the text inside the balloon.")
+    Q_CLASSINFO("BackColor", "Returns or sets the background color of the balloon.")
+    Q_CLASSINFO("LineColor", "Returns or sets the color of the line between buttons and text.")
+    Q_CLASSINFO("BorderColor", "Returns or sets the border color of the balloon.")
+    Q_CLASSINFO("MaskColor", "Return or sets the transparent  color of the suggest picture.")
+    Q_CLASSINFO("UserMove", "Returns or sets a value that indicate if the user can move the balloon manually by dragging on the balloon.")
+    Q_CLASSINFO("ButtonsCaptions", "Returns or sets a string that contain the captions of the system common buttons.")
+    Q_CLASSINFO("IconPicture", "Sets or returns the image used in the up/left corner of the balloon when you use a custom icon in MsgBalloon or ShowFormBalloon methods.")
+    Q_CLASSINFO("URLIconPicture", "Sets or returns the URL of the image used in the up/left corner of the balloon when you use a custom icon if you use the control  in a .htm page.")
+    Q_CLASSINFO("BorderFocus", "Returns or sets a value that indicate if it draws a dotted frame over the button when it  has the focus.")
+    Q_CLASSINFO("Style", "Returns or sets a value that indicate if the balloon is modal (default) or \"NoFullModal\" (modeless with a loop that wait to the user click a button)")
+    Q_CLASSINFO("LinkMouseIcon", "Sets or returns the cursor used in Option Buttons of FormBalloon.")
+    Q_CLASSINFO("TextBoxBColor", "Returns or sets the background color of InputBalloon and FormBalloon Text Box.")
+    Q_CLASSINFO("MoveStyle", "Return or sets the movement style of the balloon.")
+    Q_CLASSINFO("BalloonDistanceX", "Return or sets the horizontal distance between the character an the balloon.")
+    Q_CLASSINFO("BalloonDistanceY", "Return or sets the vertical distance between the character an the balloon.")
+
+public:
+    /*! \brief Creates the control, makes it the source of balloon events and sets the defaults. */
+    explicit Balloon(QWidget *parent = nullptr);
+    /*! \brief Closes the balloon that is up, whichever control opened it, and drops the form balloon object. */
+    ~Balloon() override;
+
+    /*! \brief Shows a message balloon and returns the pressed button (MsgBalloonResult).
+
+        \a Buttons is a button set (0..5) plus an icon code (0, 16, 32, 48, 64, 80).
+        Returns 0 at once while another message or form balloon is up, and 0
+        after a failure, which is shown as "Error [MsgBalloon()]: <n> <text>". */
+    std::int32_t MsgBalloon(const QString &Prompt, std::int32_t Buttons = wpOKOnly, const QString &Title = QString(),
+                            std::shared_ptr<IAgentCtlCharacter> oAgent = nullptr,
+                            std::shared_ptr<IAgentCharacter> oAgentSvr = nullptr);
+    /*! \brief Shows an input balloon; returns the typed text when OK ended it, else an empty string. */
+    QString InputBalloon(const QString &Prompt, const QString &Title = QString(), const QString &Default = QString(),
+                         std::shared_ptr<IAgentCtlCharacter> oAgent = nullptr,
+                         std::shared_ptr<IAgentCharacter> oAgentSvr = nullptr);
+
+    /*! \brief Stores the character's screen position (pixels) for requests without a character object. */
+    void SetCharacterPosition(std::int16_t CharacterLeft, std::int16_t CharacterTop, std::int16_t CharacterWidth);
+    /*! \brief Stores a bare point (width 0) for requests without a character object. */
+    void SetManualPosition(std::int16_t X, std::int16_t Y);
+    /*! \brief Moves the visible balloon off the screen while the host moves the character
+        (tips and suggest always; message and form balloons only with wpMoveHiding). */
+    void HideBalloonToMove();
+    /*! \brief Places the visible balloon beside the character again (same rule as HideBalloonToMove). */
+    void MoveBalloonToCharacter();
+
+    /*! \brief Restores every shared default and this control's Style, without change notifications. */
+    void ResetProperties();
+    /*! \brief Loads stored properties; throws Wisplet::Error and changes nothing when \a bag is not acceptable. */
+    void ReadProperties(const PropertyBag &bag);
+    /*! \brief Saves every persisted property in the published order. */
+    void WriteProperties(PropertyBag &bag) const;
+
+    /*! \brief The one form balloon object; created on first read. */
+    std::shared_ptr<clsFrmBalloon> FormBalloon();
+    void setFormBalloon(std::shared_ptr<clsFrmBalloon> value);
+
+    std::int32_t BalloonWidth() const;
+    void setBalloonWidth(std::int32_t value);
+    QPixmap ButtonPicture() const;
+    void setButtonPicture(const QPixmap &value);
+    QString URLButtonPicture() const;
+    void setURLButtonPicture(const QString &value);
+    QPixmap OptionPicture() const;
+    void setOptionPicture(const QPixmap &value);
+    QString URLOptionPicture() const;
+    void setURLOptionPicture(const QString &value);
+    QPixmap SuggestPicture() const;
+    void setSuggestPicture(const QPixmap &value);
+    QString URLSuggestPicture() const;
+    void setURLSuggestPicture(const QString &value);
+    QFont Font() const;
+    void setFont(const QFont &value);
+    std::uint32_t ForeColor() const;
+    void setForeColor(std::uint32_t value);
+    std::uint32_t BackColor() const;
+    void setBackColor(std::uint32_t value);
+    std::uint32_t LineColor() const;
+    void setLineColor(std::uint32_t value);
+    std::uint32_t BorderColor() const;
+    void setBorderColor(std::uint32_t value);
+    std::uint32_t MaskColor() const;
+    void setMaskColor(std::uint32_t value);
+    bool UserMove() const;
+    void setUserMove(bool value);
+    QString ButtonsCaptions() const;
+    void setButtonsCaptions(const QString &value);
+    QPixmap IconPicture() const;
+    void setIconPicture(const QPixmap &value);
+    QString URLIconPicture() const;
+    void setURLIconPicture(const QString &value);
+    bool BorderFocus() const;
+    void setBorderFocus(bool value);
+    std::int32_t Style() const;
+    void setStyle(std::int32_t value);
+    QPixmap LinkMouseIcon() const;
+    void setLinkMouseIcon(const QPixmap &value);
+    std::uint32_t TextBoxBColor() const;
+    void setTextBoxBColor(std::uint32_t value);
+    std::int32_t MoveStyle() const;
+    void setMoveStyle(std::int32_t value);
+    std::int16_t BalloonDistanceX() const;
+    void setBalloonDistanceX(std::int16_t value);
+    std::int16_t BalloonDistanceY() const;
+    void setBalloonDistanceY(std::int16_t value);
+
+    QSize sizeHint() const override;
+
+Q_SIGNALS:
+    /*! \brief A setter stored a value; \a key is the property's persistence key. */
+    void propertyChanged(const QString &key);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    friend class BalloonPrivate;
+    std::unique_ptr<BalloonPrivate> const d;
+};
+
+} // namespace Wisplet

@@ -1,0 +1,253 @@
+#include "framework/BalloonWindow.h"
+
+#include <Wisplet/Error.h>
+
+#include "control/Globals_p.h"
+#include "framework/Placement.h"
+#include "host/CharacterSource.h"
+#include "host/MessageBox.h"
+#include "host/WindowSystem.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+
+namespace Wisplet {
+
+namespace {
+// Keep in step with the follow tests: a moved character is noticed within one period.
+constexpr int PositionPollMs = 800;
+
+CharacterSource::Sources currentSources()
+{
+    const Globales &g = basGlobales;
+    return {g.gAgentSvr, g.gAgent, g.gCharacterLeft, g.gCharacterTop, g.gCharacterWidth};
+}
+} // namespace
+
+BalloonWindow::BalloonWindow(const QString &objectName, std::int32_t visibleKind)
+    : QWidget(nullptr)
+    , m_visibleKind(visibleKind)
+    , m_tmrPos(new QTimer(this))
+{
+    setObjectName(objectName);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    WindowSystem::makeTopMost(this);
+    m_tmrPos->setObjectName(QStringLiteral("tmrPos"));
+    m_tmrPos->setInterval(PositionPollMs);
+    connect(m_tmrPos, &QTimer::timeout, this, &BalloonWindow::ControlarPosicion);
+}
+
+BalloonWindow::~BalloonWindow()
+{
+    if (m_keyPreview)
+        qApp->removeEventFilter(this);
+}
+
+void BalloonWindow::setOutlineSize(int W, int H)
+{
+    m_W = W;
+    m_H = H;
+    resize(Outline::minimumWindowSize(outlineParams()));
+}
+
+void BalloonWindow::setColours(const QColor &background, const QColor &border)
+{
+    m_background = background;
+    m_border = border;
+    update();
+}
+
+void BalloonWindow::startFollowingIfWanted()
+{
+    if (basGlobales.gMoveStyle == wpMoveFollowing)
+        m_tmrPos->start();
+}
+
+void BalloonWindow::addDragSurface(QWidget *widget)
+{
+    m_dragSurfaces.append(widget);
+}
+
+Outline::Params BalloonWindow::outlineParams() const
+{
+    return {m_W, m_H, miIndicePos, A, F};
+}
+
+void BalloonWindow::DibujarBalloon()
+{
+    const QRegion region = Outline::region(outlineParams());
+    if (mask() != region)
+        setMask(region);
+    update();
+}
+
+void BalloonWindow::MoveToAgent()
+{
+    try {
+        const CharacterSource::Rect c = CharacterSource::read(currentSources());
+        m_lastSeen = QPoint(c.left, c.top);
+        // The screen the character is on; placement counts from its origin.
+        const QRect screen = WindowSystem::availableGeometryAt(QPoint(c.left + c.width / 2, c.top));
+        Placement::Input in;
+        in.CL = c.left - screen.x();
+        in.CT = c.top - screen.y();
+        in.CW = c.width;
+        in.DX = basGlobales.gBalloonDistanceX;
+        in.DY = basGlobales.gBalloonDistanceY;
+        in.FW = width();
+        in.FH = height();
+        in.H = m_H;
+        in.SW = screen.width();
+        in.SH = screen.height();
+        const Placement::Result r = Placement::moveToAgent(in);
+        miIndicePos = r.corner;
+        if (r.A)
+            A = std::int16_t(*r.A);
+        if (r.F)
+            F = std::int16_t(*r.F);
+        DibujarBalloon();
+        move(r.left + screen.x(), r.top + screen.y());
+        redrawFocusMarks();
+    } catch (const Error &e) {
+        // Stopped before the box: its own event loop would deliver more ticks.
+        m_tmrPos->stop();
+        MessageBox::show(e.message(QStringLiteral("Error [MoveToAgent()]: ")));
+    }
+}
+
+void BalloonWindow::ControlarPosicion()
+{
+    try {
+        const CharacterSource::Rect c = CharacterSource::read(currentSources(), false);
+        if (QPoint(c.left, c.top) != m_lastSeen)
+            MoveToAgent();
+    } catch (const Error &e) {
+        m_tmrPos->stop();
+        MessageBox::show(e.message(QStringLiteral("Error [ControlarPosicion()]: ")));
+    }
+}
+
+bool BalloonWindow::showAndWait(bool modal)
+{
+    if (modal) {
+        setWindowModality(Qt::ApplicationModal);
+        QEventLoop loop;
+        connect(this, &BalloonWindow::closed, &loop, &QEventLoop::quit);
+        show();
+        if (m_open)
+            loop.exec(QEventLoop::DialogExec);
+    } else {
+        show();
+        while (m_open && !endedByButton())
+            WindowSystem::processEventsOnce();
+    }
+    return endedByButton();
+}
+
+void BalloonWindow::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), m_background);
+    Outline::drawBorder(painter, outlineParams(), m_border);
+}
+
+void BalloonWindow::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Key preview: the window sees key presses before the focused control.
+    if (!m_keyPreview) {
+        qApp->installEventFilter(this);
+        m_keyPreview = true;
+    }
+}
+
+void BalloonWindow::hideEvent(QHideEvent *event)
+{
+    endDrag();
+    if (m_keyPreview) {
+        qApp->removeEventFilter(this);
+        m_keyPreview = false;
+    }
+    QWidget::hideEvent(event);
+}
+
+void BalloonWindow::closeEvent(QCloseEvent *event)
+{
+    event->accept();
+    if (!m_open)
+        return;
+    m_open = false;
+    m_tmrPos->stop();
+    endDrag();
+    basGlobales.gVisibleBalloon = wpNoneVisible;
+    releaseSharedReference();
+    Q_EMIT closed();
+}
+
+bool BalloonWindow::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        update();   // the border again, then the focus
+        giveInitialFocus();
+    }
+    return QWidget::event(event);
+}
+
+bool BalloonWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // Installed on the application while the window is shown: key preview and
+    // the drag see events of every control of the window first.
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this)
+            m_altHeld = event->type() == QEvent::KeyPress
+                && static_cast<QKeyEvent *>(event)->modifiers() == Qt::AltModifier;
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+        if (watched == this || m_dragSurfaces.contains(watched)) {
+            if (basGlobales.gUserMove)
+                beginDrag(static_cast<QMouseEvent *>(event)->globalPosition());
+            return true;
+        }
+        return false;
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonRelease: {
+        if (!m_dragging)
+            return false;
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window() != this)
+            return false;
+        if (event->type() == QEvent::MouseMove)
+            move(m_dragStartPos + (static_cast<QMouseEvent *>(event)->globalPosition() - m_dragStartGlobal).toPoint());
+        else
+            endDrag();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+void BalloonWindow::beginDrag(const QPointF &globalPos)
+{
+    if (WindowSystem::startSystemMove(this))
+        return;
+    m_dragging = true;
+    m_dragStartGlobal = globalPos;
+    m_dragStartPos = pos();
+}
+
+void BalloonWindow::endDrag()
+{
+    m_dragging = false;
+}
+
+} // namespace Wisplet

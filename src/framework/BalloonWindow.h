@@ -1,0 +1,98 @@
+#pragma once
+
+#include "framework/Outline.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+
+class QTimer;
+
+namespace Wisplet {
+
+/*! What the message, form and tip windows share: the speech-balloon shape,
+    top-most display, placement beside the character and following it, the
+    drag, key preview with the Alt-held flag, activation and the close handler. */
+class BalloonWindow : public QWidget
+{
+    Q_OBJECT
+public:
+    ~BalloonWindow() override;
+
+    // Outline inputs (pixels); corner, A and F are written by each placement.
+    std::int32_t miIndicePos = 0;
+    std::int16_t A = 0;
+    std::int16_t F = 0;
+    int outlineWidth() const { return m_W; }
+    int bodyHeight() const { return m_H; }
+
+    /*! Rebuilds the region for the current W, H, corner, A and F and redraws. */
+    void DibujarBalloon();
+    /*! Places the window beside the character; a failure is shown and stops following. */
+    void MoveToAgent();
+    /*! Re-places the window when the character moved since the last placement. */
+    void ControlarPosicion();
+
+    /*! Shows the window and waits until it closes: modally, or modeless with a
+        wait that sleeps between events. Returns whether a button ended it. */
+    bool showAndWait(bool modal);
+    /*! True from creation until the close handler ran. */
+    bool isOpen() const { return m_open; }
+    bool altHeld() const { return m_altHeld; }
+    QTimer *positionTimer() const { return m_tmrPos; }
+    QPoint lastSeenPosition() const { return m_lastSeen; }
+
+Q_SIGNALS:
+    void closed();
+
+protected:
+    BalloonWindow(const QString &objectName, std::int32_t visibleKind);
+
+    void setOutlineSize(int W, int H);
+    void setColours(const QColor &background, const QColor &border);
+    /*! Starts the 800 ms position timer when the move style is following. */
+    void startFollowingIfWanted();
+    /*! A press on \a widget drags the window, as on its bare surface. */
+    void addDragSurface(QWidget *widget);
+
+    /*! Where the focus goes when the window becomes active. */
+    virtual void giveInitialFocus() = 0;
+    /*! After a placement moved the window: redraw focus marks drawn outside paint. */
+    virtual void redrawFocusMarks() {}
+    /*! True once a button ended the window (the waiting entry point reads it). */
+    virtual bool endedByButton() const = 0;
+    /*! Drops the shared reference to this window kind's single instance. */
+    virtual void releaseSharedReference() = 0;
+
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void beginDrag(const QPointF &globalPos);
+    void endDrag();
+    Outline::Params outlineParams() const;
+
+    std::int32_t m_visibleKind;
+    int m_W = 0;
+    int m_H = 0;
+    QColor m_background = Qt::white;
+    QColor m_border = Qt::black;
+    QTimer *m_tmrPos;
+    QPoint m_lastSeen;
+    bool m_open = true;
+    bool m_altHeld = false;
+    bool m_keyPreview = false;
+    // Our own move loop, where the window system does not drag for us.
+    bool m_dragging = false;
+    QList<QObject *> m_dragSurfaces;   // children of this window, gone with it
+    QPointF m_dragStartGlobal;
+    QPoint m_dragStartPos;
+};
+
+} // namespace Wisplet

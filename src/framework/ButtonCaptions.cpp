@@ -1,0 +1,46 @@
+#include "framework/ButtonCaptions.h"
+
+namespace Wisplet::ButtonCaptions {
+
+namespace {
+// 1-based position of the first ';' at or after 1-based position start; 0 when none.
+qsizetype findSeparator(const QString &s, qsizetype start)
+{
+    if (start < 1 || start > s.size())
+        return 0;
+    return s.indexOf(QLatin1Char(';'), start - 1) + 1;
+}
+} // namespace
+
+QString entry(const QString &captions, int k)
+{
+    QString s = captions;
+    if (!s.startsWith(QLatin1Char(';')))
+        s.prepend(QLatin1Char(';'));
+    if (!s.endsWith(QLatin1Char(';')))
+        s.append(QLatin1Char(';'));
+
+    qsizetype p = 0;
+    for (int i = 0; i < k; ++i)
+        p = findSeparator(s, p + 1);
+    const qsizetype q = findSeparator(s, p + 1);
+    const qsizetype length = q - p - 1;
+    if (length < 0)
+        return QStringLiteral("Error");
+    return s.mid(p, length);
+}
+
+QString withoutMnemonic(const QString &caption)
+{
+    QString plain;
+    plain.reserve(caption.size());
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) != QLatin1Char('&'))
+            plain.append(caption.at(i));
+        else if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
+            plain.append(caption.at(++i));
+    }
+    return plain;
+}
+
+} // namespace Wisplet::ButtonCaptions

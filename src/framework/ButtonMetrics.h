@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QSize>
+
+namespace Wisplet::ButtonMetrics {
+
+/*! Faces of a picture strip, top to bottom; the values of the published ButtonState. */
+enum Face : int {
+    FaceFlat = 0,
+    FaceUp = 1,
+    FaceDown = 2,
+    FaceDisabled = 3,
+};
+
+/*! How far a pressed caption moves right and down, in twips. */
+constexpr int PressedShiftXTwips = 10;
+constexpr int PressedShiftYTwips = 20;
+
+struct Sizes {
+    int boxWidth;           //!< pixels: the strip's width
+    double boxHeight;       //!< pixels: one face, not rounded
+    int captionTop;         //!< pixels, halves to even
+    int restingTopTwips;    //!< the caption's top on the Flat and Up faces
+    int upOffsetTwips;      //!< strip moved up by this to show face 1
+    int downOffsetTwips;    //!< twice the Up offset: face 2
+};
+
+/*! Sizes one button of a strip of \a faces faces (3 for buttons, 4 for
+    bullets) whose caption is \a captionHeight pixels high. */
+Sizes sizeButtons(QSize strip, int faces, int captionHeight, double twipsPerPixelY);
+
+/*! The dots of the focus frame of a button \a widthTwips × \a heightTwips,
+    in twips and in drawing order: top row, bottom row, left column, right
+    column; inset 90 twips left and right, 60 top and bottom, every 30 twips. */
+QList<QPoint> focusDots(int widthTwips, int heightTwips);
+
+/*! Twips to pixels for drawing: the nearest pixel, halves to even. At 15
+    twips per pixel a pressed caption's 10 × 20 twips shift is 1 × 1 pixel. */
+int toPixels(double twips, double twipsPerPixel);
+QPoint toPixels(QPoint twips, double twipsPerPixelX, double twipsPerPixelY);
+
+/*! Pixels to whole twips, halves to even. */
+int toTwips(double pixels, double twipsPerPixel);
+
+} // namespace Wisplet::ButtonMetrics

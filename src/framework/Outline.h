@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRegion>
+#include <QSize>
+#include <cstdint>
+
+class QColor;
+class QPainter;
+
+// The speech-balloon shape every balloon window shares: a rounded body
+// from x = 18 to W + 36 and y = 0 to H + 28, with one tail chosen by corner.
+namespace Wisplet::Outline {
+
+struct Params {
+    int W = 0;                 // content width
+    int H = 0;                 // body height
+    std::int32_t corner = 0;   // BIndiceConstants
+    int A = 0;                 // side tail: its upper edge lies at A + 8
+    int F = 0;                 // bottom tail: x of its tip
+};
+
+/*! The 74 outline points, clockwise from the top-left corner. A tail the
+    corner does not select lies flat on its edge. */
+QList<QPoint> points(const Params &p);
+
+/*! The window region: the odd-even fill of points 0..70 together with the
+    pixels of its boundary, so the border drawn by drawBorder() is visible
+    wherever the region's edge runs. */
+QRegion region(const Params &p);
+
+/*! Draws the 74 one-pixel lines (0,0)->p0 and p[i-1]->p[i] in \a colour, in
+    logical pixels, end pixels included. Only the part inside region() is
+    meant to be seen. */
+void drawBorder(QPainter &painter, const Params &p, const QColor &colour);
+
+/*! (W + 55, H + 45): the window must be at least this large for the tails. */
+QSize minimumWindowSize(const Params &p);
+
+} // namespace Wisplet::Outline

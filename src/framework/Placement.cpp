@@ -1,0 +1,88 @@
+#include "framework/Placement.h"
+
+#include "host/Units.h"
+
+#include <Wisplet/Enums.h>
+
+#include <algorithm>
+
+namespace Wisplet::Placement {
+
+namespace {
+
+// Odd widths put a half into cx = CL + CW / 2 and FW / 2. The comparisons use
+// the exact halves; left and F are rounded half to even only at the end, so
+// x.5 goes to the even neighbour (436.5 -> 436, 437.5 -> 438).
+int whole(double value)
+{
+    return int(Units::roundHalfEven(value));
+}
+
+Result bottomPlacement(const Input &in)
+{
+    const double cx = in.CL + in.CW / 2.0;
+    const double m = in.FW / 2.0 - 18;
+    Result r;
+    r.corner = wpArrowDownL;
+    r.top = in.CT - in.FH - in.DY;   // the tail's tip sits on the row just above CT - DY
+    if (cx < m) {
+        // Body's left edge on the screen's left edge, tip over the character.
+        r.left = -18;
+        r.F = whole(std::max(cx + 18, 60.0));
+    } else if (in.SW - cx < m) {
+        // Body's right edge on the screen's last column.
+        const int left = in.SW - in.FW + 18;
+        r.left = left;
+        r.F = whole(std::min(cx - left, double(in.FW - 78)));
+        r.corner = wpArrowDownR;
+    } else {
+        // Centred on the character; the ten-pixel tail centred on the window.
+        r.left = whole(cx - in.FW / 2.0);
+        r.F = whole(in.FW / 2.0 - 5);
+    }
+    return r;
+}
+
+Result sidePlacement(const Input &in)
+{
+    Result r;
+    if (in.CT + in.FH + in.DY > in.SH) {
+        r.top = in.SH - in.FH;
+        r.A = in.H - 17;   // tail near the body's bottom
+    } else {
+        r.top = in.CT - in.DY;
+        r.A = 17;          // tail near the body's top
+    }
+    if (in.CT - in.DY < 0)
+        r.top = 0;
+    if (in.CL + in.CW + in.FW - 19 > in.SW) {
+        r.left = in.CL - in.FW - in.DX;
+        r.corner = wpArrowRight;
+    } else {
+        r.left = in.CL + in.CW + in.DX;
+        r.corner = wpArrowLeft;
+    }
+    return r;
+}
+
+} // namespace
+
+Result moveToAgent(const Input &in)
+{
+    return in.CT >= in.DY + in.FH ? bottomPlacement(in) : sidePlacement(in);
+}
+
+Result moveToAgent(const Input &in, const QRect &available)
+{
+    Input local = in;
+    local.CL -= available.left();
+    local.CT -= available.top();
+    local.SW = available.width();
+    local.SH = available.height();
+    Result r = moveToAgent(local);
+    r.left += available.left();
+    r.top += available.top();
+    return r;
+}
+
+} // namespace Wisplet::Placement

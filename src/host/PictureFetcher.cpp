@@ -1,0 +1,302 @@
+#include "host/PictureFetcher.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QLoggingCategory>
+#include <QMetaEnum>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <utility>
+
+namespace Wisplet {
+
+namespace {
+
+Q_LOGGING_CATEGORY(lcFetch, "wisplet.host.fetch", QtWarningMsg)
+
+constexpr int MaxRedirects = 5;
+constexpr qsizetype MaxLoggedLength = 160;
+
+bool isHttp(const QUrl &url)
+{
+    return url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https");
+}
+
+// Logs name scheme, host and path only: a signed URL carries its secret in the
+// user info or the query, and a data: URL's path is the payload itself.
+QString forLog(const QUrl &url)
+{
+    if (url.scheme() == QLatin1String("data"))
+        return QStringLiteral("data:");
+    QString text = url.toString(QUrl::RemoveUserInfo | QUrl::RemoveQuery | QUrl::RemoveFragment);
+    if (text.size() > MaxLoggedLength) {
+        text.truncate(MaxLoggedLength);
+        text += QStringLiteral("...");
+    }
+    return text;
+}
+
+// Empty when the URL may be fetched. Never quotes QUrl::errorString(): it
+// repeats the whole URL.
+QString refusal(const QString &text, const QUrl &url)
+{
+    if (text.isEmpty())
+        return QStringLiteral("empty URL");
+    if (!url.isValid())
+        return QStringLiteral("invalid URL");
+    if (url.isRelative())
+        return QStringLiteral("relative URL");
+    const QString scheme = url.scheme();
+    if (isHttp(url))
+        return url.host().isEmpty() ? QStringLiteral("no host") : QString();
+    if (scheme == QLatin1String("data"))
+        return QString();
+    if (scheme == QLatin1String("file")) {
+        // file://server/x would be read as the local path //server/x.
+        if (!url.host().isEmpty() && url.host() != QLatin1String("localhost"))
+            return QStringLiteral("file: URL naming another host");
+        const QString path = url.toLocalFile();
+        if (path.isEmpty())
+            return QStringLiteral("file: URL without a path");
+        // A FIFO or a device would block the UI thread on read, or never end.
+        const QFileInfo info(path);
+        if (info.exists() && !info.isFile())
+            return QStringLiteral("not a regular file");
+        return QString();
+    }
+    return QStringLiteral("scheme not allowed");
+}
+
+// Decoders trusted with bytes from anywhere; vector formats may pull in further files.
+bool isAllowedFormat(const QByteArray &format)
+{
+    static const QByteArrayList allowed = {"bmp", "cur", "gif", "ico", "jpeg", "jpg", "png", "webp"};
+    return allowed.contains(format.toLower());
+}
+
+QString describe(const QNetworkReply *reply)
+{
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QNetworkReply::NetworkError error = reply->error();
+    // A refused redirect leaves its 3xx status behind; the error says more.
+    if (status >= 400 || (error == QNetworkReply::NoError && status != 0))
+        return QStringLiteral("HTTP %1").arg(status);
+    // We disconnect before every abort of our own, so a cancel seen here is the transfer time-out.
+    if (error == QNetworkReply::OperationCanceledError)
+        return QStringLiteral("timed out");
+    // The enum name, not errorString(): that one quotes the whole URL.
+    return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+}
+
+} // namespace
+
+struct PictureFetcher::Request {
+    quint64 id = 0;
+    QNetworkReply *reply = nullptr;   // null once the outcome is queued for delivery
+    QTimer deadline;
+    QByteArray body;
+    Limits limits;
+    QString where;
+};
+
+PictureFetcher::PictureFetcher(QObject *parent)
+    : QObject(parent)
+{
+}
+
+PictureFetcher::~PictureFetcher()
+{
+    // Silently: nobody is listening for a fetcher that goes away.
+    for (auto &[name, request] : m_requests) {
+        if (QNetworkReply *reply = request->reply) {
+            reply->disconnect(this);
+            reply->abort();
+            delete reply;
+        }
+    }
+    m_requests.clear();
+}
+
+void PictureFetcher::setLimits(const Limits &limits)
+{
+    m_limits = limits;
+}
+
+PictureFetcher::Limits PictureFetcher::limits() const
+{
+    return m_limits;
+}
+
+int PictureFetcher::pendingCount() const
+{
+    return int(m_requests.size());
+}
+
+QNetworkAccessManager *PictureFetcher::manager()
+{
+    if (!m_manager)
+        m_manager = new QNetworkAccessManager(this);
+    return m_manager;
+}
+
+PictureFetcher::Request *PictureFetcher::find(const QString &requestName, quint64 id) const
+{
+    const auto it = m_requests.find(requestName);
+    return it != m_requests.end() && it->second->id == id ? it->second.get() : nullptr;
+}
+
+bool PictureFetcher::fetch(const QString &url, const QString &requestName)
+{
+    // The latest call for a name decides, even a refused one: an older
+    // picture must not land after the caller moved on.
+    if (const auto it = m_requests.find(requestName); it != m_requests.end()) {
+        qCDebug(lcFetch).noquote() << "superseded" << requestName << it->second->where;
+        if (QNetworkReply *reply = it->second->reply) {
+            reply->disconnect(this);
+            reply->abort();
+            reply->deleteLater();
+        }
+        m_requests.erase(it);
+    }
+
+    const QString text = url.trimmed();
+    const QUrl target(text);
+    if (const QString why = refusal(text, target); !why.isEmpty()) {
+        qCDebug(lcFetch).noquote() << "refused" << requestName << forLog(target) << why;
+        return false;
+    }
+
+    auto request = std::make_unique<Request>();
+    request->id = ++m_lastId;
+    request->limits = m_limits;
+    request->where = forLog(target);
+    const int timeoutMs = std::max(1, m_limits.timeoutMs);
+
+    QNetworkRequest get(target);
+    get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
+    get.setMaximumRedirectsAllowed(MaxRedirects);
+    get.setTransferTimeout(timeoutMs);
+    QNetworkReply *reply = manager()->get(get);
+    request->reply = reply;
+
+    const quint64 id = request->id;
+    connect(reply, &QNetworkReply::metaDataChanged, this, [this, requestName, id] { receive(requestName, id); });
+    connect(reply, &QNetworkReply::readyRead, this, [this, requestName, id] { receive(requestName, id); });
+    connect(reply, &QNetworkReply::finished, this, [this, requestName, id] { complete(requestName, id); });
+    connect(reply, &QNetworkReply::redirected, this, [this, requestName, id](const QUrl &to) {
+        // The HTTP layer refuses these too; this keeps the rule whatever it does.
+        if (!isHttp(to))
+            conclude(requestName, id, QPixmap(), QStringLiteral("redirect to a scheme other than http(s)"));
+    });
+
+    // The transfer time-out only notices silence; this also ends a server
+    // that trickles a byte now and then.
+    request->deadline.setSingleShot(true);
+    connect(&request->deadline, &QTimer::timeout, this,
+            [this, requestName, id] { conclude(requestName, id, QPixmap(), QStringLiteral("timed out")); });
+    request->deadline.start(timeoutMs);
+
+    qCDebug(lcFetch).noquote() << "fetching" << requestName << request->where;
+    m_requests[requestName] = std::move(request);
+    return true;
+}
+
+void PictureFetcher::receive(const QString &requestName, quint64 id)
+{
+    Request *request = find(requestName, id);
+    if (!request || !request->reply)
+        return;
+    QNetworkReply *reply = request->reply;
+    const qint64 maxBytes = request->limits.maxBytes;
+
+    const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
+    if (declared.isValid() && declared.toLongLong() > maxBytes) {
+        conclude(requestName, id, QPixmap(),
+                 QStringLiteral("declares %1 bytes, more than %2").arg(declared.toLongLong()).arg(maxBytes));
+        return;
+    }
+    // One byte past the cap is enough to know; an endless body never piles up here.
+    request->body += reply->read(std::max<qint64>(0, maxBytes - request->body.size()) + 1);
+    if (request->body.size() > maxBytes)
+        conclude(requestName, id, QPixmap(), QStringLiteral("more than %1 bytes").arg(maxBytes));
+}
+
+void PictureFetcher::complete(const QString &requestName, quint64 id)
+{
+    receive(requestName, id);
+    Request *request = find(requestName, id);
+    if (!request || !request->reply)
+        return;
+    QNetworkReply *reply = request->reply;
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const bool statusOk = !status.isValid() || (status.toInt() >= 200 && status.toInt() <= 299);
+    if (reply->error() != QNetworkReply::NoError || !statusOk) {
+        conclude(requestName, id, QPixmap(), describe(reply));
+        return;
+    }
+
+    QBuffer buffer(&request->body);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    reader.setAllocationLimit(request->limits.maxDecodedMegabytes);
+    if (!reader.canRead() || !isAllowedFormat(reader.format())) {
+        conclude(requestName, id, QPixmap(), QStringLiteral("not a picture"));
+        return;
+    }
+    // A few bytes can declare a huge picture: refuse it before anything is allocated.
+    const QSize size = reader.size();
+    if (size.isValid() && qint64(size.width()) * size.height() > request->limits.maxPixels) {
+        conclude(requestName, id, QPixmap(),
+                 QStringLiteral("%1 x %2 pixels, more than %3").arg(size.width()).arg(size.height()).arg(request->limits.maxPixels));
+        return;
+    }
+    const QImage image = reader.read();
+    if (image.isNull()) {
+        conclude(requestName, id, QPixmap(), QStringLiteral("cannot decode: %1").arg(reader.errorString()));
+        return;
+    }
+    conclude(requestName, id, QPixmap::fromImage(image), QString());
+}
+
+void PictureFetcher::conclude(const QString &requestName, quint64 id, const QPixmap &picture, const QString &reason)
+{
+    Request *request = find(requestName, id);
+    if (!request || !request->reply)
+        return;
+    request->deadline.stop();
+    request->body = QByteArray();
+    QNetworkReply *reply = std::exchange(request->reply, nullptr);
+    reply->disconnect(this);
+    reply->abort();
+    reply->deleteLater();
+
+    if (picture.isNull())
+        qCWarning(lcFetch).noquote() << "fetching" << requestName << "from" << request->where << "failed:" << reason;
+    else
+        qCDebug(lcFetch).noquote() << "fetched" << requestName << "from" << request->where << picture.size();
+
+    // Delivered from our own event, never from inside the reply's signal: a
+    // receiver may delete this fetcher, and with it the manager and its replies.
+    // Superseded or destroyed meanwhile, the outcome is dropped.
+    QMetaObject::invokeMethod(
+        this,
+        [this, requestName, id, picture, reason] {
+            if (!find(requestName, id))
+                return;
+            m_requests.erase(requestName);
+            if (picture.isNull())
+                Q_EMIT failed(requestName, reason);
+            else
+                Q_EMIT finished(requestName, picture);
+        },
+        Qt::QueuedConnection);
+}
+
+} // namespace Wisplet

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <QObject>
+#include <QPixmap>
+#include <QString>
+#include <map>
+#include <memory>
+
+class QNetworkAccessManager;
+class QNetworkReply;
+
+namespace Wisplet {
+
+/*! \brief Fetches a picture from a URL without blocking the UI thread.
+
+    Only http, https, file and data URLs are fetched; redirects are followed
+    to http and https only, at most five times, never from https to http.
+    Every fetch is bounded by the Limits in force when it started: body size
+    (declared and received), decoded size, and one deadline for the whole
+    transfer. A fetch ends with exactly one of finished() or failed(), always
+    later on the UI thread, except when it is superseded or the fetcher is
+    destroyed: then it ends silently. */
+class PictureFetcher : public QObject
+{
+    Q_OBJECT
+public:
+    struct Limits {
+        qint64 maxBytes = 16 * 1024 * 1024;   // body, as declared and as received
+        int maxDecodedMegabytes = 128;        // QImageReader allocation limit; 0 lifts it, as there
+        int maxPixels = 64 * 1000 * 1000;     // width x height, checked before decoding
+        int timeoutMs = 20000;                // the whole transfer, redirects included (at least 1)
+    };
+
+    explicit PictureFetcher(QObject *parent = nullptr);
+    ~PictureFetcher() override;
+
+    /*! Applies to fetches started from now on. */
+    void setLimits(const Limits &limits);
+    Limits limits() const;
+
+    /*! Starts fetching url; false at once when refused (empty/invalid or
+        relative URL, a scheme other than http, https, file, data, a file: URL
+        naming something other than a regular file). Completion comes later on
+        the UI thread. Any call, even a refused one, cancels the pending fetch
+        under the same requestName: the latest call for a name decides. */
+    bool fetch(const QString &url, const QString &requestName);
+
+    int pendingCount() const;
+
+Q_SIGNALS:
+    void finished(const QString &requestName, const QPixmap &picture);
+    void failed(const QString &requestName, const QString &reason);
+
+private:
+    struct Request;
+
+    QNetworkAccessManager *manager();
+    Request *find(const QString &requestName, quint64 id) const;
+    void receive(const QString &requestName, quint64 id);
+    void complete(const QString &requestName, quint64 id);
+    void conclude(const QString &requestName, quint64 id, const QPixmap &picture, const QString &reason);
+
+    QNetworkAccessManager *m_manager = nullptr;
+    Limits m_limits;
+    quint64 m_lastId = 0;
+    std::map<QString, std::unique_ptr<Request>> m_requests;
+};
+
+} // namespace Wisplet

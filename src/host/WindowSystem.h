@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+// The few window-system services the balloons need beyond ordinary widgets.
+namespace Wisplet::WindowSystem {
+
+/*! Window flags of a balloon: no frame, above normal windows, no task-bar entry. */
+void makeTopMost(QWidget *window);
+
+/*! Moves a window beyond the top-left corner of the screen, keeping its size. */
+void moveOffScreen(QWidget *window);
+
+/*! Lets the window system drag \a window while the button is held; false where
+    the platform refuses (the caller then moves the window itself). */
+bool startSystemMove(QWidget *window);
+
+/*! One pass of pending-event processing that sleeps until the next event
+    arrives instead of spinning. */
+void processEventsOnce();
+
+/*! The available geometry of the screen that holds \a point (the primary
+    screen when none does). */
+QRect availableGeometryAt(const QPoint &point);
+
+} // namespace Wisplet::WindowSystem

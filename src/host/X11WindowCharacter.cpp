@@ -1,0 +1,72 @@
+#include <Wisplet/Character.h>
+
+#include <Wisplet/Error.h>
+
+#include "host/Units.h"
+
+#include <cstdlib>
+#include <xcb/xcb.h>
+
+namespace Wisplet {
+
+namespace {
+Error unreadable(const char *why)
+{
+    return Error(Error::ObjectNotSet, Error::standardDescription(Error::ObjectNotSet), QString::fromLatin1(why));
+}
+
+// One connection of our own, so the source also works when the host's Qt
+// does not run on xcb (offscreen tests, tools).
+xcb_connection_t *connection()
+{
+    static xcb_connection_t *c = [] {
+        xcb_connection_t *conn = xcb_connect(nullptr, nullptr);
+        if (xcb_connection_has_error(conn)) {
+            xcb_disconnect(conn);
+            return static_cast<xcb_connection_t *>(nullptr);
+        }
+        return conn;
+    }();
+    return c;
+}
+} // namespace
+
+X11WindowCharacter::X11WindowCharacter(std::uint32_t windowId)
+    : m_window(windowId)
+{
+}
+
+X11WindowCharacter::~X11WindowCharacter() = default;
+
+X11WindowCharacter::Geometry X11WindowCharacter::geometry() const
+{
+    xcb_connection_t *c = connection();
+    if (!c)
+        throw unreadable("no X11 display");
+    const auto attributesCookie = xcb_get_window_attributes(c, m_window);
+    const auto geometryCookie = xcb_get_geometry(c, m_window);
+    xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(c, attributesCookie, nullptr);
+    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, geometryCookie, nullptr);
+    const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(attributes);
+    if (!geometry)
+        throw unreadable("the character window is gone");
+    const xcb_window_t root = geometry->root;
+    const int width = geometry->width;
+    std::free(geometry);
+    if (!mapped)
+        throw unreadable("the character window is not mapped");
+    xcb_translate_coordinates_reply_t *origin =
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, m_window, root, 0, 0), nullptr);
+    if (!origin)
+        throw unreadable("the character window is gone");
+    const Geometry result{origin->dst_x, origin->dst_y, width};
+    std::free(origin);
+    return result;
+}
+
+std::int16_t X11WindowCharacter::Left() const { return Units::toInt16(geometry().left); }
+std::int16_t X11WindowCharacter::Top() const { return Units::toInt16(geometry().top); }
+std::int16_t X11WindowCharacter::Width() const { return Units::toInt16(geometry().width); }
+
+} // namespace Wisplet

@@ -1,0 +1,73 @@
+#include "resources/Resources.h"
+
+#include <QString>
+
+// The resources live in an object library that ends up in the shared
+// library and in every test; registering them by hand keeps the linker
+// from dropping them. Q_INIT_RESOURCE must be used outside any namespace.
+static void registerWispletResources()
+{
+    Q_INIT_RESOURCE(wisplet);
+}
+
+namespace Wisplet::Resources {
+
+namespace {
+
+QString resourcePath(const char *name)
+{
+    static const bool registered = (registerWispletResources(), true);
+    Q_UNUSED(registered);
+    return QStringLiteral(":/wisplet/") + QLatin1String(name);
+}
+
+QString bitmapPath(int id)
+{
+    switch (id) {
+    case 101: return resourcePath("bitmap101.png");
+    case 102: return resourcePath("bitmap102.png");
+    case 103: return resourcePath("bitmap103.png");
+    default: return {};
+    }
+}
+
+QString iconPath(int id)
+{
+    switch (id) {
+    case 11: return resourcePath("icon11.png");
+    case 12: return resourcePath("icon12.png");
+    case 13: return resourcePath("icon13.png");
+    case 14: return resourcePath("icon14.png");
+    default: return {};
+    }
+}
+
+QPixmap load(const QString &path)
+{
+    return path.isEmpty() ? QPixmap() : QPixmap(path);
+}
+
+} // namespace
+
+QPixmap bitmap(int id)
+{
+    return load(bitmapPath(id));
+}
+
+QImage bitmapImage(int id)
+{
+    const QString path = bitmapPath(id);
+    return path.isEmpty() ? QImage() : QImage(path);
+}
+
+QPixmap icon(int id)
+{
+    return load(iconPath(id));
+}
+
+QPixmap controlMarker()
+{
+    return load(resourcePath("marker.png"));
+}
+
+} // namespace Wisplet::Resources

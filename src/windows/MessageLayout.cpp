@@ -1,0 +1,119 @@
+#include "windows/MessageLayout.h"
+
+#include "host/Units.h"
+
+namespace Wisplet::MessageLayout {
+
+namespace {
+// Keep in step with tst_MessageLayout: the margins below are in its expected numbers.
+constexpr int TextLeft = 26;      // the text column starts right of the left tail's room
+constexpr int TopMargin = 7;
+constexpr int RowGap = 5;
+constexpr int ButtonGap = 5;
+constexpr int SeparatorGap = 6;
+constexpr int BodyAboveCursor = 27;
+constexpr int WindowExtraWidth = 55;
+constexpr int WindowExtraHeight = 45;
+
+int rounded(double v)
+{
+    return int(Units::roundHalfEven(v));
+}
+} // namespace
+
+QList<std::int16_t> buttonResults(std::int16_t piButtons)
+{
+    switch (piButtons) {
+    case 1: case 17: case 33: case 49: case 65: case 81:
+        return {1, 2};
+    case 2: case 18: case 34: case 50: case 66: case 82:
+        return {3, 4, 5};
+    case 3: case 19: case 35: case 51: case 67: case 83:
+        return {6, 7, 2};
+    case 4: case 20: case 36: case 52: case 68: case 84:
+        return {6, 7};
+    case 5: case 21: case 37: case 53: case 69: case 85:
+        return {4, 2};
+    case 0: case 16: case 32: case 48: case 64: case 80:
+        return {1};
+    default:
+        return {0};
+    }
+}
+
+int iconOf(std::int16_t piButtons)
+{
+    if (piButtons >= 16 && piButtons <= 21)
+        return 11;
+    if (piButtons >= 32 && piButtons <= 37)
+        return 12;
+    if (piButtons >= 48 && piButtons <= 53)
+        return 13;
+    if (piButtons >= 64 && piButtons <= 69)
+        return 14;
+    if (piButtons >= 80 && piButtons <= 85)
+        return 80;
+    return 0;
+}
+
+Result layout(const Input &in)
+{
+    Result r;
+    const int count = int(buttonResults(in.piButtons).size());
+    const int rowWidth = count * (in.stripWidth + ButtonGap) - ButtonGap;
+    r.W = in.W;
+    if (rowWidth > r.W) {
+        r.W = rowWidth;
+        r.widthRaised = true;
+    }
+    const int W = r.W;
+
+    int y = 0;
+    if (in.iconShown) {
+        r.icon = QRect(QPoint(TextLeft, TopMargin), in.iconSize);
+        y = in.iconSize.height() + 12;
+    }
+
+    r.titleIsApplicationName = in.titleEmpty && in.iconShown;
+    r.titleShown = !in.titleEmpty || in.iconShown;
+    if (r.titleShown) {
+        const int width = in.iconShown ? W - in.iconSize.width() - 5 : W;
+        const int h = in.titleHeight ? in.titleHeight(width) : 0;
+        if (in.iconShown) {
+            r.title = QRect(in.iconSize.width() + 31, in.iconSize.height() + TopMargin - h, width, h);
+        } else {
+            r.title = QRect(TextLeft, TopMargin, width, h);
+            y = h + 12;
+        }
+    }
+
+    const int messageTop = y != 0 ? y : TopMargin;
+    const int messageHeight = in.messageHeight ? in.messageHeight(W) : 0;
+    r.message = QRect(TextLeft, messageTop, W, messageHeight);
+    y = rounded(messageTop + messageHeight + RowGap);
+
+    if (in.input) {
+        const int top = y != 0 ? y : TopMargin;
+        r.textBox = QRect(TextLeft, top, W, in.textBoxHeight);
+        y = rounded(top + in.textBoxHeight + RowGap);
+    }
+
+    if (in.iconShown) {
+        r.separatorY = y;
+        y += SeparatorGap;
+    }
+
+    double x = rounded(W / 2.0 + TextLeft - rowWidth / 2.0);
+    for (int i = 0; i < count; ++i) {
+        r.buttons.append(QPoint(int(x), y));
+        x = rounded(x + in.stripWidth + ButtonGap);
+    }
+    y = rounded(y + in.buttonHeight + RowGap);
+
+    r.y = y;
+    r.H = y - BodyAboveCursor;
+    r.window = QSize(W + WindowExtraWidth, r.H + WindowExtraHeight);
+    return r;
+}
+
+} // namespace Wisplet::MessageLayout

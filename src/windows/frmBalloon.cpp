@@ -1,0 +1,208 @@
+#include "windows/frmBalloon.h"
+
+#include "control/Globals_p.h"
+#include "framework/ButtonCaptions.h"
+#include "framework/PictureButton.h"
+#include "host/Units.h"
+#include "resources/Resources.h"
+#include "windows/MessageLayout.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+
+namespace Wisplet {
+
+namespace {
+// The application title stands in for an empty title beside an icon.
+const QString ApplicationTitle = QStringLiteral("Wisplet");
+
+QLabel *makeTextLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->hide();
+    return label;
+}
+
+int wrappedHeight(const QLabel *label, int width)
+{
+    return label->text().isEmpty() ? 0 : label->heightForWidth(width);
+}
+} // namespace
+
+std::shared_ptr<frmBalloon> frmBalloon::create()
+{
+    return std::shared_ptr<frmBalloon>(new frmBalloon, [](frmBalloon *w) { w->deleteLater(); });
+}
+
+frmBalloon::frmBalloon()
+    : BalloonWindow(QStringLiteral("frmBalloon"), wpMsgBalloonVisible)
+    , m_imgIcono(new QLabel(this))
+    , m_lblTitulo(makeTextLabel(this, QStringLiteral("lblTitulo")))
+    , m_lblMsg(makeTextLabel(this, QStringLiteral("lblMsg")))
+    , m_txtInput(new QLineEdit(this))
+    , m_lneLineaSep(new QWidget(this))
+    , m_buttons(new PictureButtonGroup(this, 3))
+{
+    m_imgIcono->setObjectName(QStringLiteral("imgIcono"));
+    m_imgIcono->hide();
+    m_txtInput->setObjectName(QStringLiteral("txtInput"));
+    m_txtInput->hide();
+    m_lneLineaSep->setObjectName(QStringLiteral("lneLineaSep"));
+    m_lneLineaSep->setAutoFillBackground(true);
+    m_lneLineaSep->hide();
+    m_buttons->setAltHeldProvider([this] { return altHeld(); });
+    connect(m_buttons, &PictureButtonGroup::activated, this, &frmBalloon::OnButtonClick);
+    addDragSurface(m_imgIcono);
+    addDragSurface(m_lblTitulo);
+    addDragSurface(m_lblMsg);
+}
+
+frmBalloon::~frmBalloon() = default;
+
+void frmBalloon::applyFontsAndColours()
+{
+    const Globales &g = basGlobales;
+    const QColor back = toQColor(g.gBackColor);
+    const QColor fore = toQColor(g.gForeColor);
+    setColours(back, toQColor(g.gBorderColor));
+    setFont(g.gFont);
+
+    QPalette linePalette = m_lneLineaSep->palette();
+    linePalette.setColor(QPalette::Window, toQColor(g.gLineColor));
+    m_lneLineaSep->setPalette(linePalette);
+
+    QPalette boxPalette = m_txtInput->palette();
+    boxPalette.setColor(QPalette::Base, toQColor(g.gTextBoxBColor));
+    boxPalette.setColor(QPalette::Text, fore);
+    m_txtInput->setPalette(boxPalette);
+    m_txtInput->setFont(g.gFont);
+
+    for (QLabel *label : {m_lblMsg, m_lblTitulo}) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, fore);
+        label->setPalette(p);
+    }
+    m_lblMsg->setFont(g.gFont);
+    QFont titleFont = g.gFont;
+    titleFont.setBold(true);
+    m_lblTitulo->setFont(titleFont);
+
+    m_buttons->setCaptionFont(g.gFont);
+    m_buttons->setTextColour(fore);
+    m_buttons->setBorderFocus(g.gBorderFocus);
+}
+
+void frmBalloon::InicializarForm()
+{
+    Globales &g = basGlobales;
+    g.gVisibleBalloon = wpMsgBalloonVisible;
+    m_buttons->resetState();
+    applyFontsAndColours();
+
+    const QPixmap strip = g.gButtonPicture.isNull() ? Resources::bitmap(101) : g.gButtonPicture;
+    m_buttons->setStrip(strip);
+
+    const int icon = MessageLayout::iconOf(piButtons);
+    const QPixmap iconPicture = icon == 80 ? g.gIconPicture : (icon ? Resources::icon(icon) : QPixmap());
+    m_imgIcono->setPixmap(iconPicture);
+
+    const QList<std::int16_t> results = MessageLayout::buttonResults(piButtons);
+    m_buttonCount = int(results.size());
+    m_buttons->setVisibleCount(m_buttonCount);
+    for (int i = 0; i < m_buttonCount; ++i) {
+        const int entry = results.at(i) == 0 ? 1 : results.at(i);
+        m_buttons->setCaption(i, ButtonCaptions::entry(g.gButtonsCaptions, entry));
+    }
+    m_buttons->sizeButtons();
+
+    MessageLayout::Input in;
+    in.W = g.gBalloonWidth;
+    in.piButtons = piButtons;
+    in.input = pbInput;
+    in.iconShown = icon != 0;
+    in.iconSize = iconPicture.isNull() ? QSize(0, 0) : iconPicture.deviceIndependentSize().toSize();
+    in.stripWidth = strip.width();
+    in.buttonHeight = strip.height() / 3.0;
+    in.textBoxHeight = m_txtInput->sizeHint().height();
+    in.titleEmpty = psTitulo.isEmpty();
+    m_lblTitulo->setText(psTitulo.isEmpty() && in.iconShown ? ApplicationTitle : psTitulo);
+    m_lblMsg->setText(psMsg);
+    in.titleHeight = [this](int width) { return wrappedHeight(m_lblTitulo, width); };
+    in.messageHeight = [this](int width) { return wrappedHeight(m_lblMsg, width); };
+    const MessageLayout::Result r = MessageLayout::layout(in);
+    // The outline's coordinates are 16-bit: a larger window cannot be shaped.
+    Units::toInt16(r.window.width());
+    Units::toInt16(r.window.height());
+
+    if (r.widthRaised)
+        g.gBalloonWidth = r.W;
+    if (in.iconShown) {
+        m_imgIcono->setGeometry(r.icon);
+        m_imgIcono->show();
+    }
+    m_lblTitulo->setVisible(r.titleShown);
+    if (r.titleShown)
+        m_lblTitulo->setGeometry(r.title);
+    m_lblMsg->setGeometry(r.message);
+    m_lblMsg->show();
+    m_txtInput->setVisible(pbInput);
+    if (pbInput)
+        m_txtInput->setGeometry(r.textBox);
+    m_lneLineaSep->setVisible(r.separatorY >= 0);
+    if (r.separatorY >= 0)
+        m_lneLineaSep->setGeometry(26, r.separatorY, r.W, 1);
+    for (int i = 0; i < m_buttonCount; ++i)
+        m_buttons->moveButton(i, r.buttons.at(i));
+
+    // Prompt and title access keys lead to the first control, as the tab order does.
+    QWidget *first = pbInput ? static_cast<QWidget *>(m_txtInput) : m_buttons->button(0);
+    m_lblTitulo->setBuddy(first);
+    m_lblMsg->setBuddy(first);
+    m_lblTitulo->setTextFormat(Qt::PlainText);
+
+    setOutlineSize(r.W, r.H);
+    startFollowingIfWanted();
+}
+
+void frmBalloon::giveInitialFocus()
+{
+    if (pbInput) {
+        m_txtInput->setFocus(Qt::ActiveWindowFocusReason);
+        if (!m_txtInput->text().isEmpty())
+            m_txtInput->setSelection(0, int(m_txtInput->text().size()));
+    } else if (m_buttonCount > 0) {
+        m_buttons->button(0)->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void frmBalloon::redrawFocusMarks()
+{
+    m_buttons->drawFocusOfFocused();
+}
+
+void frmBalloon::OnButtonClick(int Index)
+{
+    if (!isOpen())
+        return;
+    const QList<std::int16_t> results = MessageLayout::buttonResults(piButtons);
+    pbButtonPressed = true;
+    basGlobales.gMsgResult = Index >= 0 && Index < results.size() ? results.at(Index) : 0;
+    if (pbInput)
+        basGlobales.gInputText = m_txtInput->text();
+    close();
+}
+
+void frmBalloon::releaseSharedReference()
+{
+    Globales &g = basGlobales;
+    if (g.msgWindow.get() == this)
+        g.msgWindow.reset();
+}
+
+} // namespace Wisplet

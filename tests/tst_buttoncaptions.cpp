@@ -1,0 +1,68 @@
+#include "framework/ButtonCaptions.h"
+
+#include <QTest>
+
+using namespace Wisplet;
+
+class tst_ButtonCaptions : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void entry_data();
+    void entry();
+    void withoutMnemonic_data();
+    void withoutMnemonic();
+};
+
+void tst_ButtonCaptions::entry_data()
+{
+    QTest::addColumn<QString>("captions");
+    QTest::addColumn<int>("k");
+    QTest::addColumn<QString>("caption");
+    const QString defaults = QStringLiteral("&Ok;&Cancel;&Abort;&Retry;&Ignore;&Yes;&No");
+    const QStringList expected = {QStringLiteral("&Ok"), QStringLiteral("&Cancel"), QStringLiteral("&Abort"),
+                                  QStringLiteral("&Retry"), QStringLiteral("&Ignore"), QStringLiteral("&Yes"),
+                                  QStringLiteral("&No")};
+    for (int k = 1; k <= 7; ++k)
+        QTest::addRow("default %d", k) << defaults << k << expected.at(k - 1);
+    // Two entries: the search runs off the end and wraps through the start.
+    const QString two = QStringLiteral("A;B");
+    QTest::newRow("two: 1") << two << 1 << QStringLiteral("A");
+    QTest::newRow("two: 2") << two << 2 << QStringLiteral("B");
+    QTest::newRow("two: 3 finds no closing separator") << two << 3 << QStringLiteral("Error");
+    QTest::newRow("two: 4 is empty") << two << 4 << QString();
+    QTest::newRow("two: 5 wraps to A") << two << 5 << QStringLiteral("A");
+    QTest::newRow("separators at both ends are not doubled") << QStringLiteral(";A;B;") << 2 << QStringLiteral("B");
+    QTest::newRow("leading separator only") << QStringLiteral(";A;B") << 1 << QStringLiteral("A");
+    QTest::newRow("entries are not trimmed") << QStringLiteral(" Yes ; No ") << 2 << QStringLiteral(" No ");
+    QTest::newRow("empty entry") << QStringLiteral("A;;C") << 2 << QString();
+    QTest::newRow("empty list, first entry") << QString() << 1 << QStringLiteral("Error");
+    QTest::newRow("empty list, second entry") << QString() << 2 << QString();
+}
+
+void tst_ButtonCaptions::entry()
+{
+    QFETCH(QString, captions);
+    QFETCH(int, k);
+    QTEST(ButtonCaptions::entry(captions, k), "caption");
+}
+
+void tst_ButtonCaptions::withoutMnemonic_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("marker") << QStringLiteral("&Ok") << QStringLiteral("Ok");
+    QTest::newRow("inner marker") << QStringLiteral("Re&try") << QStringLiteral("Retry");
+    QTest::newRow("doubled shows one") << QStringLiteral("Save && quit") << QStringLiteral("Save & quit");
+    QTest::newRow("trailing marker") << QStringLiteral("Ok&") << QStringLiteral("Ok");
+    QTest::newRow("none") << QStringLiteral("No") << QStringLiteral("No");
+}
+
+void tst_ButtonCaptions::withoutMnemonic()
+{
+    QFETCH(QString, caption);
+    QTEST(ButtonCaptions::withoutMnemonic(caption), "plain");
+}
+
+QTEST_APPLESS_MAIN(tst_ButtonCaptions)
+#include "tst_buttoncaptions.moc"

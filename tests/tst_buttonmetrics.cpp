@@ -1,0 +1,138 @@
+#include "framework/ButtonMetrics.h"
+
+#include <QTest>
+
+using namespace Wisplet;
+
+class tst_ButtonMetrics : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void sizeButtons_data();
+    void sizeButtons();
+    void focusDotsOfDefaultButton();
+    void focusDotsOrder();
+    void focusDotsOfTinyButton();
+    void toPixels_data();
+    void toPixels();
+};
+
+void tst_ButtonMetrics::sizeButtons_data()
+{
+    QTest::addColumn<QSize>("strip");
+    QTest::addColumn<int>("faces");
+    QTest::addColumn<int>("captionHeight");
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<int>("boxWidth");
+    QTest::addColumn<double>("boxHeight");
+    QTest::addColumn<int>("captionTop");
+    QTest::addColumn<int>("restingTop");
+    QTest::addColumn<int>("up");
+
+    // 11 - 6.5 = 4.5: halves go to the even neighbour.
+    QTest::newRow("default strip, caption 13")  << QSize(67, 66) << 3 << 13 << 15.0 << 67 << 22.0 << 4 << 60 << 330;
+    QTest::newRow("default strip, caption 15")  << QSize(67, 66) << 3 << 15 << 15.0 << 67 << 22.0 << 4 << 60 << 330;
+    QTest::newRow("default strip, caption 16")  << QSize(67, 66) << 3 << 16 << 15.0 << 67 << 22.0 << 3 << 45 << 330;
+    QTest::newRow("strip 90 x 60")              << QSize(90, 60) << 3 << 13 << 15.0 << 90 << 20.0 << 4 << 60 << 300;
+    // 10.5 - 6.5 = 4 exactly; 35 / 3 twips are not rounded away from the offset.
+    QTest::newRow("strip not divisible by 3")   << QSize(67, 65) << 3 << 13 << 15.0 << 67 << 65.0 / 3 << 4 << 60 << 325;
+    QTest::newRow("caption taller than a face") << QSize(67, 66) << 3 << 30 << 15.0 << 67 << 22.0 << -4 << -60 << 330;
+    QTest::newRow("bullet strip, 4 faces")      << QSize(12, 48) << 4 << 13 << 15.0 << 12 << 12.0 << 0 << 0 << 180;
+    // 120 DPI: 12 twips per pixel.
+    QTest::newRow("12 twips per pixel")         << QSize(67, 66) << 3 << 13 << 12.0 << 67 << 22.0 << 4 << 48 << 264;
+}
+
+void tst_ButtonMetrics::sizeButtons()
+{
+    QFETCH(QSize, strip);
+    QFETCH(int, faces);
+    QFETCH(int, captionHeight);
+    QFETCH(double, twipsPerPixel);
+    const ButtonMetrics::Sizes s = ButtonMetrics::sizeButtons(strip, faces, captionHeight, twipsPerPixel);
+    QTEST(s.boxWidth, "boxWidth");
+    QTEST(s.boxHeight, "boxHeight");
+    QTEST(s.captionTop, "captionTop");
+    QTEST(s.restingTopTwips, "restingTop");
+    QTEST(s.upOffsetTwips, "up");
+    QCOMPARE(s.downOffsetTwips, 2 * s.upOffsetTwips);
+}
+
+// Default button, 1005 x 330 twips at 15 twips per pixel:
+//
+//   x = 6 8 10 ... 60 61
+//   y=4   . . .  ... .  .     28 dots on each row, then 8 on each column,
+//   y=6   .              .    whose first and last land on the rows again
+//   ...
+//   y=18  . . .  ... .  .
+void tst_ButtonMetrics::focusDotsOfDefaultButton()
+{
+    const QList<QPoint> dots = ButtonMetrics::focusDots(1005, 330);
+    QCOMPARE(dots.size(), 28 + 28 + 8 + 8);
+
+    QList<QPoint> pixels;
+    for (const QPoint &dot : dots)
+        pixels.append(ButtonMetrics::toPixels(dot, 15.0, 15.0));
+
+    QList<QPoint> expected;
+    for (int x = 6; x <= 60; x += 2)
+        expected.append(QPoint(x, 4));
+    for (int x = 6; x <= 60; x += 2)
+        expected.append(QPoint(x, 18));
+    for (int y = 4; y <= 18; y += 2)
+        expected.append(QPoint(6, y));
+    for (int y = 4; y <= 18; y += 2)
+        expected.append(QPoint(61, y));
+    QCOMPARE(pixels, expected);
+}
+
+void tst_ButtonMetrics::focusDotsOrder()
+{
+    // 90 x 20 pixels: right column at 1350 - 90 = 1260 twips, off the 30-twip grid of the rows.
+    const QList<QPoint> dots = ButtonMetrics::focusDots(1350, 300);
+    QCOMPARE(dots.first(), QPoint(90, 60));
+    QCOMPARE(dots.at(1), QPoint(120, 60));
+    const qsizetype perRow = (1260 - 90) / 30 + 1;
+    QCOMPARE(dots.at(perRow - 1), QPoint(1260, 60));
+    QCOMPARE(dots.at(perRow), QPoint(90, 240));
+    QCOMPARE(dots.at(2 * perRow), QPoint(90, 60));
+    QCOMPARE(dots.last(), QPoint(1260, 240));
+    QCOMPARE(dots.size(), 2 * perRow + 2 * ((240 - 60) / 30 + 1));
+}
+
+void tst_ButtonMetrics::focusDotsOfTinyButton()
+{
+    // Narrower than both insets: no row dot, only the columns.
+    const QList<QPoint> narrow = ButtonMetrics::focusDots(150, 330);
+    QCOMPARE(narrow.size(), 8 + 8);
+    QCOMPARE(narrow.first(), QPoint(90, 60));
+    QCOMPARE(narrow.last(), QPoint(60, 270));
+    QVERIFY(ButtonMetrics::focusDots(0, 0).isEmpty());
+    // Bound included: exactly one step apart.
+    QCOMPARE(ButtonMetrics::focusDots(180, 120).size(), 4);
+}
+
+void tst_ButtonMetrics::toPixels_data()
+{
+    QTest::addColumn<double>("twips");
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<int>("pixels");
+
+    QTest::newRow("pressed shift right") << 10.0 << 15.0 << 1;
+    QTest::newRow("pressed shift down") << 20.0 << 15.0 << 1;
+    QTest::newRow("pressed caption top") << 80.0 << 15.0 << 5;
+    QTest::newRow("half to even, down") << 90.0 << 12.0 << 8;     // 7.5
+    QTest::newRow("half to even, up") << 150.0 << 12.0 << 12;     // 12.5
+    QTest::newRow("just under half") << 7.0 << 15.0 << 0;
+    QTest::newRow("negative half") << -37.5 << 15.0 << -2;        // -2.5
+    QTest::newRow("whole") << 660.0 << 15.0 << 44;
+}
+
+void tst_ButtonMetrics::toPixels()
+{
+    QFETCH(double, twips);
+    QFETCH(double, twipsPerPixel);
+    QTEST(ButtonMetrics::toPixels(twips, twipsPerPixel), "pixels");
+}
+
+QTEST_APPLESS_MAIN(tst_ButtonMetrics)
+#include "tst_buttonmetrics.moc"

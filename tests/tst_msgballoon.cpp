@@ -1,0 +1,389 @@
+#include "TestSupport.h"
+
+#include <Wisplet/Balloon.h>
+#include <Wisplet/Character.h>
+
+#include "control/Globals_p.h"
+#include "windows/frmBalloon.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace Wisplet;
+using WispletTest::MessageRecorder;
+using WispletTest::WhenVisible;
+
+namespace {
+const QString MessageWindow = QStringLiteral("frmBalloon");
+
+QWidget *button(QWidget *window, int i)
+{
+    return window->findChild<QWidget *>(QStringLiteral("pctBoton_%1").arg(i));
+}
+
+// A user's click: the pointer comes over the button, presses and releases.
+void click(QWidget *window, int i)
+{
+    QWidget *b = button(window, i);
+    QVERIFY(b);
+    const QPoint centre = b->rect().center();
+    QTest::mouseMove(b, centre);
+    QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+// A character that stops answering, as a server that went away does.
+class DeadCharacter : public IAgentCtlCharacter
+{
+public:
+    std::int16_t Left() const override { throw std::runtime_error("gone"); }
+    std::int16_t Top() const override { throw std::runtime_error("gone"); }
+    std::int16_t Width() const override { return 0; }
+};
+} // namespace
+
+class tst_MsgBalloon : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase_data();
+    void init();
+    void cleanup();
+
+    void pressedButtonIsTheResult_data();
+    void pressedButtonIsTheResult();
+    void inputReturnsTextOnlyForOk_data();
+    void inputReturnsTextOnlyForOk();
+    void secondDialogWhileUpIsRefused();
+    void lightBalloonIsClosedFirst();
+    void badInputsAreReportedAndLeaveNothingStuck_data();
+    void badInputsAreReportedAndLeaveNothingStuck();
+    void inputFailureAfterInitialisationResetsState();
+    void teardownDuringWaitEndsTheCall();
+    void hostKeepsWorkingDuringTheWait();
+    void windowShowsTheRequest();
+    void focusAndKeys();
+    void captionsComeFromTheSetting();
+    void raisedWidthStays();
+    void failingCharacterIsReported();
+};
+
+void tst_MsgBalloon::initTestCase_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("modal") << int(wpModal);
+    QTest::newRow("non-full-modal") << int(wpNoFullModal);
+}
+
+void tst_MsgBalloon::init()
+{
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+}
+
+void tst_MsgBalloon::cleanup()
+{
+    // Nothing outlives its test: no window, no state.
+    QTRY_VERIFY(!WispletTest::visibleTopLevel(MessageWindow));
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    QVERIFY(!basGlobales.gAgent);
+    QVERIFY(!basGlobales.gAgentSvr);
+}
+
+void tst_MsgBalloon::pressedButtonIsTheResult_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("result");
+    QTest::newRow("OK") << 0 << 0 << 1;
+    QTest::newRow("Cancel of OK Cancel") << 1 << 1 << 2;
+    QTest::newRow("Ignore") << 2 << 2 << 5;
+    QTest::newRow("Cancel of Yes No Cancel") << 3 << 2 << 2;
+    QTest::newRow("Yes with question icon") << 36 << 0 << 6;
+    QTest::newRow("No with question icon") << 36 << 1 << 7;
+    QTest::newRow("Retry") << 53 << 0 << 4;
+    QTest::newRow("off the grid OK yields 0") << 100 << 0 << 0;
+}
+
+void tst_MsgBalloon::pressedButtonIsTheResult()
+{
+    QFETCH_GLOBAL(int, style);
+    QFETCH(int, buttons);
+    QFETCH(int, index);
+    Balloon balloon;
+    balloon.setStyle(style);
+    WhenVisible answer(MessageWindow, [index](QWidget *w) { click(w, index); });
+    QTEST(balloon.MsgBalloon(QStringLiteral("Save the file?"), buttons, QStringLiteral("Editor")), "result");
+    QVERIFY(answer.done());
+}
+
+void tst_MsgBalloon::inputReturnsTextOnlyForOk_data()
+{
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("OK returns the typed text") << 0 << QStringLiteral("Ada") << QStringLiteral("Ada");
+    QTest::newRow("OK returns the untouched default") << 0 << QString() << QStringLiteral("friend");
+    QTest::newRow("Cancel returns nothing") << 1 << QStringLiteral("Ada") << QString();
+}
+
+void tst_MsgBalloon::inputReturnsTextOnlyForOk()
+{
+    QFETCH_GLOBAL(int, style);
+    QFETCH(int, index);
+    QFETCH(QString, typed);
+    Balloon balloon;
+    balloon.setStyle(style);
+    WhenVisible answer(MessageWindow, [index, typed](QWidget *w) {
+        auto *box = w->findChild<QLineEdit *>(QStringLiteral("txtInput"));
+        QVERIFY(box && box->isVisible());
+        if (!typed.isEmpty()) {
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, typed);
+        }
+        click(w, index);
+    });
+    QTEST(balloon.InputBalloon(QStringLiteral("Your name?"), QStringLiteral("Hello"), QStringLiteral("friend")), "result");
+    QVERIFY(answer.done());
+    // The window stores the text whichever button ended it.
+    QCOMPARE(basGlobales.gInputText, typed.isEmpty() ? QStringLiteral("friend") : typed);
+}
+
+void tst_MsgBalloon::secondDialogWhileUpIsRefused()
+{
+    QFETCH_GLOBAL(int, style);
+    Balloon balloon;
+    balloon.setStyle(style);
+    std::int32_t second = -1;
+    QString secondInput = QStringLiteral("unset");
+    MessageRecorder messages;
+    WhenVisible answer(MessageWindow, [&](QWidget *w) {
+        second = balloon.MsgBalloon(QStringLiteral("again"), wpYesNo);
+        secondInput = balloon.InputBalloon(QStringLiteral("again"));
+        QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpMsgBalloonVisible));
+        click(w, 1);
+    });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("first"), wpYesNo), std::int32_t(wpNo));
+    QCOMPARE(second, 0);
+    QCOMPARE(secondInput, QString());
+    QVERIFY(messages.texts.isEmpty());
+    // The next call gets a fresh window.
+    WhenVisible again(MessageWindow, [](QWidget *w) { click(w, 0); });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("next")), std::int32_t(wpOK));
+}
+
+void tst_MsgBalloon::lightBalloonIsClosedFirst()
+{
+    QFETCH_GLOBAL(int, style);
+    Balloon balloon;
+    balloon.setStyle(style);
+    // A tip on the screen: the message request closes it, then goes ahead.
+    auto tip = std::make_shared<QWidget>();
+    tip->show();
+    basGlobales.tipWindow = tip;
+    basGlobales.gVisibleBalloon = wpTipBalloonVisible;
+    bool tipVisibleDuringMessage = true;
+    WhenVisible answer(MessageWindow, [&](QWidget *w) {
+        tipVisibleDuringMessage = tip->isVisible();
+        click(w, 0);
+    });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("after the tip")), std::int32_t(wpOK));
+    QVERIFY(!tipVisibleDuringMessage);
+    basGlobales.tipWindow.reset();
+
+    // A suggest state with no window left is simply cleared.
+    basGlobales.gVisibleBalloon = wpSuggestVisible;
+    WhenVisible again(MessageWindow, [](QWidget *w) { click(w, 0); });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("after the bulb")), std::int32_t(wpOK));
+}
+
+void tst_MsgBalloon::badInputsAreReportedAndLeaveNothingStuck_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("style above 16 bits") << 40000 << 200 << QStringLiteral("Error [MsgBalloon()]: 6 Overflow");
+    QTest::newRow("style below 16 bits") << -40000 << 200 << QStringLiteral("Error [MsgBalloon()]: 6 Overflow");
+    QTest::newRow("window wider than 16 bits") << 0 << 40000 << QStringLiteral("Error [MsgBalloon()]: 6 Overflow");
+}
+
+void tst_MsgBalloon::badInputsAreReportedAndLeaveNothingStuck()
+{
+    QFETCH_GLOBAL(int, style);
+    QFETCH(int, buttons);
+    QFETCH(int, width);
+    QFETCH(QString, message);
+    Balloon balloon;
+    balloon.setStyle(style);
+    balloon.setBalloonWidth(width);
+    {
+        MessageRecorder messages;
+        QCOMPARE(balloon.MsgBalloon(QStringLiteral("x"), buttons), 0);
+        QCOMPARE(messages.texts, QStringList{message});
+        QCOMPARE(messages.icons.value(0), Wisplet::MessageBox::Icon::None);
+    }
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    balloon.setBalloonWidth(200);
+    WhenVisible answer(MessageWindow, [](QWidget *w) { click(w, 0); });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("works again")), std::int32_t(wpOK));
+}
+
+void tst_MsgBalloon::inputFailureAfterInitialisationResetsState()
+{
+    QFETCH_GLOBAL(int, style);
+    Balloon balloon;
+    balloon.setStyle(style);
+    balloon.setBalloonWidth(40000);   // the window initialises, then its size overflows
+    {
+        MessageRecorder messages;
+        QCOMPARE(balloon.InputBalloon(QStringLiteral("name?")), QString());
+        QCOMPARE(messages.texts, QStringList{QStringLiteral("Error [InputBalloon()]: 6 Overflow")});
+    }
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    QVERIFY(!basGlobales.msgWindow || !basGlobales.msgWindow->positionTimer()->isActive());
+    balloon.setBalloonWidth(200);
+    WhenVisible answer(MessageWindow, [](QWidget *w) { click(w, 0); });
+    QCOMPARE(balloon.InputBalloon(QStringLiteral("name?"), QString(), QStringLiteral("Bo")), QStringLiteral("Bo"));
+}
+
+void tst_MsgBalloon::teardownDuringWaitEndsTheCall()
+{
+    QFETCH_GLOBAL(int, style);
+    auto *owner = new Balloon;
+    auto *other = new Balloon;
+    owner->setStyle(style);
+    basGlobales.gMsgResult = wpYes;   // left over from an earlier balloon: must not leak out
+    // Another control's teardown closes the balloon that is up, whoever opened it.
+    WhenVisible teardown(MessageWindow, [other](QWidget *) { delete other; });
+    QCOMPARE(owner->MsgBalloon(QStringLiteral("wait"), wpYesNo), 0);
+    QVERIFY(teardown.done());
+    // Destroying the control that waits ends its own call too.
+    QPointer<Balloon> self(owner);
+    QString text = QStringLiteral("unset");
+    WhenVisible selfTeardown(MessageWindow, [owner](QWidget *) { delete owner; });
+    text = owner->InputBalloon(QStringLiteral("wait"), QString(), QStringLiteral("typed"));
+    QVERIFY(!self);
+    QCOMPARE(text, QString());
+}
+
+void tst_MsgBalloon::hostKeepsWorkingDuringTheWait()
+{
+    QFETCH_GLOBAL(int, style);
+    Balloon balloon;
+    balloon.setStyle(style);
+    int ticks = 0;
+    QTimer hostTimer;
+    connect(&hostTimer, &QTimer::timeout, [&ticks] { ++ticks; });
+    hostTimer.start(5);
+    WhenVisible answer(MessageWindow, [&ticks](QWidget *w) {
+        // Let the host's own timer run while the call waits.
+        QTRY_VERIFY(ticks >= 3);
+        click(w, 0);
+    });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("busy?")), std::int32_t(wpOK));
+}
+
+void tst_MsgBalloon::windowShowsTheRequest()
+{
+    QFETCH_GLOBAL(int, style);
+    Balloon balloon;
+    balloon.setStyle(style);
+    WhenVisible answer(MessageWindow, [](QWidget *w) {
+        auto *window = static_cast<frmBalloon *>(w);
+        QCOMPARE(window->objectName(), QStringLiteral("frmBalloon"));
+        auto *title = w->findChild<QLabel *>(QStringLiteral("lblTitulo"));
+        QVERIFY(title && title->isVisible());
+        QCOMPARE(title->text(), QStringLiteral("Wisplet"));   // empty title beside an icon
+        QVERIFY(title->font().bold());
+        QVERIFY(w->findChild<QLabel *>(QStringLiteral("imgIcono"))->isVisible());
+        QVERIFY(w->findChild<QWidget *>(QStringLiteral("lneLineaSep"))->isVisible());
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblMsg"))->text(), QStringLiteral("Really?"));
+        QVERIFY(!w->findChild<QLineEdit *>(QStringLiteral("txtInput"))->isVisible());
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(button(w, i)->isVisible(), i < 3);
+        QCOMPARE(button(w, 1)->accessibleName(), QStringLiteral("No"));
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblBoton_1"))->text(), QStringLiteral("&No"));
+        QCOMPARE(window->size(), QSize(window->outlineWidth() + 55, window->bodyHeight() + 45));
+        QVERIFY(!window->mask().isEmpty());
+        QVERIFY(!window->pbInput);
+        click(w, 2);
+    });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("Really?"), wpYesNoCancel + wpQuestion), std::int32_t(wpCancel));
+}
+
+void tst_MsgBalloon::focusAndKeys()
+{
+    QFETCH_GLOBAL(int, style);
+    Balloon balloon;
+    balloon.setStyle(style);
+    WhenVisible answer(MessageWindow, [](QWidget *w) {
+        auto *box = w->findChild<QLineEdit *>(QStringLiteral("txtInput"));
+        QTRY_VERIFY(box->hasFocus());
+        QCOMPARE(box->selectedText(), QStringLiteral("the default"));   // typing replaces it
+        QTest::keyClick(box, Qt::Key_Escape);
+        QTest::keyClick(box, Qt::Key_Return);
+        QVERIFY(w->isVisible());   // neither Escape nor Enter in the box ends the balloon
+        QTest::keyClicks(box, QStringLiteral("new"));
+        button(w, 0)->setFocus();
+        QTest::keyClick(button(w, 0), Qt::Key_Return);
+    });
+    QCOMPARE(balloon.InputBalloon(QStringLiteral("Type"), QString(), QStringLiteral("the default")), QStringLiteral("new"));
+
+    WhenVisible leftmost(MessageWindow, [](QWidget *w) {
+        QTRY_VERIFY(button(w, 0)->hasFocus());
+        QTest::keyClick(button(w, 0), Qt::Key_Escape);
+        QVERIFY(w->isVisible());
+        QTest::keyClick(button(w, 0), Qt::Key_Enter);
+    });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("Abort?"), wpAbortRetryIgnore), std::int32_t(wpAbort));
+}
+
+void tst_MsgBalloon::captionsComeFromTheSetting()
+{
+    QFETCH_GLOBAL(int, style);
+    Balloon balloon;
+    balloon.setStyle(style);
+    balloon.setButtonsCaptions(QStringLiteral("&Vale;&Cancelar;A;R;I;&Sí;&No"));
+    WhenVisible answer(MessageWindow, [](QWidget *w) {
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblBoton_0"))->text(), QStringLiteral("&Sí"));
+        QCOMPARE(button(w, 0)->accessibleName(), QStringLiteral("Sí"));
+        // The access key of the second button presses it.
+        QTest::keyClick(w, Qt::Key_N, Qt::AltModifier);
+    });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("¿Seguro?"), wpYesNo), std::int32_t(wpNo));
+    QVERIFY(answer.done());
+}
+
+void tst_MsgBalloon::raisedWidthStays()
+{
+    QFETCH_GLOBAL(int, style);
+    Balloon balloon;
+    balloon.setStyle(style);
+    WhenVisible answer(MessageWindow, [](QWidget *w) {
+        QCOMPARE(w->width(), 266);
+        QCOMPARE(button(w, 0)->x(), 26);
+        click(w, 0);
+    });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("Three buttons"), wpAbortRetryIgnore), std::int32_t(wpAbort));
+    QCOMPARE(balloon.BalloonWidth(), 211);
+}
+
+void tst_MsgBalloon::failingCharacterIsReported()
+{
+    QFETCH_GLOBAL(int, style);
+    Balloon balloon;
+    balloon.setStyle(style);
+    MessageRecorder messages;
+    WhenVisible answer(MessageWindow, [](QWidget *w) { click(w, 0); });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("Where are you?"), wpOKOnly, QString(), std::make_shared<DeadCharacter>()),
+             std::int32_t(wpOK));
+    QCOMPARE(messages.texts,
+             QStringList{QStringLiteral("Error [MoveToAgent()]: 91 Object variable or With block variable not set")});
+}
+
+QTEST_MAIN(tst_MsgBalloon)
+#include "tst_msgballoon.moc"

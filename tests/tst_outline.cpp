@@ -1,0 +1,503 @@
+#include "framework/Outline.h"
+
+#include <Wisplet/Enums.h>
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+using Wisplet::Outline::Params;
+namespace Outline = Wisplet::Outline;
+
+Q_DECLARE_METATYPE(Params)
+
+namespace {
+
+const QColor Back(255, 255, 225);
+const QColor Border(0, 0, 128);
+
+// The default message window: W = 200, and a 65-pixel body.
+Params params(std::int32_t corner, int A = 17, int F = 123, int W = 200, int H = 65)
+{
+    return Params{W, H, corner, A, F};
+}
+
+// What the window shows: back colour and border, clipped by the region.
+QImage render(const Params &p)
+{
+    QImage image(Outline::minimumWindowSize(p), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setClipRegion(Outline::region(p));
+    painter.fillRect(image.rect(), Back);
+    Outline::drawBorder(painter, p, Border);
+    return image;
+}
+
+// '#' border, '.' back colour, ' ' cut away.
+QByteArrayList art(const QImage &image, const QRect &area)
+{
+    QByteArrayList rows;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        QByteArray row;
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            row += c.alpha() == 0 ? ' ' : c == Border ? '#' : c == Back ? '.' : '?';
+        }
+        rows += row;
+    }
+    return rows;
+}
+
+} // namespace
+
+class tst_Outline : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void points_data();
+    void points();
+    void untouchedTailsLieOnTheirEdge_data();
+    void untouchedTailsLieOnTheirEdge();
+    void extent_data();
+    void extent();
+    void regionPixels_data();
+    void regionPixels();
+    void emptyColumnsBesideTheBody_data();
+    void emptyColumnsBesideTheBody();
+    void rendered_data();
+    void rendered();
+    void renderedShapes_data();
+    void renderedShapes();
+};
+
+void tst_Outline::points_data()
+{
+    QTest::addColumn<Params>("p");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QPoint>("expected");
+
+    using namespace Wisplet;
+    const Params right = params(wpArrowRight, 17);   // W 200, H 65
+    QTest::newRow("start") << right << 0 << QPoint(23, 0);
+    QTest::newRow("end is the start") << right << 73 << QPoint(23, 0);
+    QTest::newRow("top edge ends") << right << 1 << QPoint(231, 0);
+    QTest::newRow("corner cut: 70") << right << 70 << QPoint(20, 2);
+    QTest::newRow("corner cut: 71") << right << 71 << QPoint(21, 1);
+    QTest::newRow("corner cut: 72") << right << 72 << QPoint(22, 1);
+    QTest::newRow("right: upper edge from W + 37") << right << 10 << QPoint(237, 25);
+    QTest::newRow("right: tip at x = 254, W 200") << right << 11 << QPoint(254, 25);
+    QTest::newRow("right: lower edge back to W + 37") << right << 27 << QPoint(237, 34);
+    QTest::newRow("right: joins the body") << right << 28 << QPoint(236, 35);
+    QTest::newRow("body bottom-right") << right << 35 << QPoint(231, 93);
+    QTest::newRow("body bottom-left") << right << 39 << QPoint(23, 93);
+    QTest::newRow("body left edge") << right << 45 << QPoint(18, 88);
+
+    const Params left = params(wpArrowLeft, 48);
+    QTest::newRow("left: leaves the body") << left << 46 << QPoint(18, 66);
+    QTest::newRow("left: first step") << left << 47 << QPoint(17, 65);
+    QTest::newRow("left: tip at x = 0") << left << 64 << QPoint(0, 56);
+    QTest::newRow("left: upper edge back to 17") << left << 65 << QPoint(17, 56);
+    QTest::newRow("left: joins the body") << left << 66 << QPoint(18, 55);
+
+    const Params downL = Params{200, 40, wpArrowDownL, 0, 60};
+    QTest::newRow("down-left F 60 H 40: from") << downL << 36 << QPoint(70, 68);
+    QTest::newRow("down-left F 60 H 40: tip") << downL << 37 << QPoint(60, 84);
+    QTest::newRow("down-left F 60 H 40: back up") << downL << 38 << QPoint(60, 68);
+
+    const Params downR = Params{200, 40, wpArrowDownR, 0, 178};
+    QTest::newRow("down-right: straight down") << downR << 36 << QPoint(178, 68);
+    QTest::newRow("down-right: tip") << downR << 37 << QPoint(178, 84);
+    QTest::newRow("down-right: up to F - 10") << downR << 38 << QPoint(168, 68);
+}
+
+void tst_Outline::points()
+{
+    QFETCH(Params, p);
+    QFETCH(int, index);
+    const QList<QPoint> outline = Outline::points(p);
+    QCOMPARE(outline.size(), 74);
+    QTEST(outline.at(index), "expected");
+}
+
+void tst_Outline::untouchedTailsLieOnTheirEdge_data()
+{
+    QTest::addColumn<Params>("p");
+    QTest::addColumn<bool>("rightTail");
+    QTest::addColumn<bool>("leftTail");
+    QTest::addColumn<bool>("bottomTail");
+
+    using namespace Wisplet;
+    QTest::newRow("right") << params(wpArrowRight) << true << false << false;
+    QTest::newRow("left") << params(wpArrowLeft) << false << true << false;
+    QTest::newRow("down-left") << params(wpArrowDownL, 17, 60) << false << false << true;
+    QTest::newRow("down-right") << params(wpArrowDownR, 17, 178) << false << false << true;
+    // A side placement keeps the F of an earlier bottom placement.
+    QTest::newRow("side tail, old F") << params(wpArrowLeft, 48, 178) << false << true << false;
+    QTest::newRow("side tail, old F near the left") << params(wpArrowRight, 48, 60) << true << false << false;
+}
+
+void tst_Outline::untouchedTailsLieOnTheirEdge()
+{
+    QFETCH(Params, p);
+    QFETCH(bool, rightTail);
+    QFETCH(bool, leftTail);
+    QFETCH(bool, bottomTail);
+    const QList<QPoint> outline = Outline::points(p);
+
+    // Right edge x = W + 36, running down; left edge x = 18, running up.
+    for (int i = 9; i <= 28; ++i) {
+        QCOMPARE(outline[i].x() == p.W + 36, !rightTail || i == 9 || i == 28);
+        QVERIFY(outline[i].y() >= outline[i - 1].y());
+    }
+    for (int i = 46; i <= 66; ++i) {
+        QCOMPARE(outline[i].x() == 18, !leftTail || i == 46 || i == 66);
+        QVERIFY(outline[i].y() <= outline[i - 1].y());
+    }
+    // Bottom edge y = H + 28, running right to left within the body.
+    for (int i = 35; i <= 39; ++i) {
+        QCOMPARE(outline[i].y() == p.H + 28, !bottomTail || i != 37);
+        if (!bottomTail) {
+            QVERIFY(outline[i].x() <= outline[i - 1].x());
+            QVERIFY(outline[i].x() >= 23);
+        }
+    }
+}
+
+void tst_Outline::extent_data()
+{
+    QTest::addColumn<Params>("p");
+    QTest::addColumn<QRect>("bounds");   // of the region
+    QTest::addColumn<QSize>("window");
+
+    using namespace Wisplet;
+    // Body x 18..W + 36, y 0..H + 28; a right tail reaches the last column,
+    // a left one the first, a bottom one the last row.
+    QTest::newRow("right, W 200") << params(wpArrowRight) << QRect(QPoint(18, 0), QPoint(254, 93)) << QSize(255, 110);
+    QTest::newRow("left") << params(wpArrowLeft) << QRect(QPoint(0, 0), QPoint(236, 93)) << QSize(255, 110);
+    QTest::newRow("down-left, F 60 H 40")
+        << Params{200, 40, wpArrowDownL, 0, 60} << QRect(QPoint(18, 0), QPoint(236, 84)) << QSize(255, 85);
+    QTest::newRow("down-right, W 201")
+        << Params{201, 65, wpArrowDownR, 0, 178} << QRect(QPoint(18, 0), QPoint(237, 109)) << QSize(256, 110);
+}
+
+void tst_Outline::extent()
+{
+    QFETCH(Params, p);
+    QTEST(Outline::region(p).boundingRect(), "bounds");
+    QTEST(Outline::minimumWindowSize(p), "window");
+}
+
+void tst_Outline::regionPixels_data()
+{
+    QTest::addColumn<Params>("p");
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("inside");
+
+    using namespace Wisplet;
+    const Params right = params(wpArrowRight, 17);
+    // The edges a bare polygon fill drops: right column, bottom row, tips.
+    QTest::newRow("right tail tip, last column") << right << QPoint(254, 25) << true;
+    QTest::newRow("below the right tip") << right << QPoint(254, 26) << false;
+    QTest::newRow("above the right tip") << right << QPoint(254, 24) << false;
+    QTest::newRow("body's right column") << right << QPoint(236, 60) << true;
+    QTest::newRow("beyond the right column") << right << QPoint(237, 60) << false;
+    QTest::newRow("body's bottom row") << right << QPoint(100, 93) << true;
+    QTest::newRow("below the bottom row") << right << QPoint(100, 94) << false;
+    QTest::newRow("body's left column") << right << QPoint(18, 60) << true;
+    QTest::newRow("left of the body") << right << QPoint(17, 60) << false;
+    QTest::newRow("no left tail") << right << QPoint(0, 25) << false;
+    // Top-left corner, cut from (20,2) to (23,0):
+    //   x 19 20 21 22 23 24
+    //   y0  .  .  .  .  #  #
+    //   y1  .  .  #  #  .  .
+    //   y2  .  #  .  .  .  .
+    QTest::newRow("corner: point 70") << right << QPoint(20, 2) << true;
+    QTest::newRow("corner: point 71") << right << QPoint(21, 1) << true;
+    QTest::newRow("corner: point 72") << right << QPoint(22, 1) << true;
+    QTest::newRow("corner: point 0") << right << QPoint(23, 0) << true;
+    QTest::newRow("corner: outside, top row") << right << QPoint(22, 0) << false;
+    QTest::newRow("corner: outside, row 1") << right << QPoint(20, 1) << false;
+    QTest::newRow("corner: outside, row 2") << right << QPoint(19, 2) << false;
+    QTest::newRow("hidden start of the first line") << right << QPoint(0, 0) << false;
+
+    const Params left = params(wpArrowLeft, 17);
+    QTest::newRow("left tail tip, first column") << left << QPoint(0, 25) << true;
+    QTest::newRow("left of the step below the tip") << left << QPoint(0, 26) << false;
+    QTest::newRow("no right tail") << left << QPoint(254, 25) << false;
+
+    const Params downL = Params{200, 40, wpArrowDownL, 0, 60};
+    QTest::newRow("bottom tip, last row") << downL << QPoint(60, 84) << true;
+    QTest::newRow("beside the bottom tip") << downL << QPoint(61, 84) << false;
+    QTest::newRow("left of the vertical side") << downL << QPoint(59, 75) << false;
+    QTest::newRow("on the vertical side") << downL << QPoint(60, 75) << true;
+    QTest::newRow("tail's slanted side") << downL << QPoint(70, 68) << true;
+    QTest::newRow("right of the slanted side") << downL << QPoint(70, 70) << false;
+
+    const Params downR = Params{200, 40, wpArrowDownR, 0, 178};
+    QTest::newRow("down-right tip") << downR << QPoint(178, 84) << true;
+    QTest::newRow("right of the vertical side") << downR << QPoint(179, 75) << false;
+    QTest::newRow("on the vertical side, down-right") << downR << QPoint(178, 75) << true;
+}
+
+void tst_Outline::regionPixels()
+{
+    QFETCH(Params, p);
+    QFETCH(QPoint, pixel);
+    QTEST(Outline::region(p).contains(pixel), "inside");
+}
+
+void tst_Outline::emptyColumnsBesideTheBody_data()
+{
+    QTest::addColumn<Params>("p");
+    QTest::addColumn<QRect>("tail");   // the only part of columns 0..17 in the region
+
+    using namespace Wisplet;
+    QTest::newRow("right") << params(wpArrowRight) << QRect();
+    QTest::newRow("down-left") << params(wpArrowDownL, 17, 60) << QRect();
+    QTest::newRow("down-right") << params(wpArrowDownR, 17, 178) << QRect();
+    QTest::newRow("left") << params(wpArrowLeft, 17) << QRect(QPoint(0, 25), QPoint(17, 34));
+    // A fresh window has F = 0: the unused bottom tail folds out to x = -10.
+    QTest::newRow("left, fresh F 0") << params(wpArrowLeft, 48, 0) << QRect(QPoint(0, 56), QPoint(17, 65));
+    QTest::newRow("right, fresh F 0") << params(wpArrowRight, 17, 0) << QRect();
+}
+
+void tst_Outline::emptyColumnsBesideTheBody()
+{
+    QFETCH(Params, p);
+    QFETCH(QRect, tail);
+    const QRegion beside = Outline::region(p).intersected(QRect(-20, -20, 38, p.H + 100));
+    QCOMPARE(beside.boundingRect(), tail);
+}
+
+void tst_Outline::rendered_data()
+{
+    QTest::addColumn<Params>("p");
+
+    using namespace Wisplet;
+    QTest::newRow("right") << params(wpArrowRight, 17);
+    QTest::newRow("right, tail low") << params(wpArrowRight, 48);
+    QTest::newRow("left") << params(wpArrowLeft, 17);
+    QTest::newRow("left, tail low") << params(wpArrowLeft, 48);
+    QTest::newRow("down-left, F 60 H 40") << Params{200, 40, wpArrowDownL, 0, 60};
+    QTest::newRow("down-left, centred") << params(wpArrowDownL, 17, 123);
+    QTest::newRow("down-right") << Params{201, 65, wpArrowDownR, 0, 178};
+    QTest::newRow("side tail with the old F") << params(wpArrowRight, 17, 178);
+    QTest::newRow("fresh window, side tail, F 0") << params(wpArrowLeft, 17, 0);
+    QTest::newRow("narrow and low") << Params{1, 13, wpArrowRight, 0, 0};
+}
+
+// The region shows the border where the outline runs: the border pixels
+// close a curve, everything reachable from outside it without crossing the
+// border is cut away, everything enclosed is back colour.
+void tst_Outline::rendered()
+{
+    QFETCH(Params, p);
+    const QImage image = render(p);
+    const int w = image.width();
+    const int h = image.height();
+    const auto isBorder = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && image.pixelColor(x, y) == Border;
+    };
+
+    // 4-connected flood from a frame one pixel outside the window.
+    QList<bool> outside((w + 2) * (h + 2), false);
+    const auto at = [&](int x, int y) -> bool & { return outside[(y + 1) * (w + 2) + (x + 1)]; };
+    QList<QPoint> todo{QPoint(-1, -1)};
+    at(-1, -1) = true;
+    while (!todo.isEmpty()) {
+        const QPoint q = todo.takeLast();
+        for (const QPoint d : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+            const QPoint n = q + d;
+            if (n.x() < -1 || n.y() < -1 || n.x() > w || n.y() > h || at(n.x(), n.y()) || isBorder(n.x(), n.y()))
+                continue;
+            at(n.x(), n.y()) = true;
+            todo.append(n);
+        }
+    }
+
+    int enclosed = 0;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c == Border) {
+                bool touchesOutside = false;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx)
+                        touchesOutside = touchesOutside || at(x + dx, y + dy);
+                if (!touchesOutside)
+                    QFAIL(qPrintable(QStringLiteral("border pixel inside the balloon at %1,%2").arg(x).arg(y)));
+            } else if (at(x, y)) {
+                if (c.alpha() != 0)
+                    QFAIL(qPrintable(QStringLiteral("shown outside the outline at %1,%2").arg(x).arg(y)));
+            } else {
+                ++enclosed;
+                if (c != Back)
+                    QFAIL(qPrintable(QStringLiteral("not back colour inside at %1,%2").arg(x).arg(y)));
+            }
+        }
+    }
+    QVERIFY(enclosed > 0);
+
+    // Every point of the outline is drawn and shown, 71 and 72 included,
+    // except an unused bottom tail folded out of the body (F 0).
+    const QList<QPoint> outline = Outline::points(p);
+    for (qsizetype i = 0; i < outline.size(); ++i) {
+        const QPoint q = outline[i];
+        if (q.y() == p.H + 28 && (q.x() < 23 || q.x() > p.W + 31))
+            continue;
+        if (!isBorder(q.x(), q.y()))
+            QFAIL(qPrintable(QStringLiteral("point %1 (%2,%3) not shown").arg(i).arg(q.x()).arg(q.y())));
+    }
+
+    // The region is exactly what shows, and is a well-formed QRegion.
+    QRegion shown;
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w;) {
+            if (image.pixelColor(x, y).alpha() == 0) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < w && image.pixelColor(x, y).alpha() != 0)
+                ++x;
+            shown += QRect(start, y, x - start, 1);
+        }
+    }
+    QCOMPARE(Outline::region(p), shown);
+}
+
+void tst_Outline::renderedShapes_data()
+{
+    QTest::addColumn<Params>("p");
+    QTest::addColumn<QRect>("area");
+    QTest::addColumn<QByteArrayList>("expected");   // '#' border, '.' back, ' ' cut away
+
+    using namespace Wisplet;
+    // x 18..26, y 0..6. The region's cut from (20,2) to (23,0) covers the
+    // same pixels as the border through points 71 and 72, so the corner
+    // shows in full; of the line from (0,0) only (23,0) shows.
+    QTest::newRow("top-left corner") << params(wpArrowRight) << QRect(18, 0, 9, 7)
+                                     << QByteArrayList{"     ####",
+                                                       "   ##....",
+                                                       "  #......",
+                                                       " #.......",
+                                                       " #.......",
+                                                       "#........",
+                                                       "#........"};
+    // The other corners of the body, W 200, H 65: x 228..236 or 18..26, y 0..7 or 86..93.
+    QTest::newRow("top-right corner") << params(wpArrowRight) << QRect(228, 0, 9, 8)
+                                      << QByteArrayList{"####     ",
+                                                        "....##   ",
+                                                        "......#  ",
+                                                        ".......# ",
+                                                        ".......# ",
+                                                        "........#",
+                                                        "........#",
+                                                        "........#"};
+    QTest::newRow("bottom-right corner") << params(wpArrowRight) << QRect(228, 86, 9, 8)
+                                         << QByteArrayList{"........#",
+                                                           "........#",
+                                                           "........#",
+                                                           ".......# ",
+                                                           ".......# ",
+                                                           "......#  ",
+                                                           "....##   ",
+                                                           "####     "};
+    QTest::newRow("bottom-left corner") << params(wpArrowRight) << QRect(18, 86, 9, 8)
+                                        << QByteArrayList{"#........",
+                                                          "#........",
+                                                          "#........",
+                                                          " #.......",
+                                                          " #.......",
+                                                          "  #......",
+                                                          "   ##....",
+                                                          "     ####"};
+    // x 230..254, y 23..36, A 17: upper edge on y = 25 out to the tip in the
+    // last column, lower edge stepping back to (237,34), body edge x = 236.
+    QTest::newRow("right tail") << params(wpArrowRight) << QRect(230, 23, 25, 14)
+                                << QByteArrayList{"......#                  ",
+                                                  "......#                  ",
+                                                  ".......##################",
+                                                  "......................## ",
+                                                  "....................##   ",
+                                                  "..................##     ",
+                                                  "................##       ",
+                                                  "..............##         ",
+                                                  "............##           ",
+                                                  "..........##             ",
+                                                  "........##               ",
+                                                  ".......#                 ",
+                                                  "......#                  ",
+                                                  "......#                  "};
+    // x 0..20, y 23..36, A 17: the same tail on the left, tip in column 0.
+    QTest::newRow("left tail") << params(wpArrowLeft) << QRect(0, 23, 21, 14)
+                               << QByteArrayList{"                  #..",
+                                                 "                  #..",
+                                                 "##################...",
+                                                 " ##..................",
+                                                 "   ##................",
+                                                 "     ##..............",
+                                                 "       ##............",
+                                                 "         ##..........",
+                                                 "           ##........",
+                                                 "             ##......",
+                                                 "               ##....",
+                                                 "                 #...",
+                                                 "                  #..",
+                                                 "                  #.."};
+    // x 56..74, y 66..84, F 60, H 40: from (70,68) down to the tip (60,84)
+    // in the last row and straight up; the tail opens into the body.
+    QTest::newRow("bottom-left tail") << Params{200, 40, wpArrowDownL, 0, 60} << QRect(56, 66, 19, 19)
+                                      << QByteArrayList{"...................",
+                                                        "...................",
+                                                        "#####.........#####",
+                                                        "    #........#     ",
+                                                        "    #........#     ",
+                                                        "    #.......#      ",
+                                                        "    #......#       ",
+                                                        "    #......#       ",
+                                                        "    #.....#        ",
+                                                        "    #.....#        ",
+                                                        "    #....#         ",
+                                                        "    #...#          ",
+                                                        "    #...#          ",
+                                                        "    #..#           ",
+                                                        "    #.#            ",
+                                                        "    #.#            ",
+                                                        "    ##             ",
+                                                        "    ##             ",
+                                                        "    #              "};
+    // x 164..182, y 66..84, F 178: straight down from (178,68), back up to (168,68).
+    QTest::newRow("bottom-right tail") << Params{200, 40, wpArrowDownR, 0, 178} << QRect(164, 66, 19, 19)
+                                       << QByteArrayList{"...................",
+                                                         "...................",
+                                                         "#####.........#####",
+                                                         "     #........#    ",
+                                                         "     #........#    ",
+                                                         "      #.......#    ",
+                                                         "      #.......#    ",
+                                                         "       #......#    ",
+                                                         "        #.....#    ",
+                                                         "        #.....#    ",
+                                                         "         #....#    ",
+                                                         "          #...#    ",
+                                                         "          #...#    ",
+                                                         "           #..#    ",
+                                                         "           #..#    ",
+                                                         "            #.#    ",
+                                                         "             ##    ",
+                                                         "             ##    ",
+                                                         "              #    "};
+}
+
+void tst_Outline::renderedShapes()
+{
+    QFETCH(Params, p);
+    QFETCH(QRect, area);
+    QTEST(art(render(p), area), "expected");
+}
+
+QTEST_MAIN(tst_Outline)
+#include "tst_outline.moc"

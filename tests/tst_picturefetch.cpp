@@ -1,0 +1,723 @@
+#include "host/PictureFetcher.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QHash>
+#include <QLoggingCategory>
+#include <QNetworkProxy>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QScopeGuard>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <algorithm>
+#include <functional>
+#include <memory>
+
+using Wisplet::PictureFetcher;
+
+namespace {
+
+// Opaque, so the pixmap round trip is exact; noisy, so the PNG is not tiny.
+QImage samplePicture(QSize size, quint32 seed)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, 0xFF000000u | (random.generate() & 0xFFFFFFu));
+    return image;
+}
+
+QImage plainPicture(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::darkCyan);
+    return image;
+}
+
+QByteArray pngBytes(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+quint32 crc32(const char *data, qsizetype size)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (qsizetype i = 0; i < size; ++i) {
+        crc ^= quint8(data[i]);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+// A well-formed PNG of a few dozen bytes whose header declares width x height.
+QByteArray declaringPng(quint32 width, quint32 height)
+{
+    QByteArray png = pngBytes(plainPicture(QSize(1, 1)));
+    // Layout: 8-byte signature, then IHDR: length(4) "IHDR" width(4) height(4) ... crc(4).
+    auto put = [&png](int at, quint32 value) {
+        for (int i = 0; i < 4; ++i)
+            png[at + i] = char(value >> (24 - 8 * i));
+    };
+    put(16, width);
+    put(20, height);
+    put(29, crc32(png.constData() + 12, 17));
+    return png;
+}
+
+QImage comparable(const QPixmap &picture)
+{
+    return picture.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString dataUrl(const QByteArray &bytes)
+{
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+QStringList names(const QSignalSpy &spy)
+{
+    QStringList result;
+    for (const QList<QVariant> &arguments : spy)
+        result.append(arguments.at(0).toString());
+    return result;
+}
+
+struct Spies {
+    explicit Spies(PictureFetcher *fetcher)
+        : finished(fetcher, &PictureFetcher::finished)
+        , failed(fetcher, &PictureFetcher::failed)
+    {
+    }
+    QSignalSpy finished;
+    QSignalSpy failed;
+};
+
+const QString Marker = QStringLiteral("marker");
+
+// Outcomes are delivered from the event queue in order, and a data: fetch
+// takes several turns of it: once this marker has landed, anything an earlier
+// call could still emit has been emitted.
+bool drainThrough(PictureFetcher &fetcher)
+{
+    QSignalSpy done(&fetcher, &PictureFetcher::finished);
+    if (!fetcher.fetch(dataUrl(pngBytes(plainPicture(QSize(2, 2)))), Marker))
+        return false;
+    return QTest::qWaitFor([&done] { return !done.isEmpty(); }, 5000);
+}
+
+/*! A one-request-per-connection HTTP/1.1 server on 127.0.0.1. Each path
+    (or path prefix ending in '/') has a handler that decides how to answer. */
+class TestServer : public QObject
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<void(QTcpSocket *socket, const QString &path)>;
+
+    TestServer()
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, &TestServer::accept);
+    }
+
+    bool isListening() const { return m_server.isListening(); }
+    QString url(const QString &path) const
+    {
+        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+    }
+    void on(const QString &path, Handler handler) { m_handlers.insert(path, std::move(handler)); }
+    int requestsFor(const QString &prefix) const
+    {
+        return int(std::count_if(requests.cbegin(), requests.cend(),
+                                 [&prefix](const QString &path) { return path.startsWith(prefix); }));
+    }
+
+    static void respond(QTcpSocket *socket, int status, const QByteArray &body,
+                        const QByteArray &headers = QByteArray(), bool withLength = true)
+    {
+        QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nConnection: close\r\n" + headers;
+        if (withLength)
+            head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+        socket->write(head + "\r\n" + body);
+        closeFromServer(socket);
+    }
+    static void closeFromServer(QTcpSocket *socket)
+    {
+        socket->setProperty("closedByServer", true);
+        socket->disconnectFromHost();
+    }
+
+    QStringList requests;       // request targets, in arrival order
+    int closedByClient = 0;     // connections the client gave up on
+
+private:
+    void accept()
+    {
+        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+            connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+                if (!socket->property("closedByServer").toBool())
+                    ++closedByClient;
+                socket->deleteLater();
+            });
+        }
+    }
+
+    void read(QTcpSocket *socket)
+    {
+        if (socket->property("answered").toBool())
+            return;
+        QByteArray head = socket->property("head").toByteArray() + socket->readAll();
+        socket->setProperty("head", head);
+        if (head.size() > 64 * 1024) {
+            socket->abort();
+            return;
+        }
+        if (!head.contains("\r\n\r\n"))
+            return;
+        socket->setProperty("answered", true);
+        const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+        const QString target = requestLine.size() > 1 ? QString::fromLatin1(requestLine.at(1)) : QString();
+        requests.append(target);
+        const QString path = QUrl(target).path();
+        for (auto it = m_handlers.cbegin(); it != m_handlers.cend(); ++it) {
+            if (path == it.key() || (it.key().endsWith(QLatin1Char('/')) && path.startsWith(it.key()))) {
+                it.value()(socket, path);
+                return;
+            }
+        }
+        respond(socket, 404, "no such route");
+    }
+
+    QTcpServer m_server;
+    QHash<QString, Handler> m_handlers;
+};
+
+} // namespace
+
+class tst_PictureFetch : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void cleanup();
+
+    void refused_data();
+    void refused();
+    void servedPicture();
+    void failures_data();
+    void failures();
+    void sizeCap_data();
+    void sizeCap();
+    void endlessBodyIsCutOff();
+    void decodeLimits_data();
+    void decodeLimits();
+    void redirects_data();
+    void redirects();
+    void localSources_data();
+    void localSources();
+    void newerFetchSupersedes();
+    void namesAreIndependent();
+    void destroyingAbortsSilently();
+    void receiverMayDeleteFetcher();
+    void logsHideSecrets();
+
+private:
+    void addPictureRoute(const QString &path, const QByteArray &body);
+
+    std::unique_ptr<TestServer> m_server;
+    QTemporaryDir m_dir;
+    QImage m_good;
+    QByteArray m_goodPng;
+    QImage m_other;
+    QByteArray m_otherPng;
+    QString m_goodFile;
+};
+
+void tst_PictureFetch::initTestCase()
+{
+    // Loopback only, whatever the environment's proxy settings say.
+    QNetworkProxy::setApplicationProxy(QNetworkProxy::NoProxy);
+    QVERIFY(m_dir.isValid());
+
+    m_good = samplePicture(QSize(64, 48), 1);
+    m_goodPng = pngBytes(m_good);
+    m_other = samplePicture(QSize(16, 16), 2);
+    m_otherPng = pngBytes(m_other);
+    QVERIFY(m_goodPng.size() > 4096);
+
+    m_goodFile = m_dir.filePath(QStringLiteral("good.png"));
+    QFile file(m_goodFile);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(m_goodPng);
+    file.close();
+    QFile text(m_dir.filePath(QStringLiteral("notes.png")));
+    QVERIFY(text.open(QIODevice::WriteOnly));
+    text.write("not a picture, whatever the name says");
+    text.close();
+
+    m_server = std::make_unique<TestServer>();
+    QVERIFY(m_server->isListening());
+    TestServer *server = m_server.get();
+
+    addPictureRoute(QStringLiteral("/good.png"), m_goodPng);
+    addPictureRoute(QStringLiteral("/other.png"), m_otherPng);
+    addPictureRoute(QStringLiteral("/bomb.png"), declaringPng(30000, 30000));
+    server->on(QStringLiteral("/good-unsized.png"), [this](QTcpSocket *socket, const QString &) {
+        TestServer::respond(socket, 200, m_goodPng, "Content-Type: image/png\r\n", false);
+    });
+    server->on(QStringLiteral("/missing"), [](QTcpSocket *socket, const QString &) {
+        TestServer::respond(socket, 404, "not here");
+    });
+    server->on(QStringLiteral("/error-with-picture.png"), [this](QTcpSocket *socket, const QString &) {
+        TestServer::respond(socket, 500, m_goodPng, "Content-Type: image/png\r\n");
+    });
+    server->on(QStringLiteral("/text"), [](QTcpSocket *socket, const QString &) {
+        TestServer::respond(socket, 200, "hello, no picture here", "Content-Type: text/plain\r\n");
+    });
+    server->on(QStringLiteral("/empty"), [](QTcpSocket *socket, const QString &) {
+        TestServer::respond(socket, 200, QByteArray(), "Content-Type: image/png\r\n");
+    });
+    server->on(QStringLiteral("/vector.svg"), [](QTcpSocket *socket, const QString &) {
+        TestServer::respond(socket, 200,
+                            "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8'/></svg>",
+                            "Content-Type: image/svg+xml\r\n");
+    });
+    server->on(QStringLiteral("/reset"), [](QTcpSocket *socket, const QString &) {
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 1000\r\n\r\n\x89PNG");
+        socket->flush();
+        socket->setProperty("closedByServer", true);
+        socket->abort();
+    });
+    server->on(QStringLiteral("/stall"), [](QTcpSocket *, const QString &) {});
+    server->on(QStringLiteral("/declared-huge"), [](QTcpSocket *socket, const QString &) {
+        // Promises far too much, then sends nothing: only the declaration can end this early.
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 1000000000\r\n\r\n");
+    });
+    server->on(QStringLiteral("/trickle"), [](QTcpSocket *socket, const QString &) {
+        // A byte every 50 ms never lets a silence time-out fire.
+        socket->write("HTTP/1.1 200 OK\r\nContent-Type: image/png\r\nContent-Length: 200\r\n\r\n");
+        auto *timer = new QTimer(socket);
+        connect(timer, &QTimer::timeout, socket, [socket, timer, sent = 0]() mutable {
+            socket->write("x");
+            if (++sent == 200) {
+                timer->stop();
+                TestServer::closeFromServer(socket);
+            }
+        });
+        timer->start(50);
+    });
+    server->on(QStringLiteral("/redirect-good"), [](QTcpSocket *socket, const QString &) {
+        TestServer::respond(socket, 302, QByteArray(), "Location: /good.png\r\n");
+    });
+    server->on(QStringLiteral("/redirect-file"), [this](QTcpSocket *socket, const QString &) {
+        TestServer::respond(socket, 302, QByteArray(), "Location: " + QUrl::fromLocalFile(m_goodFile).toEncoded() + "\r\n");
+    });
+    server->on(QStringLiteral("/hops/"), [](QTcpSocket *socket, const QString &path) {
+        const int left = path.mid(6).toInt();   // "/hops/N": N more redirects, then the picture
+        const QByteArray next = left > 0 ? "/hops/" + QByteArray::number(left - 1) : "/good.png";
+        TestServer::respond(socket, 302, QByteArray(), "Location: " + next + "\r\n");
+    });
+}
+
+void tst_PictureFetch::addPictureRoute(const QString &path, const QByteArray &body)
+{
+    m_server->on(path, [body](QTcpSocket *socket, const QString &) {
+        TestServer::respond(socket, 200, body, "Content-Type: image/png\r\n");
+    });
+}
+
+void tst_PictureFetch::cleanup()
+{
+    m_server->requests.clear();
+    m_server->closedByClient = 0;
+}
+
+void tst_PictureFetch::refused_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::newRow("empty") << QString();
+    QTest::newRow("blank") << QStringLiteral("   ");
+    QTest::newRow("ftp") << QStringLiteral("ftp://127.0.0.1/good.png");
+    QTest::newRow("javascript") << QStringLiteral("javascript:alert(1)");
+    QTest::newRow("qrc resource") << QStringLiteral("qrc:/good.png");
+    QTest::newRow("relative path") << QStringLiteral("pictures/good.png");
+    QTest::newRow("path without scheme") << m_goodFile;
+    QTest::newRow("http without host") << QStringLiteral("http:///good.png");
+    QTest::newRow("invalid") << QStringLiteral("http://[::1/good.png");
+    QTest::newRow("file on another host") << QStringLiteral("file://elsewhere/good.png");
+    QTest::newRow("file: directory") << QUrl::fromLocalFile(m_dir.path()).toString();
+    QTest::newRow("file: endless device") << QStringLiteral("file:///dev/zero");
+}
+
+void tst_PictureFetch::refused()
+{
+    QFETCH(QString, url);
+    PictureFetcher fetcher;
+    Spies spies(&fetcher);
+    QVERIFY(!fetcher.fetch(url, QStringLiteral("UrlSugPct")));
+    QCOMPARE(fetcher.pendingCount(), 0);
+    QVERIFY(drainThrough(fetcher));
+    QCOMPARE(names(spies.finished), QStringList{Marker});
+    QCOMPARE(spies.failed.size(), 0);
+}
+
+void tst_PictureFetch::servedPicture()
+{
+    PictureFetcher fetcher;
+    Spies spies(&fetcher);
+    QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/good.png")), QStringLiteral("UrlButPct")));
+    QCOMPARE(fetcher.pendingCount(), 1);
+    QTRY_COMPARE(spies.finished.size(), 1);
+    QCOMPARE(spies.finished.at(0).at(0).toString(), QStringLiteral("UrlButPct"));
+    QCOMPARE(comparable(spies.finished.at(0).at(1).value<QPixmap>()), m_good);
+    QCOMPARE(spies.failed.size(), 0);
+    QCOMPARE(fetcher.pendingCount(), 0);
+    QCOMPARE(m_server->requests, QStringList{QStringLiteral("/good.png")});
+}
+
+void tst_PictureFetch::failures_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("timeoutMs");
+    const int plenty = 60000;   // longer than any wait below: the failure must come from the fault itself
+    QTest::newRow("not found") << QStringLiteral("/missing") << plenty;
+    QTest::newRow("error status with a picture body") << QStringLiteral("/error-with-picture.png") << plenty;
+    QTest::newRow("connection reset after headers") << QStringLiteral("/reset") << plenty;
+    QTest::newRow("text body") << QStringLiteral("/text") << plenty;
+    QTest::newRow("empty body") << QStringLiteral("/empty") << plenty;
+    QTest::newRow("vector picture") << QStringLiteral("/vector.svg") << plenty;
+    QTest::newRow("declares more than the cap") << QStringLiteral("/declared-huge") << plenty;
+    QTest::newRow("decompression bomb") << QStringLiteral("/bomb.png") << plenty;
+    QTest::newRow("stalled server") << QStringLiteral("/stall") << 300;
+    QTest::newRow("trickling server") << QStringLiteral("/trickle") << 500;
+}
+
+void tst_PictureFetch::failures()
+{
+    QFETCH(QString, path);
+    QFETCH(int, timeoutMs);
+    PictureFetcher fetcher;
+    PictureFetcher::Limits limits;
+    limits.timeoutMs = timeoutMs;
+    fetcher.setLimits(limits);
+    Spies spies(&fetcher);
+
+    QVERIFY(fetcher.fetch(m_server->url(path), QStringLiteral("UrlIcoPct")));
+    QTRY_COMPARE_WITH_TIMEOUT(spies.failed.size(), 1, 5000);
+    QCOMPARE(spies.failed.at(0).at(0).toString(), QStringLiteral("UrlIcoPct"));
+    QVERIFY(!spies.failed.at(0).at(1).toString().isEmpty());
+    QCOMPARE(spies.finished.size(), 0);
+    QCOMPARE(fetcher.pendingCount(), 0);
+}
+
+void tst_PictureFetch::sizeCap_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("spare");   // maxBytes minus the body's size
+    QTest::addColumn<bool>("delivered");
+    const QString sized = QStringLiteral("/good.png");
+    const QString unsized = QStringLiteral("/good-unsized.png");   // no Content-Length: only reading can tell
+    QTest::newRow("declared, one byte over") << sized << -1 << false;
+    QTest::newRow("declared, exactly at the cap") << sized << 0 << true;
+    QTest::newRow("undeclared, one byte over") << unsized << -1 << false;
+    QTest::newRow("undeclared, exactly at the cap") << unsized << 0 << true;
+}
+
+void tst_PictureFetch::sizeCap()
+{
+    QFETCH(QString, path);
+    QFETCH(int, spare);
+    QFETCH(bool, delivered);
+    PictureFetcher fetcher;
+    PictureFetcher::Limits limits;
+    limits.maxBytes = m_goodPng.size() + spare;
+    fetcher.setLimits(limits);
+    Spies spies(&fetcher);
+
+    QVERIFY(fetcher.fetch(m_server->url(path), QStringLiteral("UrlOptPct")));
+    QTRY_COMPARE(spies.finished.size() + spies.failed.size(), 1);
+    QCOMPARE(spies.finished.size(), delivered ? 1 : 0);
+    if (delivered)
+        QCOMPARE(comparable(spies.finished.at(0).at(1).value<QPixmap>()), m_good);
+}
+
+void tst_PictureFetch::endlessBodyIsCutOff()
+{
+    // 64 MB with no length: a fetcher that read it all and checked afterwards
+    // would let the stream run to its end.
+    constexpr qint64 streamLength = 64 * 1024 * 1024;
+    auto streamEnded = std::make_shared<bool>(false);
+    m_server->on(QStringLiteral("/endless"), [streamEnded](QTcpSocket *socket, const QString &) {
+        socket->write("HTTP/1.1 200 OK\r\nConnection: close\r\nContent-Type: image/png\r\n\r\n");
+        auto sent = std::make_shared<qint64>(0);
+        auto pump = [socket, sent, streamEnded] {
+            const QByteArray chunk(64 * 1024, 'x');
+            while (socket->bytesToWrite() < 4 * chunk.size() && *sent < streamLength) {
+                socket->write(chunk);
+                *sent += chunk.size();
+            }
+            if (*sent >= streamLength && !*streamEnded) {
+                *streamEnded = true;
+                TestServer::closeFromServer(socket);
+            }
+        };
+        connect(socket, &QTcpSocket::bytesWritten, socket, pump);
+        pump();
+    });
+
+    PictureFetcher fetcher;
+    PictureFetcher::Limits limits;
+    limits.maxBytes = 1000;
+    fetcher.setLimits(limits);
+    Spies spies(&fetcher);
+    QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/endless")), QStringLiteral("UrlSugPct")));
+    QTRY_COMPARE(spies.failed.size(), 1);
+    QTRY_COMPARE(m_server->closedByClient, 1);
+    QVERIFY(!*streamEnded);
+    QCOMPARE(spies.finished.size(), 0);
+}
+
+void tst_PictureFetch::decodeLimits_data()
+{
+    QTest::addColumn<QByteArray>("png");
+    QTest::addColumn<int>("maxPixels");
+    QTest::addColumn<int>("maxDecodedMegabytes");
+    QTest::addColumn<bool>("delivered");
+    const PictureFetcher::Limits defaults;
+    const QByteArray hundred = pngBytes(plainPicture(QSize(100, 100)));
+    const QByteArray fourMegabytes = pngBytes(plainPicture(QSize(1024, 1024)));   // 32-bit pixels once decoded
+    QTest::newRow("declares 30000 x 30000") << declaringPng(30000, 30000) << defaults.maxPixels
+                                            << defaults.maxDecodedMegabytes << false;
+    QTest::newRow("one pixel over the pixel cap") << hundred << 9999 << defaults.maxDecodedMegabytes << false;
+    QTest::newRow("at the pixel cap") << hundred << 10000 << defaults.maxDecodedMegabytes << true;
+    QTest::newRow("over the allocation limit") << fourMegabytes << defaults.maxPixels << 3 << false;
+    QTest::newRow("within the allocation limit") << fourMegabytes << defaults.maxPixels << 5 << true;
+}
+
+void tst_PictureFetch::decodeLimits()
+{
+    QFETCH(QByteArray, png);
+    QFETCH(int, maxPixels);
+    QFETCH(int, maxDecodedMegabytes);
+    QFETCH(bool, delivered);
+    addPictureRoute(QStringLiteral("/decode.png"), png);
+    PictureFetcher fetcher;
+    PictureFetcher::Limits limits;
+    limits.maxPixels = maxPixels;
+    limits.maxDecodedMegabytes = maxDecodedMegabytes;
+    fetcher.setLimits(limits);
+    Spies spies(&fetcher);
+
+    QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/decode.png")), QStringLiteral("UrlIcoPct")));
+    QTRY_COMPARE(spies.finished.size() + spies.failed.size(), 1);
+    QCOMPARE(spies.finished.size(), delivered ? 1 : 0);
+}
+
+void tst_PictureFetch::redirects_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("delivered");
+    QTest::addColumn<int>("requests");
+    QTest::newRow("to a picture") << QStringLiteral("/redirect-good") << true << 2;
+    QTest::newRow("five hops") << QStringLiteral("/hops/4") << true << 6;
+    QTest::newRow("six hops") << QStringLiteral("/hops/5") << false << 6;
+    QTest::newRow("to a file: URL") << QStringLiteral("/redirect-file") << false << 1;
+}
+
+void tst_PictureFetch::redirects()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, delivered);
+    QFETCH(int, requests);
+    PictureFetcher fetcher;
+    Spies spies(&fetcher);
+
+    QVERIFY(fetcher.fetch(m_server->url(path), QStringLiteral("UrlSugPct")));
+    QTRY_COMPARE(spies.finished.size() + spies.failed.size(), 1);
+    QCOMPARE(spies.finished.size(), delivered ? 1 : 0);
+    if (delivered)
+        QCOMPARE(comparable(spies.finished.at(0).at(1).value<QPixmap>()), m_good);
+    QCOMPARE(m_server->requests.size(), requests);
+}
+
+void tst_PictureFetch::localSources_data()
+{
+    QTest::addColumn<QString>("url");
+    QTest::addColumn<int>("spare");   // maxBytes minus the good picture's size
+    QTest::addColumn<bool>("delivered");
+    const QString file = QUrl::fromLocalFile(m_goodFile).toString();
+    QTest::newRow("file") << file << 0 << true;
+    QTest::newRow("file, one byte over the cap") << file << -1 << false;
+    QTest::newRow("file, not a picture")
+        << QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("notes.png"))).toString() << 0 << false;
+    QTest::newRow("file, missing") << QUrl::fromLocalFile(m_dir.filePath(QStringLiteral("gone.png"))).toString() << 0 << false;
+    QTest::newRow("data") << dataUrl(m_goodPng) << 0 << true;
+    QTest::newRow("data, one byte over the cap") << dataUrl(m_goodPng) << -1 << false;
+    QTest::newRow("data, not a picture") << QStringLiteral("data:text/plain,hello") << 0 << false;
+}
+
+void tst_PictureFetch::localSources()
+{
+    QFETCH(QString, url);
+    QFETCH(int, spare);
+    QFETCH(bool, delivered);
+    PictureFetcher fetcher;
+    PictureFetcher::Limits limits;
+    limits.maxBytes = m_goodPng.size() + spare;
+    fetcher.setLimits(limits);
+    Spies spies(&fetcher);
+
+    QVERIFY(fetcher.fetch(url, QStringLiteral("UrlButPct")));
+    // Never from inside fetch(): the caller is still in its setter.
+    QCOMPARE(spies.finished.size() + spies.failed.size(), 0);
+    QTRY_COMPARE(spies.finished.size() + spies.failed.size(), 1);
+    QCOMPARE(spies.finished.size(), delivered ? 1 : 0);
+    if (delivered) {
+        QCOMPARE(spies.finished.at(0).at(0).toString(), QStringLiteral("UrlButPct"));
+        QCOMPARE(comparable(spies.finished.at(0).at(1).value<QPixmap>()), m_good);
+    } else {
+        QCOMPARE(spies.failed.at(0).at(0).toString(), QStringLiteral("UrlButPct"));
+    }
+}
+
+void tst_PictureFetch::newerFetchSupersedes()
+{
+    const QString name = QStringLiteral("UrlSugPct");
+    {
+        PictureFetcher fetcher;
+        Spies spies(&fetcher);
+        QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/stall")), name));
+        QTRY_COMPARE(m_server->requests.size(), 1);
+        QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/other.png")), name));
+        QCOMPARE(fetcher.pendingCount(), 1);
+        QTRY_COMPARE(spies.finished.size(), 1);
+        QCOMPARE(comparable(spies.finished.at(0).at(1).value<QPixmap>()), m_other);
+        QTRY_COMPARE(m_server->closedByClient, 1);   // the stalled transfer was really dropped
+        QVERIFY(drainThrough(fetcher));
+        QCOMPARE(spies.failed.size(), 0);
+        QCOMPARE(spies.finished.size(), 2);   // the other picture and the marker
+    }
+    cleanup();
+    {
+        // A refused newer call still cancels: the old picture must not land later.
+        PictureFetcher fetcher;
+        Spies spies(&fetcher);
+        QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/good.png")), name));
+        QVERIFY(!fetcher.fetch(QStringLiteral("ftp://127.0.0.1/good.png"), name));
+        QCOMPARE(fetcher.pendingCount(), 0);
+        QVERIFY(drainThrough(fetcher));
+        QCOMPARE(names(spies.finished), QStringList{Marker});
+        QCOMPARE(spies.failed.size(), 0);
+    }
+}
+
+void tst_PictureFetch::namesAreIndependent()
+{
+    PictureFetcher fetcher;
+    Spies spies(&fetcher);
+    QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/good.png")), QStringLiteral("UrlButPct")));
+    QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/other.png")), QStringLiteral("UrlOptPct")));
+    QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/missing")), QStringLiteral("UrlIcoPct")));
+    QCOMPARE(fetcher.pendingCount(), 3);
+    QTRY_COMPARE(spies.finished.size(), 2);
+    QTRY_COMPARE(spies.failed.size(), 1);
+    for (const QList<QVariant> &arguments : std::as_const(spies.finished)) {
+        const QImage expected = arguments.at(0).toString() == QStringLiteral("UrlButPct") ? m_good : m_other;
+        QCOMPARE(comparable(arguments.at(1).value<QPixmap>()), expected);
+    }
+    QCOMPARE(names(spies.failed), QStringList{QStringLiteral("UrlIcoPct")});
+    QCOMPARE(fetcher.pendingCount(), 0);
+}
+
+void tst_PictureFetch::destroyingAbortsSilently()
+{
+    auto *fetcher = new PictureFetcher;
+    Spies spies(fetcher);
+    QVERIFY(fetcher->fetch(m_server->url(QStringLiteral("/stall")), QStringLiteral("UrlButPct")));
+    QTRY_COMPARE(m_server->requests.size(), 1);
+    // No event loop turn from here to the delete: these two are still in flight.
+    QVERIFY(fetcher->fetch(m_server->url(QStringLiteral("/good.png")), QStringLiteral("UrlOptPct")));
+    QVERIFY(fetcher->fetch(dataUrl(m_goodPng), QStringLiteral("UrlIcoPct")));
+    delete fetcher;
+
+    QTRY_VERIFY(m_server->closedByClient >= 1);
+    PictureFetcher later;
+    QVERIFY(drainThrough(later));
+    QCOMPARE(spies.finished.size(), 0);
+    QCOMPARE(spies.failed.size(), 0);
+}
+
+void tst_PictureFetch::receiverMayDeleteFetcher()
+{
+    QPointer<PictureFetcher> fetcher = new PictureFetcher;
+    int outcomes = 0;
+    auto drop = [&fetcher, &outcomes] {
+        ++outcomes;
+        delete fetcher.data();
+    };
+    connect(fetcher, &PictureFetcher::finished, this, drop);
+    connect(fetcher, &PictureFetcher::failed, this, drop);
+    QVERIFY(fetcher->fetch(dataUrl(m_goodPng), QStringLiteral("UrlButPct")));
+    QVERIFY(fetcher->fetch(m_server->url(QStringLiteral("/good.png")), QStringLiteral("UrlOptPct")));
+    QVERIFY(fetcher->fetch(m_server->url(QStringLiteral("/missing")), QStringLiteral("UrlIcoPct")));
+    QTRY_VERIFY(fetcher.isNull());
+
+    PictureFetcher later;
+    QVERIFY(drainThrough(later));
+    QCOMPARE(outcomes, 1);
+}
+
+namespace {
+QStringList *capturedLog = nullptr;
+QtMessageHandler previousHandler = nullptr;
+void captureFetchLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (capturedLog && context.category && qstrcmp(context.category, "wisplet.host.fetch") == 0)
+        capturedLog->append(message);
+    else if (previousHandler)
+        previousHandler(type, context, message);
+}
+} // namespace
+
+void tst_PictureFetch::logsHideSecrets()
+{
+    QStringList log;
+    capturedLog = &log;
+    previousHandler = qInstallMessageHandler(captureFetchLog);
+    QLoggingCategory::setFilterRules(QStringLiteral("wisplet.host.fetch.debug=true"));
+    auto restore = qScopeGuard([] {
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previousHandler);
+        capturedLog = nullptr;
+    });
+
+    PictureFetcher fetcher;
+    Spies spies(&fetcher);
+    QString served = m_server->url(QStringLiteral("/missing?token=S3CRET#S3CRET"));
+    served.replace(QStringLiteral("http://"), QStringLiteral("http://user:PASSW0RD@"));
+    QVERIFY(fetcher.fetch(served, QStringLiteral("UrlSugPct")));
+    QVERIFY(!fetcher.fetch(QStringLiteral("ftp://user:PASSW0RD@127.0.0.1/x.png?token=S3CRET"), QStringLiteral("UrlIcoPct")));
+    QTRY_COMPARE(spies.failed.size(), 1);
+
+    const QString all = log.join(QLatin1Char('\n'));
+    QVERIFY2(all.contains(QStringLiteral("/missing")), qPrintable(all));   // it did log the fetch
+    QVERIFY2(!all.contains(QStringLiteral("S3CRET")) && !all.contains(QStringLiteral("PASSW0RD")), qPrintable(all));
+    const QString reason = spies.failed.at(0).at(1).toString();
+    QVERIFY2(!reason.contains(QStringLiteral("S3CRET")) && !reason.contains(QStringLiteral("PASSW0RD")), qPrintable(reason));
+}
+
+QTEST_MAIN(tst_PictureFetch)
+#include "tst_picturefetch.moc"
