@@ -38,6 +38,9 @@ for _ in $(seq 1 100); do
     sleep 0.1
 done
 
+# A known desktop colour: on-screen tests look for it through cut-out corners.
+DISPLAY="$display" xsetroot -solid '#5a7a9a' || true
+
 DISPLAY="$display" openbox --sm-disable >"$logdir/openbox.log" 2>&1 &
 wm_pid=$!
 # The window manager is ready once it owns the EWMH check window.

@@ -208,11 +208,11 @@ void tst_Outline::regionPixels_data()
     QTest::newRow("body's left column") << right << QPoint(18, 60) << true;
     QTest::newRow("left of the body") << right << QPoint(17, 60) << false;
     QTest::newRow("no left tail") << right << QPoint(0, 25) << false;
-    // Top-left corner, cut from (20,2) to (23,0):
-    //   x 19 20 21 22 23 24
-    //   y0  .  .  .  .  #  #
-    //   y1  .  .  #  #  .  .
-    //   y2  .  #  .  .  .  .
+    // Top-left corner, cut from (20,2) to (23,0); '#' in the region:
+    //        x 19..24
+    //   y 0   "    ##"
+    //   y 1   "  ####"
+    //   y 2   " #####"
     QTest::newRow("corner: point 70") << right << QPoint(20, 2) << true;
     QTest::newRow("corner: point 71") << right << QPoint(21, 1) << true;
     QTest::newRow("corner: point 72") << right << QPoint(22, 1) << true;
@@ -251,7 +251,7 @@ void tst_Outline::regionPixels()
 void tst_Outline::emptyColumnsBesideTheBody_data()
 {
     QTest::addColumn<Params>("p");
-    QTest::addColumn<QRect>("tail");   // the only part of columns 0..17 in the region
+    QTest::addColumn<QRect>("tail");   // all the region has left of the body (x < 18)
 
     using namespace Wisplet;
     QTest::newRow("right") << params(wpArrowRight) << QRect();
@@ -285,7 +285,7 @@ void tst_Outline::rendered_data()
     QTest::newRow("down-right") << Params{201, 65, wpArrowDownR, 0, 178};
     QTest::newRow("side tail with the old F") << params(wpArrowRight, 17, 178);
     QTest::newRow("fresh window, side tail, F 0") << params(wpArrowLeft, 17, 0);
-    QTest::newRow("narrow and low") << Params{1, 13, wpArrowRight, 0, 0};
+    QTest::newRow("tiny body, fresh F 0") << Params{1, 13, wpArrowRight, 0, 0};
 }
 
 // The region shows the border where the outline runs: the border pixels

@@ -81,7 +81,14 @@ struct Window {
 class Pointer
 {
 public:
-    explicit Pointer(QWidget *window) : m_window(window) {}
+    // Starts from a corner: the platform drops a move to where the pointer
+    // already is, and the last test may have left it over a button.
+    explicit Pointer(QWidget *window)
+        : m_window(window)
+        , m_position(1, window->height() - 2)
+    {
+        QTest::mouseMove(m_window->windowHandle(), m_position);
+    }
     void moveTo(const QWidget *widget, QPoint position)
     {
         m_position = widget->mapTo(m_window, position);
@@ -132,6 +139,7 @@ private Q_SLOTS:
     void accessKeys_data();
     void accessKeys();
     void altHeldClickActivatesOnce();
+    void releaseTakesCapture();
     void nothingHappensAfterActivation();
     void resetStateAllowsAnotherActivation();
     void leavingTheWindowReleasesCapture();
@@ -210,7 +218,7 @@ void tst_PictureButton::sizeButtons()
 // Steps: "in" (centre of button 0), "out" (below the row), "caption" (on the
 // caption), "below" (one pixel under the box, within the caption's height
 // from its top), "press"/"release" (left), "rpress"/"rrelease" (right),
-// "click" (left press and release without a move first).
+// "click" (left press and release sent to the box without a move first).
 // Faces: the face of button 0 after each step, F, U or D.
 void tst_PictureButton::faceSequence_data()
 {
@@ -228,8 +236,8 @@ void tst_PictureButton::faceSequence_data()
     QTest::newRow("over the caption")        << steps("caption press release")         << QStringLiteral("UDU")    << 1;
     // Caption moves count at the caption's top + Y: below the box is outside.
     QTest::newRow("caption dragged below")   << steps("caption press below release")   << QStringLiteral("UDUU")   << 0;
-    // Release inside, then the click notification: one activation.
-    QTest::newRow("click without a move")    << steps("click")                         << QStringLiteral("F")      << 1;
+    // Not inside at the release (no move yet): the click notification activates.
+    QTest::newRow("click without a move")    << steps("click")                         << QStringLiteral("U")      << 1;
 }
 
 void tst_PictureButton::faceSequence()
@@ -246,16 +254,17 @@ void tst_PictureButton::faceSequence()
     QWidget *box = w.box(0);
     const int restingTop = w.group->restingTopTwips(0) / 15;
 
-    for (qsizetype s = 0; s < steps.size(); ++s) {
+    for (int s = 0; s < int(steps.size()); ++s) {
         const QString &step = steps.at(s);
+        // A pixel further right each step: a move to where the pointer is is dropped.
         if (step == u"in")
-            pointer.moveTo(box, QPoint(30, 11));
+            pointer.moveTo(box, QPoint(30 + s, 11));
         else if (step == u"out")
-            pointer.moveTo(box, QPoint(30, 60));
+            pointer.moveTo(box, QPoint(30 + s, 60));
         else if (step == u"caption")
-            pointer.moveTo(w.caption(0), QPoint(30, 2));
+            pointer.moveTo(w.caption(0), QPoint(30 + s, 2));
         else if (step == u"below")
-            pointer.moveTo(box, QPoint(30, box->height() + 1));
+            pointer.moveTo(box, QPoint(30 + s, box->height() + 1));
         else if (step == u"press")
             pointer.press();
         else if (step == u"release")
@@ -265,7 +274,7 @@ void tst_PictureButton::faceSequence()
         else if (step == u"rrelease")
             pointer.release(Qt::RightButton);
         else if (step == u"click")
-            QTest::mouseClick(w.widget->windowHandle(), Qt::LeftButton, {}, box->mapTo(w.widget.get(), QPoint(30, 11)));
+            QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(30, 11));
         else
             QFAIL(qPrintable(step));
 
@@ -314,8 +323,9 @@ void tst_PictureButton::insideBoundsIncluded()
     QCOMPARE(w.face(0), int(inside ? FaceUp : FaceFlat));
     QCOMPARE(w.group->hasCapture(), inside);
 
-    // Held: the implicit grab sees it; the release decides.
-    pointer.moveTo(w.box(0), QPoint(30, 11));
+    // Held: the implicit grab sees it; the release decides. Pressed above the
+    // caption, so that the box, not the caption, holds the grab.
+    pointer.moveTo(w.box(0), QPoint(30, 2));
     pointer.press();
     pointer.moveTo(w.box(0), dragTo);
     QCOMPARE(w.face(0), int(inside ? FaceDown : FaceUp));
@@ -496,7 +506,7 @@ void tst_PictureButton::accessKeys()
     } else {
         QCOMPARE(spy.size(), 1);
         QCOMPARE(spy.at(0).at(0).toInt(), activated);
-        QCOMPARE(w.group->focusedButton(), 0);   // never drawn as focused
+        QCOMPARE(w.group->focusedButton(), -1);   // left the first, never drawn on the second
     }
 }
 
@@ -509,14 +519,37 @@ void tst_PictureButton::altHeldClickActivatesOnce()
     QTRY_COMPARE(w.group->focusedButton(), 0);
     QSignalSpy activated(w.group, &PictureButtonGroup::activated);
 
-    // Focus, press, release inside and click all report the same gesture.
+    // The focus arriving with Alt held is the press; the press itself, the
+    // release inside and the click that follow report the same gesture.
     altHeld = true;
     Pointer pointer(w.widget.get());
     pointer.moveTo(w.box(2), QPoint(30, 11));
     pointer.press();
-    pointer.release();
     QCOMPARE(activated.size(), 1);
     QCOMPARE(activated.at(0).at(0).toInt(), 2);
+    QCOMPARE(w.face(2), int(FaceUp));
+    pointer.release();
+    QCOMPARE(activated.size(), 1);
+}
+
+// A press and release that no move announced (inside is still false): the
+// release takes the capture, so the next move outside draws Flat.
+void tst_PictureButton::releaseTakesCapture()
+{
+    Window w;
+    QVERIFY(w.show());
+    QSignalSpy activated(w.group, &PictureButtonGroup::activated);
+    QTest::mousePress(w.box(0), Qt::LeftButton, {}, QPoint(30, 11));
+    QCOMPARE(w.face(0), int(FaceDown));
+    QTest::mouseRelease(w.box(0), Qt::LeftButton, {}, QPoint(30, 60));
+    QCOMPARE(w.face(0), int(FaceUp));
+    QVERIFY(w.group->hasCapture());
+    QCOMPARE(activated.size(), 0);
+
+    Pointer pointer(w.widget.get());
+    pointer.moveTo(w.box(0), QPoint(30, 61));
+    QCOMPARE(w.face(0), int(FaceFlat));
+    QVERIFY(!w.group->hasCapture());
 }
 
 void tst_PictureButton::nothingHappensAfterActivation()
@@ -611,23 +644,30 @@ void tst_PictureButton::noFilterLeftAfterDestruction()
     QVERIFY(w->show());
     Pointer pointer(w->widget.get());
     pointer.moveTo(w->box(0), QPoint(30, 11));
-    QPointer<PictureButtonGroup> group = w->group;
-    QVERIFY(group->hasCapture());
+    QVERIFY(w->group->hasCapture());
 
-    // Rebuilding: the group goes, its buttons go with it, and a new one can
-    // take the same names.
-    delete group.data();
+    // Rebuilding: the group goes while captured, its buttons with it, and
+    // the new group takes the same names.
+    delete w->group;
     QVERIFY(!w->box(0));
-    QTest::mouseMove(w->widget.get(), QPoint(300, 100));
-
+    pointer.moveTo(w->widget.get(), QPoint(300, 100));
     w->group = new PictureButtonGroup(w->widget.get(), 1);
     QCOMPARE(w->widget->findChildren<QWidget *>(QStringLiteral("pctBoton_0")).size(), 1);
-    QVERIFY(!w->group->isActivated());
-    w.reset();
+    w->group->setStrip(makeStrip());
+    w->group->setVisibleCount(1);
+    w->group->sizeButtons();
+    w->group->moveButton(0, QPoint(20, 20));
+    pointer.moveTo(w->box(0), QPoint(30, 12));
+    QCOMPARE(w->face(0), int(FaceUp));
+    QVERIFY(w->group->hasCapture());
 
+    // The window goes while captured: moves elsewhere find no filter of it.
+    w.reset();
     QWidget other;
     other.setMouseTracking(true);
+    other.resize(50, 50);
     QTest::mouseMove(&other, QPoint(10, 10));
+    QTest::mouseMove(&other, QPoint(20, 20));
 }
 
 QTEST_MAIN(tst_PictureButton)

@@ -1,5 +1,7 @@
 #include "host/PictureFetcher.h"
 
+#include <Wisplet/Balloon.h>
+
 #include <QBuffer>
 #include <QFile>
 #include <QHash>
@@ -231,8 +233,11 @@ private Q_SLOTS:
     void newerFetchSupersedes();
     void namesAreIndependent();
     void destroyingAbortsSilently();
+    void receiverMayDeleteFetcher_data();
     void receiverMayDeleteFetcher();
     void logsHideSecrets();
+    void balloonUrlProperty_data();
+    void balloonUrlProperty();
 
 private:
     void addPictureRoute(const QString &path, const QByteArray &body);
@@ -660,9 +665,30 @@ void tst_PictureFetch::destroyingAbortsSilently()
     QCOMPARE(spies.failed.size(), 0);
 }
 
+void tst_PictureFetch::receiverMayDeleteFetcher_data()
+{
+    // Each row ends first in a different place: a receiver that deletes the
+    // fetcher must not pull the network reply away under its own signal.
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<qint64>("maxBytes");
+    QTest::addColumn<int>("timeoutMs");
+    const PictureFetcher::Limits defaults;
+    QTest::newRow("on a picture") << QStringLiteral("/good.png") << defaults.maxBytes << defaults.timeoutMs;
+    QTest::newRow("on an error status") << QStringLiteral("/missing") << defaults.maxBytes << defaults.timeoutMs;
+    QTest::newRow("on overflow while reading") << QStringLiteral("/good-unsized.png") << qint64(1000) << defaults.timeoutMs;
+    QTest::newRow("on a time-out") << QStringLiteral("/stall") << defaults.maxBytes << 200;
+}
+
 void tst_PictureFetch::receiverMayDeleteFetcher()
 {
+    QFETCH(QString, path);
+    QFETCH(qint64, maxBytes);
+    QFETCH(int, timeoutMs);
     QPointer<PictureFetcher> fetcher = new PictureFetcher;
+    PictureFetcher::Limits limits;
+    limits.maxBytes = maxBytes;
+    limits.timeoutMs = timeoutMs;
+    fetcher->setLimits(limits);
     int outcomes = 0;
     auto drop = [&fetcher, &outcomes] {
         ++outcomes;
@@ -670,9 +696,8 @@ void tst_PictureFetch::receiverMayDeleteFetcher()
     };
     connect(fetcher, &PictureFetcher::finished, this, drop);
     connect(fetcher, &PictureFetcher::failed, this, drop);
-    QVERIFY(fetcher->fetch(dataUrl(m_goodPng), QStringLiteral("UrlButPct")));
-    QVERIFY(fetcher->fetch(m_server->url(QStringLiteral("/good.png")), QStringLiteral("UrlOptPct")));
-    QVERIFY(fetcher->fetch(m_server->url(QStringLiteral("/missing")), QStringLiteral("UrlIcoPct")));
+    QVERIFY(fetcher->fetch(m_server->url(path), QStringLiteral("UrlButPct")));
+    QVERIFY(fetcher->fetch(m_server->url(QStringLiteral("/stall")), QStringLiteral("UrlOptPct")));
     QTRY_VERIFY(fetcher.isNull());
 
     PictureFetcher later;
@@ -717,6 +742,79 @@ void tst_PictureFetch::logsHideSecrets()
     QVERIFY2(!all.contains(QStringLiteral("S3CRET")) && !all.contains(QStringLiteral("PASSW0RD")), qPrintable(all));
     const QString reason = spies.failed.at(0).at(1).toString();
     QVERIFY2(!reason.contains(QStringLiteral("S3CRET")) && !reason.contains(QStringLiteral("PASSW0RD")), qPrintable(reason));
+}
+
+void tst_PictureFetch::balloonUrlProperty_data()
+{
+    QTest::addColumn<QByteArray>("urlProperty");
+    QTest::addColumn<QByteArray>("pictureProperty");
+    QTest::newRow("button") << QByteArray("URLButtonPicture") << QByteArray("ButtonPicture");
+    QTest::newRow("option") << QByteArray("URLOptionPicture") << QByteArray("OptionPicture");
+    QTest::newRow("icon") << QByteArray("URLIconPicture") << QByteArray("IconPicture");
+    QTest::newRow("suggest") << QByteArray("URLSuggestPicture") << QByteArray("SuggestPicture");
+}
+
+void tst_PictureFetch::balloonUrlProperty()
+{
+    QFETCH(QByteArray, urlProperty);
+    QFETCH(QByteArray, pictureProperty);
+    const QList<QByteArray> pictureProperties = {"ButtonPicture", "OptionPicture", "IconPicture", "SuggestPicture"};
+    Wisplet::Balloon balloon;
+    auto picture = [&balloon, &pictureProperty] { return balloon.property(pictureProperty).value<QPixmap>(); };
+    auto pictureKeys = [&balloon, &pictureProperties] {
+        QHash<QByteArray, qint64> keys;
+        for (const QByteArray &name : pictureProperties)
+            keys.insert(name, balloon.property(name).value<QPixmap>().cacheKey());
+        return keys;
+    };
+    QHash<QByteArray, qint64> untouched = pictureKeys();
+    QSignalSpy changed(&balloon, &Wisplet::Balloon::propertyChanged);
+
+    // A new URL: one request, and the served picture lands in its own property only.
+    const QString good = m_server->url(QStringLiteral("/good.png"));
+    QVERIFY(balloon.setProperty(urlProperty, good));
+    QTRY_COMPARE(comparable(picture()), m_good);
+    QCOMPARE(m_server->requests, QStringList{QStringLiteral("/good.png")});
+    untouched.remove(pictureProperty);
+    QHash<QByteArray, qint64> now = pictureKeys();
+    now.remove(pictureProperty);
+    QCOMPARE(now, untouched);
+    // Completion does not tell the host: only the setter did.
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(changed.at(0).at(0).toString(), QString::fromLatin1(urlProperty));
+
+    auto *fetcher = balloon.findChild<PictureFetcher *>();
+    QVERIFY(fetcher);
+    QSignalSpy failed(fetcher, &PictureFetcher::failed);
+
+    // The same URL again does nothing at all.
+    QVERIFY(balloon.setProperty(urlProperty, good));
+    QCOMPARE(fetcher->pendingCount(), 0);
+    QCOMPARE(changed.size(), 1);
+
+    // A failing URL is stored, and the picture stays.
+    const QString missing = m_server->url(QStringLiteral("/missing"));
+    QVERIFY(balloon.setProperty(urlProperty, missing));
+    QTRY_COMPARE(failed.size(), 1);
+    QCOMPARE(balloon.property(urlProperty).toString(), missing);
+    QCOMPARE(comparable(picture()), m_good);
+
+    // So is one that is refused before any request.
+    const QString refused = QStringLiteral("ftp://127.0.0.1/good.png");
+    QVERIFY(balloon.setProperty(urlProperty, refused));
+    QCOMPARE(fetcher->pendingCount(), 0);
+    QCOMPARE(balloon.property(urlProperty).toString(), refused);
+    QCOMPARE(comparable(picture()), m_good);
+
+    // An empty string clears the URL, not the picture.
+    QVERIFY(balloon.setProperty(urlProperty, QString()));
+    QCOMPARE(balloon.property(urlProperty).toString(), QString());
+    QCOMPARE(fetcher->pendingCount(), 0);
+    QCOMPARE(comparable(picture()), m_good);
+
+    QVERIFY(drainThrough(*fetcher));
+    QCOMPARE(m_server->requests, (QStringList{QStringLiteral("/good.png"), QStringLiteral("/missing")}));
+    QCOMPARE(changed.size(), 4);
 }
 
 QTEST_MAIN(tst_PictureFetch)

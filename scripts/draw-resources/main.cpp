@@ -81,10 +81,10 @@ void drawUp(Face f)
     f.hline(21, 3, 63, kRim);
     f.vline(0, 3, 18, kRim);
     f.vline(66, 3, 18, kRim);
-    f.dot(2, 1, kRim), f.dot(1, 2, kRim);     // top left
-    f.dot(64, 1, kRim), f.dot(65, 2, kRim);   // top right
-    f.dot(1, 19, kRim), f.dot(2, 20, kRim);   // bottom left
-    f.dot(64, 20, kRim), f.dot(65, 19, kRim); // bottom right
+    f.dot(2, 1, kRim); f.dot(1, 2, kRim);     // top left
+    f.dot(64, 1, kRim); f.dot(65, 2, kRim);   // top right
+    f.dot(1, 19, kRim); f.dot(2, 20, kRim);   // bottom left
+    f.dot(64, 20, kRim); f.dot(65, 19, kRim); // bottom right
 
     f.hline(1, 3, 63, kWhite);
     f.vline(1, 3, 18, kWhite);
@@ -106,9 +106,9 @@ void drawDown(Face f)
     f.vline(0, 3, 18, kRim);
     f.hline(20, 3, 63, kRim);
     f.vline(65, 3, 18, kRim);
-    f.dot(2, 1, kRim), f.dot(1, 2, kRim);     // top left
-    f.dot(64, 1, kRim), f.dot(65, 2, kRim);   // top right
-    f.dot(1, 19, kRim), f.dot(2, 20, kRim);   // bottom left
+    f.dot(2, 1, kRim); f.dot(1, 2, kRim);     // top left
+    f.dot(64, 1, kRim); f.dot(65, 2, kRim);   // top right
+    f.dot(1, 19, kRim); f.dot(2, 20, kRim);   // bottom left
     f.dot(64, 19, kRim);                      // bottom right, one step
 
     f.hline(1, 3, 63, kDarkGrey);
@@ -117,7 +117,7 @@ void drawDown(Face f)
 
     f.hline(21, 3, 63, kWhite);
     f.vline(66, 3, 18, kWhite);
-    f.dot(64, 20, kWhite), f.dot(65, 19, kWhite);
+    f.dot(64, 20, kWhite); f.dot(65, 19, kWhite);
 }
 
 QImage bitmap101()
@@ -415,10 +415,10 @@ QImage marker()
     f.hline(20, 14, 27, outline);
     f.vline(0, 3, 17, outline);
     f.vline(30, 3, 17, outline);
-    f.dot(2, 1, outline), f.dot(1, 2, outline);
-    f.dot(28, 1, outline), f.dot(29, 2, outline);
-    f.dot(1, 18, outline), f.dot(2, 19, outline);
-    f.dot(29, 18, outline), f.dot(28, 19, outline);
+    f.dot(2, 1, outline); f.dot(1, 2, outline);
+    f.dot(28, 1, outline); f.dot(29, 2, outline);
+    f.dot(1, 18, outline); f.dot(2, 19, outline);
+    f.dot(29, 18, outline); f.dot(28, 19, outline);
     f.vline(6, 21, 27, outline);
     for (int i = 0; i <= 6; ++i)
         f.dot(14 - i, 20 + i, outline);   // the tail's slanted edge

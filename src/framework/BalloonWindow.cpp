@@ -94,24 +94,22 @@ void BalloonWindow::MoveToAgent()
         // The screen the character is on; placement counts from its origin.
         const QRect screen = WindowSystem::availableGeometryAt(QPoint(c.left + c.width / 2, c.top));
         Placement::Input in;
-        in.CL = c.left - screen.x();
-        in.CT = c.top - screen.y();
+        in.CL = c.left;
+        in.CT = c.top;
         in.CW = c.width;
         in.DX = basGlobales.gBalloonDistanceX;
         in.DY = basGlobales.gBalloonDistanceY;
         in.FW = width();
         in.FH = height();
         in.H = m_H;
-        in.SW = screen.width();
-        in.SH = screen.height();
-        const Placement::Result r = Placement::moveToAgent(in);
+        const Placement::Result r = Placement::moveToAgent(in, screen);
         miIndicePos = r.corner;
         if (r.A)
             A = std::int16_t(*r.A);
         if (r.F)
             F = std::int16_t(*r.F);
         DibujarBalloon();
-        move(r.left + screen.x(), r.top + screen.y());
+        move(r.left, r.top);
         redrawFocusMarks();
     } catch (const Error &e) {
         // Stopped before the box: its own event loop would deliver more ticks.

@@ -80,11 +80,10 @@ public:
 
     std::vector<QRect> rects()
     {
-        std::sort(m_spans.begin(), m_spans.end(),
-                  [](const Span &a, const Span &b) { return a.y != b.y ? a.y < b.y : a.x0 < b.x0; });
+        const std::vector<Span> sorted = sortedByRow();
         std::vector<Span> rows;
-        rows.reserve(m_spans.size());
-        for (const Span &s : m_spans) {
+        rows.reserve(sorted.size());
+        for (const Span &s : sorted) {
             if (!rows.empty() && rows.back().y == s.y && s.x0 <= rows.back().x1 + 1)
                 rows.back().x1 = std::max(rows.back().x1, s.x1);
             else
@@ -116,6 +115,35 @@ public:
     }
 
 private:
+    // Counting sort on y, then x within a row: every row holds only a few
+    // runs, and the region is rebuilt on every placement.
+    std::vector<Span> sortedByRow() const
+    {
+        if (m_spans.empty())
+            return {};
+        const auto [lo, hi] = std::minmax_element(m_spans.begin(), m_spans.end(),
+                                                  [](const Span &a, const Span &b) { return a.y < b.y; });
+        const int yMin = lo->y;
+        std::vector<std::size_t> start(std::size_t(hi->y - yMin) + 2, 0);
+        for (const Span &s : m_spans)
+            ++start[std::size_t(s.y - yMin) + 1];
+        for (std::size_t i = 1; i < start.size(); ++i)
+            start[i] += start[i - 1];
+        std::vector<Span> sorted(m_spans.size());
+        std::vector<std::size_t> fill(start.begin(), start.end() - 1);
+        for (const Span &s : m_spans)
+            sorted[fill[std::size_t(s.y - yMin)]++] = s;
+        for (std::size_t row = 0; row + 1 < start.size(); ++row) {
+            const auto first = sorted.begin() + std::ptrdiff_t(start[row]);
+            const auto last = sorted.begin() + std::ptrdiff_t(start[row + 1]);
+            // Insertion sort: a handful of runs per row.
+            for (auto it = first; it != last; ++it)
+                for (auto j = it; j != first && (j - 1)->x0 > j->x0; --j)
+                    std::iter_swap(j, j - 1);
+        }
+        return sorted;
+    }
+
     std::vector<Span> m_spans;
 };
 

@@ -17,9 +17,11 @@ namespace Wisplet {
     to http and https only, at most five times, never from https to http.
     Every fetch is bounded by the Limits in force when it started: body size
     (declared and received), decoded size, and one deadline for the whole
-    transfer. A fetch ends with exactly one of finished() or failed(), always
-    later on the UI thread, except when it is superseded or the fetcher is
-    destroyed: then it ends silently. */
+    transfer. Only raster formats are decoded (PNG, JPEG, GIF, BMP, ICO/CUR,
+    WebP where Qt has the plugin). A fetch ends with exactly one of finished()
+    or failed(), always later on the UI thread, except when it is superseded
+    or the fetcher is destroyed: then it ends silently. A failure's reason is
+    a short text that never quotes the URL. */
 class PictureFetcher : public QObject
 {
     Q_OBJECT
@@ -40,11 +42,12 @@ public:
 
     /*! Starts fetching url; false at once when refused (empty/invalid or
         relative URL, a scheme other than http, https, file, data, a file: URL
-        naming something other than a regular file). Completion comes later on
+        on another host or naming something other than a regular file). Completion comes later on
         the UI thread. Any call, even a refused one, cancels the pending fetch
         under the same requestName: the latest call for a name decides. */
     bool fetch(const QString &url, const QString &requestName);
 
+    /*! Fetches that will still end in finished() or failed(). */
     int pendingCount() const;
 
 Q_SIGNALS:

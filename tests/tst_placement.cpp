@@ -1,0 +1,174 @@
+#include "framework/Placement.h"
+
+#include <Wisplet/Enums.h>
+
+#include <QTest>
+
+using Wisplet::Placement::Input;
+using Wisplet::Placement::Result;
+namespace Placement = Wisplet::Placement;
+
+Q_DECLARE_METATYPE(Input)
+
+namespace {
+
+// Screen 1024 x 768, no distances, the message window 256 x 110 (W 201, H 65).
+Input at(int CL, int CT, int CW)
+{
+    Input in;
+    in.CL = CL;
+    in.CT = CT;
+    in.CW = CW;
+    in.FW = 256;
+    in.FH = 110;
+    in.H = 65;
+    in.SW = 1024;
+    in.SH = 768;
+    return in;
+}
+
+Input with(Input in, int Input::*field, int value)
+{
+    in.*field = value;
+    return in;
+}
+
+// One readable line, so a failing row shows every value at once.
+QString describe(const Result &r)
+{
+    const auto opt = [](const std::optional<int> &v) { return v ? QString::number(*v) : QStringLiteral("-"); };
+    return QStringLiteral("corner %1 left %2 top %3 A %4 F %5")
+        .arg(r.corner).arg(r.left).arg(r.top).arg(opt(r.A), opt(r.F));
+}
+
+QString expect(std::int32_t corner, int left, int top, std::optional<int> A, std::optional<int> F)
+{
+    return describe(Result{corner, left, top, A, F});
+}
+
+} // namespace
+
+class tst_Placement : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void moveToAgent_data();
+    void moveToAgent();
+    void onAScreenAwayFromTheOrigin_data();
+    void onAScreenAwayFromTheOrigin();
+};
+
+void tst_Placement::moveToAgent_data()
+{
+    QTest::addColumn<Input>("in");
+    QTest::addColumn<QString>("expected");
+
+    using namespace Wisplet;
+    const std::nullopt_t none = std::nullopt;
+
+    // Room above: the tail points down at the character's middle.
+    QTest::newRow("centred") << at(500, 400, 128) << expect(wpArrowDownL, 436, 290, none, 123);
+    QTest::newRow("left edge") << at(10, 400, 100) << expect(wpArrowDownL, -18, 290, none, 78);
+    QTest::newRow("left edge, F at its lower limit") << at(0, 400, 40) << expect(wpArrowDownL, -18, 290, none, 60);
+    QTest::newRow("left edge, F one above the limit") << at(23, 400, 40) << expect(wpArrowDownL, -18, 290, none, 61);
+    QTest::newRow("right edge, F at its upper limit") << at(950, 400, 60) << expect(wpArrowDownR, 786, 290, none, 178);
+    QTest::newRow("right edge, tip over the character") << at(900, 400, 40) << expect(wpArrowDownR, 786, 290, none, 134);
+    QTest::newRow("right edge, F one below the limit") << at(943, 400, 40) << expect(wpArrowDownR, 786, 290, none, 177);
+    QTest::newRow("right edge, F just reaching the limit") << at(944, 400, 40) << expect(wpArrowDownR, 786, 290, none, 178);
+    // m = FW / 2 - 18 = 110; cx on the limit is still centred.
+    QTest::newRow("cx = m: centred") << at(90, 400, 40) << expect(wpArrowDownL, -18, 290, none, 123);
+    QTest::newRow("cx = m - 1: left edge") << at(89, 400, 40) << expect(wpArrowDownL, -18, 290, none, 127);
+    QTest::newRow("SW - cx = m: centred") << at(894, 400, 40) << expect(wpArrowDownL, 786, 290, none, 123);
+    QTest::newRow("SW - cx = m - 1: right edge") << at(895, 400, 40) << expect(wpArrowDownR, 786, 290, none, 129);
+    QTest::newRow("distance Y lifts the window") << with(at(500, 400, 128), &Input::DY, 20)
+                                                 << expect(wpArrowDownL, 436, 270, none, 123);
+    QTest::newRow("distance X plays no part above") << with(at(500, 400, 128), &Input::DX, 30)
+                                                    << expect(wpArrowDownL, 436, 290, none, 123);
+
+    // CT >= DY + FH decides; the comparison includes equality.
+    QTest::newRow("CT = DY + FH: above") << at(500, 110, 128) << expect(wpArrowDownL, 436, 0, none, 123);
+    QTest::newRow("CT = DY + FH - 1: beside") << at(500, 109, 128) << expect(wpArrowLeft, 628, 109, 17, none);
+    QTest::newRow("distance Y 20, CT = 130: above") << with(at(500, 130, 128), &Input::DY, 20)
+                                                     << expect(wpArrowDownL, 436, 0, none, 123);
+    QTest::newRow("distance Y 20, CT = 100: beside, top 80") << with(at(300, 100, 128), &Input::DY, 20)
+                                                             << expect(wpArrowLeft, 428, 80, 17, none);
+
+    // No room above: beside the character, tail near the body's top.
+    QTest::newRow("beside, on the right") << at(300, 50, 128) << expect(wpArrowLeft, 428, 50, 17, none);
+    QTest::newRow("beside, on the left") << at(800, 50, 128) << expect(wpArrowRight, 544, 50, 17, none);
+    QTest::newRow("distance X, on the right") << with(at(300, 50, 128), &Input::DX, 10)
+                                              << expect(wpArrowLeft, 438, 50, 17, none);
+    QTest::newRow("distance X, on the left") << with(at(800, 50, 128), &Input::DX, 10)
+                                             << expect(wpArrowRight, 534, 50, 17, none);
+    // CL + CW + FW - 19 > SW: 659 + 128 + 237 = 1024 still fits on the right.
+    QTest::newRow("right side exactly full") << at(659, 50, 128) << expect(wpArrowLeft, 787, 50, 17, none);
+    QTest::newRow("right side one pixel short") << at(660, 50, 128) << expect(wpArrowRight, 404, 50, 17, none);
+
+    // Bottom of the screen: CT + FH + DY > SH puts the window on the last
+    // rows and the tail near the body's bottom (A = H - 17).
+    const auto shortScreen = [](int CT) { return with(at(300, CT, 128), &Input::SH, 200); };
+    QTest::newRow("bottom of the screen") << shortScreen(91) << expect(wpArrowLeft, 428, 90, 48, none);
+    QTest::newRow("bottom of the screen, exactly fits") << shortScreen(90) << expect(wpArrowLeft, 428, 90, 17, none);
+    QTest::newRow("bottom of the screen, far distance Y")
+        << with(at(300, 400, 128), &Input::DY, 300) << expect(wpArrowLeft, 428, 658, 48, none);
+
+    // Character above the screen's top: the window stops at row 0.
+    QTest::newRow("character above the top") << at(300, -30, 128) << expect(wpArrowLeft, 428, 0, 17, none);
+    QTest::newRow("distance Y above the top") << with(at(300, 10, 128), &Input::DY, 20)
+                                              << expect(wpArrowLeft, 428, 0, 17, none);
+    // CT - DY < 0 wins over the bottom rule, and only when strictly below 0.
+    const auto tinyScreen = [](int CT) { return with(with(at(300, CT, 128), &Input::SH, 140), &Input::DY, 20); };
+    QTest::newRow("bottom rule, CT - DY = 0") << tinyScreen(20) << expect(wpArrowLeft, 428, 30, 48, none);
+    QTest::newRow("bottom rule, CT - DY = -1") << tinyScreen(19) << expect(wpArrowLeft, 428, 0, 48, none);
+
+    // Odd widths: the comparisons see the exact half, the results round
+    // half to even.
+    QTest::newRow("odd character width, down to even") << at(500, 400, 101) << expect(wpArrowDownL, 422, 290, none, 123);
+    QTest::newRow("odd character width, up to even") << at(501, 400, 101) << expect(wpArrowDownL, 424, 290, none, 123);
+    QTest::newRow("odd window width") << with(at(500, 400, 128), &Input::FW, 257)
+                                      << expect(wpArrowDownL, 436, 290, none, 124);
+    QTest::newRow("odd width at the left edge") << at(10, 400, 101) << expect(wpArrowDownL, -18, 290, none, 78);
+    QTest::newRow("odd width at the right edge") << at(880, 400, 101) << expect(wpArrowDownR, 786, 290, none, 144);
+    QTest::newRow("cx half below m: left edge") << at(59, 400, 101) << expect(wpArrowDownL, -18, 290, none, 128);
+}
+
+void tst_Placement::moveToAgent()
+{
+    QFETCH(Input, in);
+    QTEST(describe(Placement::moveToAgent(in)), "expected");
+}
+
+void tst_Placement::onAScreenAwayFromTheOrigin_data()
+{
+    QTest::addColumn<Input>("in");         // CL, CT global; SW, SH unused
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QString>("expected"); // left, top global; A, F window-relative
+
+    using namespace Wisplet;
+    const std::nullopt_t none = std::nullopt;
+    const QRect second(1024, 0, 1280, 1024);
+    QTest::newRow("second screen, centred") << at(1524, 400, 128) << second << expect(wpArrowDownL, 1460, 290, none, 123);
+    QTest::newRow("second screen, its left edge") << at(1034, 400, 100) << second << expect(wpArrowDownL, 1006, 290, none, 78);
+    QTest::newRow("second screen, its right edge")
+        << at(2244, 400, 40) << second << expect(wpArrowDownR, 2066, 290, none, 178);
+    QTest::newRow("second screen, beside") << at(2000, 50, 128) << second << expect(wpArrowRight, 1744, 50, 17, none);
+
+    // A 30-pixel panel on top: a character at 130 has only 100 rows above it.
+    const QRect underPanel(0, 30, 1024, 738);
+    QTest::newRow("under a panel, no room above") << at(300, 130, 128) << underPanel << expect(wpArrowLeft, 428, 130, 17, none);
+    QTest::newRow("under a panel, room above") << at(300, 140, 128) << underPanel << expect(wpArrowDownL, 236, 30, none, 123);
+    QTest::newRow("under a panel, character above it") << at(300, 10, 128) << underPanel << expect(wpArrowLeft, 428, 30, 17, none);
+    QTest::newRow("under a panel, bottom of the work area")
+        << with(at(300, 700, 128), &Input::DY, 600) << underPanel << expect(wpArrowLeft, 428, 658, 48, none);
+}
+
+void tst_Placement::onAScreenAwayFromTheOrigin()
+{
+    QFETCH(Input, in);
+    QFETCH(QRect, available);
+    QTEST(describe(Placement::moveToAgent(with(with(in, &Input::SW, -1), &Input::SH, -1), available)), "expected");
+}
+
+QTEST_MAIN(tst_Placement)
+#include "tst_placement.moc"
