@@ -53,6 +53,7 @@ private Q_SLOTS:
     void hidingStyleHidesAndBringsBack_data();
     void hidingStyleHidesAndBringsBack();
     void followingRePlacesOnlyWhenTheCharacterMoved();
+    void characterThatGoesAwayStopsTheFollowing();
     void otherStylesDoNotFollow();
     void nothingUpMeansNothingToMove();
     void userDragsTheBalloon_data();
@@ -151,6 +152,23 @@ void tst_Tracking::followingRePlacesOnlyWhenTheCharacterMoved()
         QCOMPARE(w->width(), 255);
         QCOMPARE(w->pos().x(), 136);   // centred: 264 - 255 / 2 = 136.5, halves to even
     }, character);
+}
+
+void tst_Tracking::characterThatGoesAwayStopsTheFollowing()
+{
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveFollowing);
+    auto *widget = new QWidget;
+    widget->setGeometry(300, 400, 96, 112);
+    widget->show();
+    WispletTest::MessageRecorder messages;
+    whileUp(balloon, [&](frmBalloon *w) {
+        delete widget;   // the host's character window is destroyed mid-follow
+        QTRY_VERIFY_WITH_TIMEOUT(!w->positionTimer()->isActive(), 2000);
+        QTest::qWait(900);   // one more period: no second report
+    }, std::make_shared<WidgetCharacter>(widget));
+    QCOMPARE(messages.texts,
+             QStringList{QStringLiteral("Error [ControlarPosicion()]: 91 Object variable or With block variable not set")});
 }
 
 void tst_Tracking::otherStylesDoNotFollow()

@@ -1,0 +1,147 @@
+#include "TestSupport.h"
+
+#include <Wisplet/Balloon.h>
+
+#include "control/Globals_p.h"
+#include "windows/frmBalloon.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace Wisplet;
+using WispletTest::WhenVisible;
+
+namespace {
+const QString MessageWindow = QStringLiteral("frmBalloon");
+
+QWidget *button(QWidget *window, int i)
+{
+    return window->findChild<QWidget *>(QStringLiteral("pctBoton_%1").arg(i));
+}
+} // namespace
+
+class tst_BalloonWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void cleanup();
+    void altHeldFollowsTheLastKey_data();
+    void altHeldFollowsTheLastKey();
+    void closeHandlerResetsSharedState();
+    void reactivationRedrawsAndRefocuses();
+    void nextRequestGetsAFreshWindow();
+};
+
+void tst_BalloonWindow::cleanup()
+{
+    QTRY_VERIFY(!WispletTest::visibleTopLevel(MessageWindow));
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+}
+
+void tst_BalloonWindow::altHeldFollowsTheLastKey_data()
+{
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<bool>("held");
+    QTest::newRow("Alt alone") << int(Qt::AltModifier) << true;
+    QTest::newRow("Alt and Shift") << int(Qt::AltModifier | Qt::ShiftModifier) << false;
+    QTest::newRow("Ctrl and Alt") << int(Qt::AltModifier | Qt::ControlModifier) << false;
+    QTest::newRow("no modifier") << int(Qt::NoModifier) << false;
+}
+
+void tst_BalloonWindow::altHeldFollowsTheLastKey()
+{
+    QFETCH(int, modifiers);
+    QFETCH(bool, held);
+    Balloon balloon;
+    balloon.setStyle(wpNoFullModal);
+    WhenVisible answer(MessageWindow, [&](QWidget *w) {
+        auto *window = static_cast<frmBalloon *>(w);
+        auto *box = window->txtInput();
+        QTRY_VERIFY(box->hasFocus());
+        // The window sees the key before the text box does (key preview).
+        QTest::keyPress(box, Qt::Key_Z, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(window->altHeld(), held);
+        QTest::keyRelease(box, Qt::Key_Z, Qt::KeyboardModifiers(modifiers));
+        QVERIFY(!window->altHeld());
+        window->OnButtonClick(1);
+    });
+    balloon.InputBalloon(QStringLiteral("Keys"));
+    QVERIFY(answer.done());
+}
+
+void tst_BalloonWindow::closeHandlerResetsSharedState()
+{
+    Balloon balloon;
+    balloon.setStyle(wpNoFullModal);
+    balloon.setMoveStyle(wpMoveFollowing);
+    std::shared_ptr<frmBalloon> held;
+    WhenVisible answer(MessageWindow, [&](QWidget *) {
+        held = basGlobales.msgWindow;
+        QVERIFY(held->positionTimer()->isActive());
+        QSignalSpy closed(held.get(), &BalloonWindow::closed);
+        // Closed by something other than a button (a hide method, a teardown).
+        held->close();
+        held->close();
+        QCOMPARE(closed.size(), 1);
+        QVERIFY(!held->isVisible());
+        QVERIFY(!held->positionTimer()->isActive());
+        QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+        QVERIFY(!basGlobales.msgWindow);
+    });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("closing")), 0);
+    // The caller's own reference still reads the closed window.
+    QVERIFY(held);
+    QVERIFY(!held->pbButtonPressed);
+    QVERIFY(!held->isOpen());
+}
+
+void tst_BalloonWindow::reactivationRedrawsAndRefocuses()
+{
+    QWidget host;
+    auto *field = new QLineEdit(&host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    Balloon balloon;
+    balloon.setStyle(wpNoFullModal);
+    WhenVisible answer(MessageWindow, [&](QWidget *w) {
+        QTRY_VERIFY(button(w, 0)->hasFocus());
+        // The user goes to the host, then comes back to the balloon.
+        host.activateWindow();
+        QTRY_VERIFY(host.isActiveWindow());
+        field->setFocus();
+        button(w, 1)->setFocus();
+        w->activateWindow();
+        QTRY_VERIFY(w->isActiveWindow());
+        QTRY_VERIFY(button(w, 0)->hasFocus());
+        static_cast<frmBalloon *>(w)->OnButtonClick(1);
+    });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("Back again"), wpYesNo), std::int32_t(wpNo));
+}
+
+void tst_BalloonWindow::nextRequestGetsAFreshWindow()
+{
+    Balloon balloon;
+    balloon.setStyle(wpNoFullModal);
+    QPointer<frmBalloon> first;
+    WhenVisible input(MessageWindow, [&](QWidget *w) {
+        first = static_cast<frmBalloon *>(w);
+        QVERIFY(first->pbInput);
+        first->OnButtonClick(0);
+    });
+    balloon.InputBalloon(QStringLiteral("first"));
+    QTRY_VERIFY(!first);   // released once nobody holds it
+
+    WhenVisible message(MessageWindow, [](QWidget *w) {
+        auto *window = static_cast<frmBalloon *>(w);
+        QVERIFY(!window->pbInput);
+        QVERIFY(!window->pbButtonPressed);
+        QVERIFY(!window->txtInput()->isVisible());
+        window->OnButtonClick(0);
+    });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("second")), std::int32_t(wpOK));
+}
+
+QTEST_MAIN(tst_BalloonWindow)
+#include "tst_balloonwindow.moc"
