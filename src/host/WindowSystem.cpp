@@ -13,6 +13,13 @@ void makeTopMost(QWidget *window)
     window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
 }
 
+void showWithoutActivating(QWidget *window)
+{
+    window->setAttribute(Qt::WA_ShowWithoutActivating);
+    window->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
+    window->show();
+}
+
 void moveOffScreen(QWidget *window)
 {
     window->move(-window->width(), -window->height());

@@ -10,6 +10,10 @@ namespace Wisplet::WindowSystem {
 /*! Window flags of a balloon: no frame, above normal windows, no task-bar entry. */
 void makeTopMost(QWidget *window);
 
+/*! Shows \a window without taking activation from the window that has it
+    (tips and the suggest bulb appear while the user works elsewhere). */
+void showWithoutActivating(QWidget *window);
+
 /*! Moves a window beyond the top-left corner of the screen, keeping its size. */
 void moveOffScreen(QWidget *window);
 
