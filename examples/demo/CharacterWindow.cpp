@@ -3,7 +3,23 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QWindow>
+
+namespace {
+
+// A wisp: a round head over a flame-like tail.
+QPainterPath bodyPath()
+{
+    QPainterPath body;
+    body.moveTo(48, 108);
+    body.cubicTo(20, 96, 12, 70, 18, 50);
+    body.arcTo(QRectF(14, 6, 68, 68), 200, -220);
+    body.cubicTo(86, 72, 78, 96, 48, 108);
+    return body;
+}
+
+} // namespace
 
 CharacterWindow::CharacterWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -13,18 +29,18 @@ CharacterWindow::CharacterWindow(QWidget *parent)
     setFixedSize(96, 112);
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::OpenHandCursor);
+    // Without a compositor the translucent corners would show black.
+    QPainterPathStroker outline;
+    outline.setWidth(4);
+    const QPainterPath shape = bodyPath().united(outline.createStroke(bodyPath()));
+    setMask(QRegion(shape.toFillPolygon().toPolygon()));
 }
 
 void CharacterWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    // A wisp: a round head over a flame-like tail.
-    QPainterPath body;
-    body.moveTo(48, 108);
-    body.cubicTo(20, 96, 12, 70, 18, 50);
-    body.arcTo(QRectF(14, 6, 68, 68), 200, -220);
-    body.cubicTo(86, 72, 78, 96, 48, 108);
+    const QPainterPath body = bodyPath();
     QLinearGradient fill(0, 0, 0, height());
     fill.setColorAt(0, QColor(130, 200, 255));
     fill.setColorAt(1, QColor(40, 110, 220));
