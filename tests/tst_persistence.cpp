@@ -158,6 +158,8 @@ private Q_SLOTS:
     void badBagChangesNothing_data();
     void badBagChangesNothing();
     void loadReadsLineColorBeforeTextBoxBColor();
+    void resetRestoresSharedDefaultsOnly();
+    void settersTellTheHost();
 };
 
 void tst_Persistence::initTestCase()
@@ -462,6 +464,49 @@ void tst_Persistence::loadReadsLineColorBeforeTextBoxBColor()
     QString detail;
     QCOMPARE(errorOf([&] { balloon.ReadProperties(bag); }, &detail), int(Error::InvalidPropertyValue));
     QVERIFY2(detail.contains(QStringLiteral("LineColor")), qPrintable(detail));
+}
+
+void tst_Persistence::resetRestoresSharedDefaultsOnly()
+{
+    Balloon first;
+    Balloon second;
+    changeEverything(first);
+    second.setStyle(Wisplet::wpNoFullModal);
+    const QPixmap icon = first.IconPicture();
+    const auto form = first.FormBalloon();
+    QSignalSpy changes(&first, &Balloon::propertyChanged);
+
+    first.ResetProperties();
+
+    QCOMPARE(changes.size(), 0);
+    QCOMPARE(first.FormBalloon(), form);
+    // Everything as a new control has it (IconPicture is shared and left alone).
+    QCOMPARE(saved(first).toJson(), saved(Balloon()).toJson());
+    QCOMPARE(first.Style(), std::int32_t(Wisplet::wpModal));
+    // The shared settings are back for every control; the other's own style stays.
+    QCOMPARE(second.BackColor(), 0x00E1FFFFu);
+    QCOMPARE(second.BalloonWidth(), 200);
+    QCOMPARE(second.Style(), std::int32_t(Wisplet::wpNoFullModal));
+    QCOMPARE(pixels(second.IconPicture()), pixels(icon));
+}
+
+void tst_Persistence::settersTellTheHost()
+{
+    Balloon balloon;
+    QSignalSpy changes(&balloon, &Balloon::propertyChanged);
+
+    // A value setter tells the host even when nothing changes.
+    balloon.setBackColor(balloon.BackColor());
+    balloon.setBalloonWidth(-5);
+    // A URL setter given its current value does nothing at all.
+    balloon.setURLButtonPicture(balloon.URLButtonPicture());
+    balloon.setStyle(Wisplet::wpNoFullModal);
+
+    QCOMPARE(changes.size(), 3);
+    QCOMPARE(changes.at(0).at(0).toString(), QStringLiteral("BackColor"));
+    QCOMPARE(changes.at(1).at(0).toString(), QStringLiteral("BalloonWidth"));
+    QCOMPARE(changes.at(2).at(0).toString(), QStringLiteral("Style"));
+    QCOMPARE(balloon.BalloonWidth(), -5);
 }
 
 QTEST_MAIN(tst_Persistence)
