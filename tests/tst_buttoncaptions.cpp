@@ -36,8 +36,9 @@ void tst_ButtonCaptions::entry_data()
     QTest::newRow("leading separator only") << QStringLiteral(";A;B") << 1 << QStringLiteral("A");
     QTest::newRow("entries are not trimmed") << QStringLiteral(" Yes ; No ") << 2 << QStringLiteral(" No ");
     QTest::newRow("empty entry") << QStringLiteral("A;;C") << 2 << QString();
-    QTest::newRow("empty list, first entry") << QString() << 1 << QStringLiteral("Error");
-    QTest::newRow("empty list, second entry") << QString() << 2 << QString();
+    for (int k = 1; k <= 7; ++k)
+        QTest::addRow("empty setting %d", k) << QString() << k << QStringLiteral("Error");
+    QTest::newRow("a lone separator") << QStringLiteral(";") << 2 << QString();
 }
 
 void tst_ButtonCaptions::entry()

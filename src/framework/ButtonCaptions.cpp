@@ -14,6 +14,10 @@ qsizetype findSeparator(const QString &s, qsizetype start)
 
 QString entry(const QString &captions, int k)
 {
+    // No setting at all names no button: every caption says so, rather than
+    // the search leaving every second button blank.
+    if (captions.isEmpty())
+        return QStringLiteral("Error");
     QString s = captions;
     if (!s.startsWith(QLatin1Char(';')))
         s.prepend(QLatin1Char(';'));
