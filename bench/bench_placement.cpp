@@ -1,0 +1,118 @@
+// What one placement costs: the pure placement plus the region rebuilt for
+// its corner and tail, as body sizes grow; then the same step on a real
+// message window (MoveToAgent, which sets the mask and moves the window)
+// with the repaint it asks for delivered. A following balloon pays this on
+// every tick where its character moved.
+
+#include "BenchPlatform.h"
+
+#include <Wisplet/Balloon.h>
+
+#include "framework/Outline.h"
+#include "framework/Placement.h"
+#include "windows/frmBalloon.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+
+using namespace Wisplet;
+
+namespace {
+
+const QRect Screen(0, 0, 1280, 800);
+
+// A character 128 pixels wide, wherever the placement takes a different
+// branch: room above (centred, against the left edge, against the right
+// edge), no room above (tail on the left, on the right).
+constexpr std::array<QPoint, 5> Characters = {
+    QPoint(576, 600), QPoint(10, 600), QPoint(1200, 600), QPoint(300, 20), QPoint(1150, 20),
+};
+constexpr int CharacterWidth = 128;
+
+void BM_PlaceAndShape(benchmark::State &state)
+{
+    const int W = int(state.range(0));
+    const int H = int(state.range(1));
+    Placement::Input in;
+    in.CW = CharacterWidth;
+    in.FW = W + 55;
+    in.FH = H + 45;
+    in.H = H;
+    Outline::Params shape {W, H, 0, 0, 0};
+    std::size_t next = 0;
+    double rects = 0;
+    for (auto _ : state) {
+        const QPoint character = Characters[next];
+        next = (next + 1) % Characters.size();
+        in.CL = character.x();
+        in.CT = character.y();
+        const Placement::Result r = Placement::moveToAgent(in, Screen);
+        shape.corner = r.corner;
+        shape.A = r.A.value_or(shape.A);   // a placement keeps the tail it does not set
+        shape.F = r.F.value_or(shape.F);
+        const QRegion region = Outline::region(shape);
+        benchmark::DoNotOptimize(region);
+        rects += region.rectCount();
+    }
+    state.counters["rects"] = benchmark::Counter(rects, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PlaceAndShape)
+    ->ArgNames({"W", "H"})
+    ->Args({200, 60})    // the default width, a one-line prompt
+    ->Args({400, 200})
+    ->Args({600, 400});
+
+// A shown message window with a Yes/No question; the character jumps between
+// a spot with room above and one without, so every step changes the corner,
+// the tail and the mask. Each step also delivers what it posted (the repaint,
+// the window system's answers to the move): without that, thousands of moves
+// pile up in the X server and the window manager, the time is not counted
+// and the next window waits behind them.
+void BM_MoveToAgent(benchmark::State &state)
+{
+    Balloon control;   // the shared settings a window reads when it initialises
+    control.setMoveStyle(wpMoveManual);
+    std::shared_ptr<frmBalloon> window = frmBalloon::create();
+    window->psMsg = QStringLiteral("Save the changes to the document before closing?");
+    window->psTitulo = QStringLiteral("Closing");
+    window->piButtons = wpYesNo + wpQuestion;
+    control.SetCharacterPosition(400, 500, CharacterWidth);
+    window->InicializarForm();
+    window->MoveToAgent();
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window.get())) {
+        state.SkipWithError("the message window was never exposed");
+        window->close();
+        return;
+    }
+
+    bool above = false;
+    for (auto _ : state) {
+        above = !above;
+        control.SetCharacterPosition(400, above ? 500 : 20, CharacterWidth);
+        window->MoveToAgent();
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    window->close();
+    window.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+BENCHMARK(BM_MoveToAgent)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    WispletBench::preparePlatform();
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
