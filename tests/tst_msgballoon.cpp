@@ -257,6 +257,11 @@ void tst_MsgBalloon::teardownDuringWaitEndsTheCall()
     auto *other = new Balloon;
     owner->setStyle(style);
     basGlobales.gMsgResult = wpYes;   // left over from an earlier balloon: must not leak out
+    // The window closed from outside, without a button.
+    WhenVisible closer(MessageWindow, [](QWidget *w) { w->close(); });
+    QCOMPARE(owner->MsgBalloon(QStringLiteral("wait"), wpYesNo), 0);
+    QVERIFY(closer.done());
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
     // Another control's teardown closes the balloon that is up, whoever opened it.
     WhenVisible teardown(MessageWindow, [other](QWidget *) { delete other; });
     QCOMPARE(owner->MsgBalloon(QStringLiteral("wait"), wpYesNo), 0);
