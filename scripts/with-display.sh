@@ -2,12 +2,15 @@
 # Runs a command on a private X display: Xvfb plus the openbox window manager,
 # both stopped by process id when the command ends.
 #   scripts/with-display.sh [--dual] COMMAND...
-# --dual joins two 1024x768 screens side by side with Xinerama.
+# --dual shows two 1024x768 monitors side by side (RandR monitors on one
+# 2048x768 screen; Xvfb lays Xinerama screens on top of each other).
 set -euo pipefail
 
 screens=(-screen 0 1280x800x24)
+dual=""
 if [ "${1:-}" = "--dual" ]; then
-    screens=(-screen 0 1024x768x24 -screen 1 1024x768x24 +xinerama)
+    screens=(-screen 0 2048x768x24)
+    dual=1
     shift
 fi
 
@@ -37,6 +40,12 @@ for _ in $(seq 1 100); do
     kill -0 "$xvfb_pid" 2>/dev/null || { cat "$logdir/xvfb.log" >&2; exit 1; }
     sleep 0.1
 done
+
+if [ -n "$dual" ]; then
+    # The first monitor takes over the screen's one output, the second has none.
+    DISPLAY="$display" xrandr --setmonitor left 1024/271x768/203+0+0 screen >/dev/null
+    DISPLAY="$display" xrandr --setmonitor right 1024/271x768/203+1024+0 none >/dev/null
+fi
 
 # A known desktop colour: on-screen tests look for it through cut-out corners.
 DISPLAY="$display" xsetroot -solid '#5a7a9a' || true

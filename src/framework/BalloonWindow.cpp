@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
+#include <QWindow>
 
 namespace Wisplet {
 
@@ -110,6 +111,7 @@ void BalloonWindow::MoveToAgent()
             F = std::int16_t(*r.F);
         DibujarBalloon();
         move(r.left, r.top);
+        m_placedAt = QPoint(r.left, r.top);
         redrawFocusMarks();
     } catch (const Error &e) {
         // Stopped before the box: its own event loop would deliver more ticks.
@@ -132,15 +134,19 @@ void BalloonWindow::ControlarPosicion()
 
 bool BalloonWindow::showAndWait(bool modal)
 {
+    // Shown, then activated: it takes the focus from the host. A window
+    // manager need not give a tool window the focus on its own (openbox does not).
     if (modal) {
         setWindowModality(Qt::ApplicationModal);
         QEventLoop loop;
         connect(this, &BalloonWindow::closed, &loop, &QEventLoop::quit);
         show();
+        activateWindow();
         if (m_open)
             loop.exec(QEventLoop::DialogExec);
     } else {
         show();
+        activateWindow();
         while (m_open && !endedByButton())
             WindowSystem::processEventsOnce();
     }
@@ -157,6 +163,7 @@ void BalloonWindow::paintEvent(QPaintEvent *)
 void BalloonWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    m_confirmPosition = true;
     // Key preview: the window sees key presses before the focused control.
     if (!m_keyPreview) {
         qApp->installEventFilter(this);
@@ -201,6 +208,18 @@ bool BalloonWindow::eventFilter(QObject *watched, QEvent *event)
     // Installed on the application while the window is shown: key preview and
     // the drag see events of every control of the window first.
     switch (event->type()) {
+    case QEvent::Expose:
+        // Under openbox, Qt sometimes records a newly mapped frameless window
+        // at (0, 0): it asks while the window manager's frame still sits there,
+        // and no later event corrects it. Every mapping to the screen is then
+        // off, and a drag starts from the wrong point (the window jumps).
+        // Telling Qt the placed position once more brings the two in step.
+        if (watched == windowHandle() && m_confirmPosition) {
+            m_confirmPosition = false;
+            if (m_placedAt && windowHandle()->position() != *m_placedAt)
+                windowHandle()->setPosition(*m_placedAt);
+        }
+        return false;
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {
         auto *widget = qobject_cast<QWidget *>(watched);

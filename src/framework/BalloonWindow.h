@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 
 class QTimer;
 
@@ -85,6 +86,8 @@ private:
     QColor m_border = Qt::black;
     QTimer *m_tmrPos;
     QPoint m_lastSeen;
+    std::optional<QPoint> m_placedAt;   // where the last placement moved the window
+    bool m_confirmPosition = false;     // until the first exposure after a show
     bool m_open = true;
     bool m_altHeld = false;
     bool m_keyPreview = false;

@@ -1,0 +1,310 @@
+#include "OnScreenSupport.h"
+
+#include "TestSupport.h"
+
+#include <Wisplet/Balloon.h>
+
+#include "windows/frmBalloon.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <cstdlib>
+#include <xcb/xcb.h>
+#include <xcb/xtest.h>
+
+namespace WispletTest {
+
+namespace {
+// A screen's top-left corner is the same in both coordinate systems; Qt
+// scales only what lies beyond it.
+QScreen *screenOfNative(QPoint native)
+{
+    const auto screens = QGuiApplication::screens();
+    for (QScreen *s : screens) {
+        const QRect g = s->geometry();
+        if (QRect(g.topLeft(), g.size() * s->devicePixelRatio()).contains(native))
+            return s;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+QScreen *screenOf(QPoint global)
+{
+    QScreen *s = QGuiApplication::screenAt(global);
+    return s ? s : QGuiApplication::primaryScreen();
+}
+
+xcb_screen_t *firstScreen(xcb_connection_t *c)
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+}
+
+// Qt's global logical pixels to the X server's pixels, and back.
+QPoint toNative(QPoint global)
+{
+    QScreen *s = screenOf(global);
+    const QPoint origin = s->geometry().topLeft();
+    return origin + (global - origin) * s->devicePixelRatio();
+}
+
+QPoint fromNative(QPoint native)
+{
+    QScreen *s = screenOfNative(native);
+    const QPoint origin = s->geometry().topLeft();
+    return origin + (native - origin) / s->devicePixelRatio();
+}
+} // namespace
+
+XClient::XClient()
+    : m_connection(xcb_connect(nullptr, nullptr))
+    , m_root(0)
+{
+    if (xcb_connection_has_error(m_connection))
+        qFatal("on-screen tests need an X display (run them through scripts/with-display.sh)");
+    m_root = firstScreen(m_connection)->root;
+}
+
+XClient::~XClient()
+{
+    releaseButtons();
+    xcb_disconnect(m_connection);
+}
+
+void XClient::sync()
+{
+    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+}
+
+void XClient::moveMouse(QPoint global)
+{
+    const QPoint n = toNative(global);
+    xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, m_root, std::int16_t(n.x()),
+                        std::int16_t(n.y()), 0);
+    sync();
+}
+
+void XClient::pressButton(int button)
+{
+    m_held.append(button);
+    xcb_test_fake_input(m_connection, XCB_BUTTON_PRESS, std::uint8_t(button), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    sync();
+}
+
+void XClient::releaseButton(int button)
+{
+    m_held.removeOne(button);
+    xcb_test_fake_input(m_connection, XCB_BUTTON_RELEASE, std::uint8_t(button), XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    sync();
+}
+
+void XClient::click(QPoint global)
+{
+    moveMouse(global);
+    pressButton();
+    releaseButton();
+}
+
+void XClient::tapKey(std::uint32_t keysym)
+{
+    const xcb_setup_t *setup = xcb_get_setup(m_connection);
+    const int count = setup->max_keycode - setup->min_keycode + 1;
+    xcb_get_keyboard_mapping_reply_t *map = xcb_get_keyboard_mapping_reply(
+        m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, std::uint8_t(count)), nullptr);
+    if (!map)
+        qFatal("no keyboard mapping");
+    const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(map);
+    std::uint8_t keycode = 0;
+    for (int i = 0; i < count && !keycode; ++i) {
+        if (syms[i * map->keysyms_per_keycode] == keysym)
+            keycode = std::uint8_t(setup->min_keycode + i);
+    }
+    std::free(map);
+    if (!keycode)
+        qFatal("no key types keysym 0x%x", unsigned(keysym));
+    xcb_test_fake_input(m_connection, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    sync();
+}
+
+void XClient::releaseButtons()
+{
+    while (!m_held.isEmpty())
+        releaseButton(m_held.constLast());
+}
+
+bool XClient::canGrabPointer()
+{
+    const auto cookie = xcb_grab_pointer(m_connection, 0, m_root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC,
+                                         XCB_NONE, XCB_NONE, XCB_CURRENT_TIME);
+    xcb_grab_pointer_reply_t *reply = xcb_grab_pointer_reply(m_connection, cookie, nullptr);
+    const bool granted = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(reply);
+    if (granted) {
+        xcb_ungrab_pointer(m_connection, XCB_CURRENT_TIME);
+        sync();
+    }
+    return granted;
+}
+
+bool XClient::canGrabKeyboard()
+{
+    const auto cookie = xcb_grab_keyboard(m_connection, 0, m_root, XCB_CURRENT_TIME, XCB_GRAB_MODE_ASYNC,
+                                          XCB_GRAB_MODE_ASYNC);
+    xcb_grab_keyboard_reply_t *reply = xcb_grab_keyboard_reply(m_connection, cookie, nullptr);
+    const bool granted = reply && reply->status == XCB_GRAB_STATUS_SUCCESS;
+    std::free(reply);
+    if (granted) {
+        xcb_ungrab_keyboard(m_connection, XCB_CURRENT_TIME);
+        sync();
+    }
+    return granted;
+}
+
+QPoint XClient::positionOf(std::uint32_t window)
+{
+    xcb_translate_coordinates_reply_t *reply = xcb_translate_coordinates_reply(
+        m_connection, xcb_translate_coordinates(m_connection, window, m_root, 0, 0), nullptr);
+    if (!reply)
+        return QPoint(-32768, -32768);
+    const QPoint native(reply->dst_x, reply->dst_y);
+    std::free(reply);
+    return fromNative(native);
+}
+
+QRect XClient::geometryOf(const QWidget *window)
+{
+    return QRect(positionOf(std::uint32_t(window->winId())), window->size());
+}
+
+std::uint32_t XClient::inputFocus()
+{
+    xcb_get_input_focus_reply_t *reply =
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr);
+    const std::uint32_t focus = reply ? reply->focus : XCB_NONE;
+    std::free(reply);
+    return focus;
+}
+
+std::uint32_t XClient::createWindow(const QRect &global, const QColor &colour)
+{
+    const QPoint n = toNative(global.topLeft());
+    const QSize size = global.size() * screenOf(global.topLeft())->devicePixelRatio();
+    const std::uint32_t id = xcb_generate_id(m_connection);
+    const std::uint32_t values[] = {colour.rgb() & 0xFFFFFFu, 1u};   // 24-bit TrueColor pixel, override-redirect
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, id, m_root, std::int16_t(n.x()), std::int16_t(n.y()),
+                      std::uint16_t(size.width()), std::uint16_t(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      firstScreen(m_connection)->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+    xcb_map_window(m_connection, id);
+    sync();
+    return id;
+}
+
+void XClient::moveWindow(std::uint32_t window, QPoint global)
+{
+    const QPoint n = toNative(global);
+    const std::uint32_t values[] = {std::uint32_t(n.x()), std::uint32_t(n.y())};
+    xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
+    sync();
+}
+
+void XClient::unmapWindow(std::uint32_t window)
+{
+    xcb_unmap_window(m_connection, window);
+    sync();
+}
+
+void XClient::destroyWindow(std::uint32_t window)
+{
+    xcb_destroy_window(m_connection, window);
+    sync();
+}
+
+SolidWindow::SolidWindow(const QRect &geometry, const QColor &colour)
+{
+    setWindowFlag(Qt::FramelessWindowHint);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+    setGeometry(geometry);
+}
+
+PressRecorder::PressRecorder(QWindow *window)
+{
+    window->installEventFilter(this);
+}
+
+bool PressRecorder::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        presses.append(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    else if (event->type() == QEvent::MouseButtonRelease)
+        releases.append(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    return false;
+}
+
+QImage screenShot(const QRect &global)
+{
+    QScreen *screen = screenOf(global.center());
+    const QPoint origin = screen->geometry().topLeft();
+    return screen->grabWindow(0, global.x() - origin.x(), global.y() - origin.y(), global.width(), global.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+QPoint bareSurfacePoint(const QWidget *balloon)
+{
+    constexpr int Margin = 3;
+    const QRegion shape = balloon->mask();
+    const auto bare = [&](QPoint p) {
+        for (int dy = -Margin; dy <= Margin; ++dy)
+            for (int dx = -Margin; dx <= Margin; ++dx) {
+                const QPoint q = p + QPoint(dx, dy);
+                if (!shape.contains(q) || balloon->childAt(q))
+                    return false;
+            }
+        return true;
+    };
+    // From the top-right of the body inwards: the content starts top-left.
+    for (int y = 0; y < balloon->height(); ++y)
+        for (int x = balloon->width() - 1; x >= 0; --x)
+            if (bare(QPoint(x, y)))
+                return QPoint(x, y);
+    return QPoint(-1, -1);
+}
+
+std::int32_t whileMessageUp(Wisplet::Balloon &balloon, const std::function<void(Wisplet::frmBalloon *)> &check,
+                            std::shared_ptr<Wisplet::IAgentCtlCharacter> character, const QString &title)
+{
+    balloon.setStyle(Wisplet::wpNoFullModal);
+    WhenVisible answer(QStringLiteral("frmBalloon"), [&check](QWidget *w) {
+        auto *window = static_cast<Wisplet::frmBalloon *>(w);
+        [&] {
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            check(window);
+        }();
+        if (window->isOpen())
+            window->OnButtonClick(0);
+    });
+    const std::int32_t result = balloon.MsgBalloon(QStringLiteral("Here I am, pointing at you."), Wisplet::wpOKOnly,
+                                                   title, std::move(character));
+    if (!answer.done())
+        QTest::qFail("the message balloon never showed", __FILE__, __LINE__);
+    return result;
+}
+
+QWidgetList visibleTopLevels()
+{
+    QWidgetList visible;
+    const auto widgets = QApplication::topLevelWidgets();
+    for (QWidget *w : widgets) {
+        if (w->isVisible())
+            visible.append(w);
+    }
+    return visible;
+}
+
+} // namespace WispletTest

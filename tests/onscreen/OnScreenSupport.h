@@ -1,0 +1,116 @@
+#pragma once
+
+// Fixtures of the on-screen suites: a second X client that sends real input
+// through XTest and sees windows as another program does, a solid normal
+// window, a recorder of the presses a window receives, and a helper that
+// runs a check while a message balloon is up.
+
+#include <Wisplet/Character.h>
+
+#include <QColor>
+#include <QImage>
+#include <QList>
+#include <QObject>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+struct xcb_connection_t;
+class QWindow;
+
+namespace Wisplet {
+class Balloon;
+class frmBalloon;
+}
+
+namespace WispletTest {
+
+/*! A client of its own on the test's display. Positions are in Qt's global
+    coordinates (logical pixels); the client converts to the X server's. */
+class XClient
+{
+public:
+    XClient();
+    ~XClient();
+    XClient(const XClient &) = delete;
+    XClient &operator=(const XClient &) = delete;
+
+    /*! Real pointer input, as a user's hand gives it. */
+    void moveMouse(QPoint global);
+    void pressButton(int button = 1);
+    void releaseButton(int button = 1);
+    void click(QPoint global);
+    /*! Presses and releases the key that types \a keysym (an X keysym, such as 0xff0d for Return). */
+    void tapKey(std::uint32_t keysym);
+    /*! Lets go of every button this client still holds (a failed test may leave one down). */
+    void releaseButtons();
+
+    /*! Whether this client can grab the pointer now (it lets go at once):
+        false while another client still holds a grab. */
+    bool canGrabPointer();
+    bool canGrabKeyboard();
+    /*! Where the X server has the window's top-left corner. */
+    QPoint positionOf(std::uint32_t window);
+    /*! Where the X server has \a window: what the user sees. Qt's own idea
+        can differ (openbox's reparenting once left a new balloon at (0, 0) in Qt). */
+    QRect geometryOf(const QWidget *window);
+    /*! The window that has the X input focus. */
+    std::uint32_t inputFocus();
+
+    /*! A bare window of this client, placed where asked and left alone by
+        the window manager, as a character program's window would be. */
+    std::uint32_t createWindow(const QRect &global, const QColor &colour);
+    void moveWindow(std::uint32_t window, QPoint global);
+    void unmapWindow(std::uint32_t window);
+    void destroyWindow(std::uint32_t window);
+
+    /*! Returns once the server has handled every request sent so far. */
+    void sync();
+
+private:
+    xcb_connection_t *m_connection;
+    std::uint32_t m_root;
+    QList<int> m_held;
+};
+
+/*! A frameless normal window in one solid colour. */
+class SolidWindow : public QWidget
+{
+public:
+    SolidWindow(const QRect &geometry, const QColor &colour);
+};
+
+/*! Records the global position of every mouse press and release a window
+    receives, before anything inside the window may swallow it. */
+class PressRecorder : public QObject
+{
+public:
+    explicit PressRecorder(QWindow *window);
+    QList<QPoint> presses;
+    QList<QPoint> releases;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+};
+
+/*! What the screen shows in \a global, in device pixels. */
+QImage screenShot(const QRect &global);
+
+/*! A pixel of the balloon's bare surface (inside the outline, on no child),
+    a few pixels in from every edge of the shape. */
+QPoint bareSurfacePoint(const QWidget *balloon);
+
+/*! Shows a non-full-modal message balloon, runs \a check once it is exposed
+    on screen, then ends it with its first button unless the check ended it.
+    Returns what MsgBalloon returned. */
+std::int32_t whileMessageUp(Wisplet::Balloon &balloon, const std::function<void(Wisplet::frmBalloon *)> &check,
+                            std::shared_ptr<Wisplet::IAgentCtlCharacter> character = nullptr,
+                            const QString &title = QString());
+
+/*! The visible top-level widgets (none should outlive a test). */
+QWidgetList visibleTopLevels();
+
+} // namespace WispletTest

@@ -1,0 +1,230 @@
+#include "OnScreenSupport.h"
+
+#include <Wisplet/Balloon.h>
+
+#include "control/Globals_p.h"
+#include "windows/frmBalloon.h"
+
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+using namespace Wisplet;
+using namespace WispletTest;
+
+namespace {
+// Keep in step with scripts/with-display.sh, which paints the desktop so.
+const QColor DesktopColour(0x5a, 0x7a, 0x9a);
+const QColor WindowColour(0x30, 0x90, 0x40);
+
+enum Backdrop { Desktop, WindowBelow, WindowRaisedOver };
+
+QScreen *screen()
+{
+    return QGuiApplication::primaryScreen();
+}
+
+// A character that makes the balloon take \a corner, in an area of at least
+// 640 x 400 (1280 x 800 at scale 2); the message balloon is 255 pixels
+// wide and less than 100 tall.
+QRect characterFor(int corner, const QRect &area)
+{
+    const int low = area.bottom() - 120;   // room above: a bottom tail
+    const int high = area.top() + 20;      // no room above: a side tail
+    switch (corner) {
+    case wpArrowDownL: return QRect(area.center().x() - 50, low, 100, 100);
+    case wpArrowDownR: return QRect(area.right() - 70, low, 60, 100);   // the window crosses the right edge
+    case wpArrowLeft: return QRect(area.left() + 20, high, 100, 100);   // balloon on the right
+    default: return QRect(area.right() - 120, high, 100, 100);          // balloon on the left
+    }
+}
+
+QRgb pixelAt(QPoint global)
+{
+    return screenShot(QRect(global, QSize(1, 1))).pixel(0, 0);
+}
+
+/*! Empty when every device pixel of the screen where the balloon stands (at
+    \a where) shows the balloon's own painting inside its outline and
+    \a below (device pixels of \a where) outside it; else the first pixel
+    that does not. A seam in a scaled mask shows \a below inside. */
+QString shapeMismatch(QWidget *balloon, const QRect &where, const QImage &below)
+{
+    const qreal dpr = balloon->devicePixelRatioF();
+    const QRect seen = where & screen()->geometry();   // a window may cross the screen's edge
+    const QImage shown = screenShot(seen);
+    const QImage painted = balloon->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    if (painted.size() != below.size() || shown.size() != seen.size() * dpr)
+        return QStringLiteral("sizes: on screen %1x%2, painted %3x%4")
+            .arg(shown.width()).arg(shown.height()).arg(painted.width()).arg(painted.height());
+    const QPoint offset = (seen.topLeft() - where.topLeft()) * dpr;
+    const QRegion outline = balloon->mask();
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QPoint device = offset + QPoint(x, y);
+            const bool inside = outline.contains(QPoint(int(device.x() / dpr), int(device.y() / dpr)));
+            const QRgb want = (inside ? painted : below).pixel(device);
+            const QRgb got = shown.pixel(x, y);
+            if (got != want)
+                return QStringLiteral("device pixel (%1, %2) %3 the outline shows %4, not %5")
+                    .arg(device.x()).arg(device.y())
+                    .arg(inside ? QStringLiteral("inside") : QStringLiteral("outside"),
+                         QColor(got).name(), QColor(want).name());
+        }
+    }
+    return QString();
+}
+} // namespace
+
+class tst_Shape : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void shapeOnScreen_data();
+    void shapeOnScreen();
+    void clickOnCutOutReachesTheWindowBelow_data();
+    void clickOnCutOutReachesTheWindowBelow();
+
+private:
+    XClient m_x;
+};
+
+void tst_Shape::initTestCase()
+{
+    // Run once as is and once with QT_SCALE_FACTOR=2: make sure it took.
+    const qreal wanted = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+        ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
+    QCOMPARE(screen()->devicePixelRatio(), wanted);
+    QVERIFY(screen()->availableGeometry().width() >= 640 && screen()->availableGeometry().height() >= 400);
+}
+
+void tst_Shape::init()
+{
+    // The pointer rests where no window of the test goes: no hover faces.
+    m_x.moveMouse(screen()->availableGeometry().bottomRight() - QPoint(2, 2));
+}
+
+void tst_Shape::cleanup()
+{
+    m_x.releaseButtons();
+    QTRY_VERIFY(visibleTopLevels().isEmpty());
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+}
+
+void tst_Shape::shapeOnScreen_data()
+{
+    QTest::addColumn<int>("corner");
+    QTest::addColumn<int>("backdrop");
+    QTest::newRow("bottom tail, left") << int(wpArrowDownL) << int(Desktop);
+    QTest::newRow("bottom tail, right") << int(wpArrowDownR) << int(Desktop);
+    QTest::newRow("left tail") << int(wpArrowLeft) << int(Desktop);
+    QTest::newRow("right tail") << int(wpArrowRight) << int(Desktop);
+    QTest::newRow("over a normal window") << int(wpArrowDownL) << int(WindowBelow);
+    QTest::newRow("under a raised, active normal window") << int(wpArrowLeft) << int(WindowRaisedOver);
+}
+
+void tst_Shape::shapeOnScreen()
+{
+    QFETCH(int, corner);
+    QFETCH(int, backdrop);
+    const QRect area = screen()->availableGeometry();
+    std::unique_ptr<SolidWindow> window;
+    const auto showWindow = [&] {
+        window = std::make_unique<SolidWindow>(area.adjusted(10, 10, -10, -10), WindowColour);
+        window->show();
+        return QTest::qWaitForWindowExposed(window.get());
+    };
+    if (backdrop == WindowBelow)
+        QVERIFY(showWindow());
+    const QImage before = screenShot(screen()->geometry());
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveManual);
+    const QRect character = characterFor(corner, area);
+    balloon.SetCharacterPosition(std::int16_t(character.x()), std::int16_t(character.y()),
+                                 std::int16_t(character.width()));
+
+    whileMessageUp(balloon, [&](frmBalloon *w) {
+        QCOMPARE(w->miIndicePos, corner);
+        if (backdrop == WindowRaisedOver) {
+            // Shown after the balloon, raised and given the focus: still below it.
+            QVERIFY(showWindow());
+            window->raise();
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        }
+        const QRect where = m_x.geometryOf(w);
+        const qreal dpr = w->devicePixelRatioF();
+        QImage below(where.size() * dpr, QImage::Format_RGB32);
+        if (window)
+            below.fill(WindowColour);
+        else
+            below = before.copy(QRect((where.topLeft() - screen()->geometry().topLeft()) * dpr, where.size() * dpr));
+        QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below), QString(), 5000);
+
+        // The same in plain colours: cut-out corners show what is below, the
+        // bare surface the back colour.
+        const QColor expectedBelow = window ? WindowColour : DesktopColour;
+        int cornersSeen = 0;
+        for (const QPoint corner : {QPoint(1, 1), QPoint(w->width() - 2, 1)}) {
+            const QPoint global = where.topLeft() + corner;
+            if (!screen()->geometry().contains(global))
+                continue;
+            QCOMPARE(QColor(pixelAt(global)), expectedBelow);
+            ++cornersSeen;
+        }
+        QVERIFY(cornersSeen > 0);
+        const QPoint bare = bareSurfacePoint(w);
+        QVERIFY(bare.x() >= 0);
+        QCOMPARE(QColor(pixelAt(where.topLeft() + bare)), toQColor(basGlobales.gBackColor));
+    });
+}
+
+void tst_Shape::clickOnCutOutReachesTheWindowBelow_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("reachesBalloon");
+    QTest::newRow("cut-out corner") << QStringLiteral("corner") << false;
+    QTest::newRow("two pixels beside the tail") << QStringLiteral("beside tail") << false;
+    QTest::newRow("bare surface of the body") << QStringLiteral("body") << true;
+}
+
+void tst_Shape::clickOnCutOutReachesTheWindowBelow()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, reachesBalloon);
+    const QRect area = screen()->availableGeometry();
+    SolidWindow window(area.adjusted(10, 10, -10, -10), WindowColour);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PressRecorder windowPresses(window.windowHandle());
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveManual);
+    balloon.setUserMove(false);   // a press on the body then does nothing but arrive
+    const QRect character = characterFor(wpArrowDownL, area);
+    balloon.SetCharacterPosition(std::int16_t(character.x()), std::int16_t(character.y()),
+                                 std::int16_t(character.width()));
+
+    whileMessageUp(balloon, [&](frmBalloon *w) {
+        QCOMPARE(w->miIndicePos, std::int32_t(wpArrowDownL));
+        PressRecorder balloonPresses(w->windowHandle());
+        // The tail's vertical side is its left one, at x = F, down to the last row.
+        const QPoint local = where == QLatin1String("corner") ? QPoint(2, 2)
+            : where == QLatin1String("beside tail")           ? QPoint(w->F - 2, w->height() - 2)
+                                                              : bareSurfacePoint(w);
+        QVERIFY(w->rect().contains(local));
+        QCOMPARE(w->mask().contains(local), reachesBalloon);
+        const QPoint global = m_x.geometryOf(w).topLeft() + local;
+        m_x.click(global);
+        PressRecorder &reached = reachesBalloon ? balloonPresses : windowPresses;
+        PressRecorder &missed = reachesBalloon ? windowPresses : balloonPresses;
+        QTRY_COMPARE(reached.presses, QList<QPoint>{global});
+        QVERIFY(missed.presses.isEmpty());
+    });
+}
+
+QTEST_MAIN(tst_Shape)
+#include "tst_shape.moc"
