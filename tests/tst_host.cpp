@@ -5,6 +5,7 @@
 
 #include "host/CharacterSource.h"
 #include "host/MessageBox.h"
+#include "host/WindowSystem.h"
 
 #include <QAbstractButton>
 #include <QMessageBox>
@@ -48,6 +49,8 @@ private Q_SLOTS:
     void anyFailureOfASourceIsAnError();
     void widgetCharacterFollowsTheWidget();
     void destroyedOrHiddenCharacterThrows();
+    void nativePixelsToLogical_data();
+    void nativePixelsToLogical();
 };
 
 void tst_Host::realMessageBoxShowsTextOnlyWithOk()
@@ -155,4 +158,29 @@ void tst_Host::destroyedOrHiddenCharacterThrows()
 }
 
 QTEST_MAIN(tst_Host)
+void tst_Host::nativePixelsToLogical_data()
+{
+    using WindowSystem::ScreenScale;
+    QTest::addColumn<QList<ScreenScale>>("screens");
+    QTest::addColumn<QRect>("native");
+    QTest::addColumn<QRect>("logical");
+
+    // Two 1280 x 800 monitors at scale 2: each keeps its origin, its extent halves.
+    const QList<ScreenScale> doubled{{QRect(0, 0, 640, 400), 2.0}, {QRect(1280, 0, 640, 400), 2.0}};
+    QTest::newRow("first monitor") << doubled << QRect(100, 60, 96, 1) << QRect(50, 30, 48, 1);
+    QTest::newRow("second monitor, from its origin") << doubled << QRect(1480, 100, 96, 1) << QRect(1380, 50, 48, 1);
+    QTest::newRow("on no monitor") << doubled << QRect(-50, -40, 96, 1) << QRect(-50, -40, 96, 1);
+    QTest::newRow("scale 1") << QList<ScreenScale>{{QRect(0, 0, 1024, 768), 1.0}} << QRect(10, 20, 30, 1)
+                             << QRect(10, 20, 30, 1);
+    QTest::newRow("scale 1.5") << QList<ScreenScale>{{QRect(0, 0, 1024, 768), 1.5}} << QRect(300, 150, 90, 1)
+                               << QRect(200, 100, 60, 1);
+}
+
+void tst_Host::nativePixelsToLogical()
+{
+    QFETCH(QList<WindowSystem::ScreenScale>, screens);
+    QFETCH(QRect, native);
+    QTEST(WindowSystem::fromNativePixels(native, screens), "logical");
+}
+
 #include "tst_host.moc"

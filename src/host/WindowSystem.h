@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QRect>
 
 class QWidget;
@@ -28,5 +29,19 @@ void processEventsOnce();
 /*! The available geometry of the screen that holds \a point (the primary
     screen when none does). */
 QRect availableGeometryAt(const QPoint &point);
+
+/*! How one screen maps window-system pixels to logical pixels: its top-left
+    is the same in both, its extent is scaled by the device pixel ratio. */
+struct ScreenScale {
+    QRect logical;
+    qreal ratio = 1;
+};
+
+/*! \a native (window-system pixels, as another X client's window reports
+    them) in logical pixels, scaled by the screen that holds its top-left;
+    unchanged when no screen does. */
+QRect fromNativePixels(const QRect &native, const QList<ScreenScale> &screens);
+/*! The same with the application's screens; unchanged off X11. */
+QRect fromNativePixels(const QRect &native);
 
 } // namespace Wisplet::WindowSystem

@@ -3,6 +3,7 @@
 #include <Wisplet/Error.h>
 
 #include "host/Units.h"
+#include "host/WindowSystem.h"
 
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -60,9 +61,10 @@ X11WindowCharacter::Geometry X11WindowCharacter::geometry() const
         xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, m_window, root, 0, 0), nullptr);
     if (!origin)
         throw unreadable("the character window is gone");
-    const Geometry result{origin->dst_x, origin->dst_y, width};
+    // The X server counts device pixels; placement works in logical ones.
+    const QRect logical = WindowSystem::fromNativePixels(QRect(origin->dst_x, origin->dst_y, width, 1));
     std::free(origin);
-    return result;
+    return Geometry{logical.left(), logical.top(), logical.width()};
 }
 
 std::int16_t X11WindowCharacter::Left() const { return Units::toInt16(geometry().left); }
