@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 namespace WispletTest {
@@ -42,7 +43,12 @@ WhenVisible::WhenVisible(const QString &objectName, std::function<void(QWidget *
         if (QWidget *w = visibleTopLevel(objectName)) {
             d->timer.stop();
             d->done = true;
+            QPointer<QWidget> window(w);
             action(w);
+            // A failed check returns from the action early: close the window,
+            // so the call that waits on it ends instead of hanging the suite.
+            if (QTest::currentTestFailed() && window && window->isVisible())
+                window->close();
         }
     });
     d->timer.start();

@@ -28,7 +28,8 @@ private:
 
 /*! Runs \a action once a visible top-level widget named \a objectName exists
     (polled from a timer, so it also fires inside a modal or waiting call).
-    done() tells whether it fired. */
+    When a check in \a action fails, the window is closed, so the waiting
+    call returns. done() tells whether it fired. */
 class WhenVisible
 {
 public:

@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 
 #include <Wisplet/Balloon.h>
+#include <Wisplet/Character.h>
 
 #include "control/Globals_p.h"
 #include "windows/frmBalloon.h"
@@ -32,6 +33,7 @@ private Q_SLOTS:
     void closeHandlerResetsSharedState();
     void reactivationRedrawsAndRefocuses();
     void nextRequestGetsAFreshWindow();
+    void hiddenWindowDoesNotFollow();
 };
 
 void tst_BalloonWindow::cleanup()
@@ -141,6 +143,38 @@ void tst_BalloonWindow::nextRequestGetsAFreshWindow()
         window->OnButtonClick(0);
     });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("second")), std::int32_t(wpOK));
+}
+
+void tst_BalloonWindow::hiddenWindowDoesNotFollow()
+{
+    WispletTest::MessageRecorder boxes;
+    Balloon balloon;
+    balloon.setStyle(wpNoFullModal);
+    balloon.setMoveStyle(wpMoveFollowing);
+    auto *character = new QWidget;
+    character->setGeometry(300, 400, 96, 112);
+    character->show();
+    WhenVisible answer(MessageWindow, [character](QWidget *w) {
+        auto *window = static_cast<frmBalloon *>(w);
+        QTimer *timer = window->positionTimer();
+        window->hide();
+        QVERIFY(!timer->isActive());
+        window->show();
+        QVERIFY(timer->isActive());
+        // Once the character is gone the following ends for good, shown or not.
+        delete character;
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 2000);
+        window->hide();
+        window->show();
+        QVERIFY(!timer->isActive());
+        window->OnButtonClick(0);
+    });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("rest"), wpOKOnly, QString(),
+                                std::make_shared<WidgetCharacter>(character)),
+             std::int32_t(wpOK));
+    QVERIFY(answer.done());
+    QCOMPARE(boxes.texts.size(), 1);
+    QVERIFY(boxes.texts.at(0).startsWith(QStringLiteral("Error [ControlarPosicion()]: 91 ")));
 }
 
 QTEST_MAIN(tst_BalloonWindow)

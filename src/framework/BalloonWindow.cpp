@@ -65,8 +65,15 @@ void BalloonWindow::setColours(const QColor &background, const QColor &border)
 
 void BalloonWindow::startFollowingIfWanted()
 {
-    if (basGlobales.gMoveStyle == wpMoveFollowing)
+    m_following = basGlobales.gMoveStyle == wpMoveFollowing;
+    if (m_following)
         m_tmrPos->start();
+}
+
+void BalloonWindow::stopFollowing()
+{
+    m_following = false;
+    m_tmrPos->stop();
 }
 
 void BalloonWindow::addDragSurface(QWidget *widget)
@@ -115,7 +122,7 @@ void BalloonWindow::MoveToAgent()
         redrawFocusMarks();
     } catch (const Error &e) {
         // Stopped before the box: its own event loop would deliver more ticks.
-        m_tmrPos->stop();
+        stopFollowing();
         MessageBox::show(e.message(QStringLiteral("Error [MoveToAgent()]: ")));
     }
 }
@@ -127,7 +134,7 @@ void BalloonWindow::ControlarPosicion()
         if (QPoint(c.left, c.top) != m_lastSeen)
             MoveToAgent();
     } catch (const Error &e) {
-        m_tmrPos->stop();
+        stopFollowing();
         MessageBox::show(e.message(QStringLiteral("Error [ControlarPosicion()]: ")));
     }
 }
@@ -164,6 +171,8 @@ void BalloonWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_confirmPosition = true;
+    if (m_following && !m_tmrPos->isActive())
+        m_tmrPos->start();
     // Key preview: the window sees key presses before the focused control.
     if (!m_keyPreview) {
         qApp->installEventFilter(this);
@@ -173,6 +182,8 @@ void BalloonWindow::showEvent(QShowEvent *event)
 
 void BalloonWindow::hideEvent(QHideEvent *event)
 {
+    // A hidden window neither follows nor drags; showing it again resumes the following.
+    m_tmrPos->stop();
     endDrag();
     if (m_keyPreview) {
         qApp->removeEventFilter(this);
@@ -187,7 +198,7 @@ void BalloonWindow::closeEvent(QCloseEvent *event)
     if (!m_open)
         return;
     m_open = false;
-    m_tmrPos->stop();
+    stopFollowing();
     endDrag();
     basGlobales.gVisibleBalloon = wpNoneVisible;
     releaseSharedReference();

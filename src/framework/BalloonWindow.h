@@ -53,7 +53,8 @@ protected:
 
     void setOutlineSize(int W, int H);
     void setColours(const QColor &background, const QColor &border);
-    /*! Starts the 800 ms position timer when the move style is following. */
+    /*! Starts the 800 ms position timer when the move style is following; it
+        rests while the window is hidden, until a failure or the close ends it. */
     void startFollowingIfWanted();
     /*! A press on \a widget drags the window, as on its bare surface. */
     void addDragSurface(QWidget *widget);
@@ -77,6 +78,7 @@ protected:
 private:
     void beginDrag(const QPointF &globalPos);
     void endDrag();
+    void stopFollowing();
     Outline::Params outlineParams() const;
 
     std::int32_t m_visibleKind;
@@ -88,6 +90,7 @@ private:
     QPoint m_lastSeen;
     std::optional<QPoint> m_placedAt;   // where the last placement moved the window
     bool m_confirmPosition = false;     // until the first exposure after a show
+    bool m_following = false;           // the move style asked for it, and no failure stopped it
     bool m_open = true;
     bool m_altHeld = false;
     bool m_keyPreview = false;
