@@ -32,7 +32,8 @@ CharacterWindow::CharacterWindow(QWidget *parent)
     // Without a compositor the translucent corners would show black.
     QPainterPathStroker outline;
     outline.setWidth(4);
-    const QPainterPath shape = bodyPath().united(outline.createStroke(bodyPath()));
+    const QPainterPath body = bodyPath();
+    const QPainterPath shape = body.united(outline.createStroke(body));
     setMask(QRegion(shape.toFillPolygon().toPolygon()));
 }
 

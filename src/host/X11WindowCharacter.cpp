@@ -6,11 +6,18 @@
 #include "host/WindowSystem.h"
 
 #include <cstdlib>
+#include <memory>
 #include <xcb/xcb.h>
 
 namespace Wisplet {
 
 namespace {
+struct FreeReply {
+    void operator()(void *reply) const { std::free(reply); }
+};
+template<typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
 Error unreadable(const char *why)
 {
     return Error(Error::ObjectNotSet, Error::standardDescription(Error::ObjectNotSet), QString::fromLatin1(why));
@@ -44,26 +51,20 @@ X11WindowCharacter::Geometry X11WindowCharacter::geometry() const
     xcb_connection_t *c = connection();
     if (!c)
         throw unreadable("no X11 display");
+    // All three requests go out together: one round trip per read.
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const auto attributesCookie = xcb_get_window_attributes(c, m_window);
     const auto geometryCookie = xcb_get_geometry(c, m_window);
-    xcb_get_window_attributes_reply_t *attributes = xcb_get_window_attributes_reply(c, attributesCookie, nullptr);
-    xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, geometryCookie, nullptr);
-    const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-    std::free(attributes);
-    if (!geometry)
+    const auto originCookie = xcb_translate_coordinates(c, m_window, root, 0, 0);
+    const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(c, attributesCookie, nullptr));
+    const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, nullptr));
+    const Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(c, originCookie, nullptr));
+    if (!geometry || !origin)
         throw unreadable("the character window is gone");
-    const xcb_window_t root = geometry->root;
-    const int width = geometry->width;
-    std::free(geometry);
-    if (!mapped)
+    if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
         throw unreadable("the character window is not mapped");
-    xcb_translate_coordinates_reply_t *origin =
-        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, m_window, root, 0, 0), nullptr);
-    if (!origin)
-        throw unreadable("the character window is gone");
     // The X server counts device pixels; placement works in logical ones.
-    const QRect logical = WindowSystem::fromNativePixels(QRect(origin->dst_x, origin->dst_y, width, 1));
-    std::free(origin);
+    const QRect logical = WindowSystem::fromNativePixels(QRect(origin->dst_x, origin->dst_y, geometry->width, 1));
     return Geometry{logical.left(), logical.top(), logical.width()};
 }
 
