@@ -1,5 +1,6 @@
 #include "framework/ButtonMetrics.h"
 #include "framework/PictureButton.h"
+#include "core/Conversions.h"
 #include "host/Units.h"
 
 #include <QApplication>
@@ -204,7 +205,7 @@ void tst_PictureButton::sizeButtons()
     QCOMPARE(w.group->upOffsetTwips(), up);
     QCOMPARE(w.group->downOffsetTwips(), 2 * up);
     const int lineHeight = QFontMetrics(QFont(QStringLiteral("DejaVu Sans"), 8)).height();
-    const int top = int(Units::roundHalfEven(box.height() / 2.0 - lineHeight / 2.0));
+    const int top = int(Conversions::roundHalfEven(box.height() / 2.0 - lineHeight / 2.0));
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(w.box(i)->size(), box);
         QCOMPARE(w.image(i)->pixmap().size(), strip);

@@ -1,3 +1,4 @@
+#include "core/Conversions.h"
 #include "host/Units.h"
 
 #include <Wisplet/Error.h>
@@ -37,7 +38,7 @@ void tst_Units::roundHalfEven_data()
 void tst_Units::roundHalfEven()
 {
     QFETCH(double, value);
-    QTEST(Units::roundHalfEven(value), "rounded");
+    QTEST(Conversions::roundHalfEven(value), "rounded");
 }
 
 void tst_Units::toInt16_data()
@@ -62,7 +63,7 @@ void tst_Units::toInt16()
     QFETCH(bool, overflows);
     QFETCH(int, result);
     try {
-        const std::int16_t v = Units::toInt16(value);
+        const std::int16_t v = Conversions::toInt16(value);
         QVERIFY(!overflows);
         QCOMPARE(int(v), result);
     } catch (const Error &e) {
@@ -74,7 +75,7 @@ void tst_Units::toInt16()
         // The integer overloads agree with the floating one on whole values.
         bool threw = false;
         try {
-            Units::toInt16(static_cast<std::int64_t>(value));
+            Conversions::toInt16(static_cast<std::int64_t>(value));
         } catch (const Error &) {
             threw = true;
         }

@@ -7,6 +7,7 @@
 #include "control/Globals_p.h"
 #include "host/MessageBox.h"
 #include "host/PictureFetcher.h"
+#include "core/Conversions.h"
 #include "host/Units.h"
 #include "host/WindowSystem.h"
 #include "resources/Resources.h"
@@ -144,8 +145,8 @@ Balloon::~Balloon()
 QSize Balloon::sizeHint() const
 {
     const QScreen *s = screen();
-    return QSize(int(Units::roundHalfEven(MarkerWidthTwips / Units::twipsPerPixelX(s))),
-                 int(Units::roundHalfEven(MarkerHeightTwips / Units::twipsPerPixelY(s))));
+    return QSize(int(Conversions::roundHalfEven(MarkerWidthTwips / Units::twipsPerPixelX(s))),
+                 int(Conversions::roundHalfEven(MarkerHeightTwips / Units::twipsPerPixelY(s))));
 }
 
 void Balloon::resizeEvent(QResizeEvent *event)
@@ -174,7 +175,7 @@ std::int32_t Balloon::MsgBalloon(const QString &Prompt, std::int32_t Buttons, co
         g.gAgentSvr = oAgentSvr;
         std::shared_ptr<frmBalloon> window = ensureMessageWindow();
         window->psMsg = Prompt;
-        window->piButtons = Units::toInt16(Buttons);
+        window->piButtons = Conversions::toInt16(Buttons);
         window->psTitulo = Title;
         window->InicializarForm();
         window->MoveToAgent();

@@ -1,6 +1,6 @@
 #include "framework/ButtonMetrics.h"
 
-#include "host/Units.h"
+#include "core/Conversions.h"
 
 namespace Wisplet::ButtonMetrics {
 
@@ -16,7 +16,7 @@ Sizes sizeButtons(QSize strip, int faces, int captionHeight, double twipsPerPixe
     Sizes s{};
     s.boxWidth = strip.width();
     s.boxHeight = faceHeight;
-    s.captionTop = int(Units::roundHalfEven(faceHeight / 2 - captionHeight / 2.0));
+    s.captionTop = int(Conversions::roundHalfEven(faceHeight / 2 - captionHeight / 2.0));
     s.restingTopTwips = toTwips(s.captionTop, twipsPerPixelY);
     s.upOffsetTwips = toTwips(faceHeight, twipsPerPixelY);
     s.downOffsetTwips = 2 * s.upOffsetTwips;
@@ -41,7 +41,7 @@ QList<QPoint> focusDots(int widthTwips, int heightTwips)
 
 int toPixels(double twips, double twipsPerPixel)
 {
-    return int(Units::roundHalfEven(twips / twipsPerPixel));
+    return int(Conversions::roundHalfEven(twips / twipsPerPixel));
 }
 
 QPoint toPixels(QPoint twips, double twipsPerPixelX, double twipsPerPixelY)
@@ -51,7 +51,7 @@ QPoint toPixels(QPoint twips, double twipsPerPixelX, double twipsPerPixelY)
 
 int toTwips(double pixels, double twipsPerPixel)
 {
-    return int(Units::roundHalfEven(pixels * twipsPerPixel));
+    return int(Conversions::roundHalfEven(pixels * twipsPerPixel));
 }
 
 } // namespace Wisplet::ButtonMetrics

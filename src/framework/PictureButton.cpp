@@ -1,6 +1,7 @@
 #include "framework/PictureButton.h"
 
 #include "framework/ButtonMetrics.h"
+#include "core/Conversions.h"
 #include "host/Units.h"
 
 #include <QApplication>
@@ -518,7 +519,7 @@ void PictureButtonGroup::sizeButtons()
         const Sizes s = ButtonMetrics::sizeButtons(m_strip.size(), 3, captionHeight, m_twipsPerPixelY);
         b.image->setPixmap(m_strip);
         b.image->setGeometry(0, 0, m_strip.width(), m_strip.height());
-        b.box->resize(s.boxWidth, int(Units::roundHalfEven(s.boxHeight)));
+        b.box->resize(s.boxWidth, int(Conversions::roundHalfEven(s.boxHeight)));
         b.caption->setGeometry(0, s.captionTop, s.boxWidth, captionHeight);
         b.frame->setGeometry(b.box->rect());
         b.frame->raise();

@@ -1,6 +1,6 @@
 #include "framework/Placement.h"
 
-#include "host/Units.h"
+#include "core/Conversions.h"
 
 #include <Wisplet/Enums.h>
 
@@ -15,7 +15,7 @@ namespace {
 // x.5 goes to the even neighbour (436.5 -> 436, 437.5 -> 438).
 int whole(double value)
 {
-    return int(Units::roundHalfEven(value));
+    return int(Conversions::roundHalfEven(value));
 }
 
 Result bottomPlacement(const Input &in)

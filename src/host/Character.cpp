@@ -2,7 +2,7 @@
 
 #include <Wisplet/Error.h>
 
-#include "host/Units.h"
+#include "core/Conversions.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -49,17 +49,17 @@ QRect frameOf(const QPointer<QWidget> &widget, const QPointer<QWindow> &window, 
 
 std::int16_t WidgetCharacter::Left() const
 {
-    return Units::toInt16(frameOf(m_widget, m_window, m_isWindow).x());
+    return Conversions::toInt16(frameOf(m_widget, m_window, m_isWindow).x());
 }
 
 std::int16_t WidgetCharacter::Top() const
 {
-    return Units::toInt16(frameOf(m_widget, m_window, m_isWindow).y());
+    return Conversions::toInt16(frameOf(m_widget, m_window, m_isWindow).y());
 }
 
 std::int16_t WidgetCharacter::Width() const
 {
-    return Units::toInt16(frameOf(m_widget, m_window, m_isWindow).width());
+    return Conversions::toInt16(frameOf(m_widget, m_window, m_isWindow).width());
 }
 
 } // namespace Wisplet

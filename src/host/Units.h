@@ -1,21 +1,8 @@
 #pragma once
 
-#include <cstdint>
-
 class QScreen;
 
 namespace Wisplet::Units {
-
-/*! Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). */
-double roundHalfEven(double value);
-
-/*! 16-bit conversion as the published types do it; throws Error(6) outside -32768..32767. */
-std::int16_t toInt16(std::int32_t value);
-std::int16_t toInt16(std::int64_t value);
-/*! Rounds half to even first; NaN and infinities overflow too. */
-std::int16_t toInt16(double value);
-/*! Throws Error(6) outside the 32-bit range. */
-std::int32_t toInt32(double value);
 
 /*! Twips per pixel of a screen, per axis: 1440 / logical DPI (15 at 96 DPI).
     A null screen (no display) counts as 96 DPI. */

@@ -2,7 +2,7 @@
 
 #include <Wisplet/Error.h>
 
-#include "host/Units.h"
+#include "core/Conversions.h"
 #include "host/WindowSystem.h"
 
 #include <cstdlib>
@@ -68,8 +68,8 @@ X11WindowCharacter::Geometry X11WindowCharacter::geometry() const
     return Geometry{logical.left(), logical.top(), logical.width()};
 }
 
-std::int16_t X11WindowCharacter::Left() const { return Units::toInt16(geometry().left); }
-std::int16_t X11WindowCharacter::Top() const { return Units::toInt16(geometry().top); }
-std::int16_t X11WindowCharacter::Width() const { return Units::toInt16(geometry().width); }
+std::int16_t X11WindowCharacter::Left() const { return Conversions::toInt16(geometry().left); }
+std::int16_t X11WindowCharacter::Top() const { return Conversions::toInt16(geometry().top); }
+std::int16_t X11WindowCharacter::Width() const { return Conversions::toInt16(geometry().width); }
 
 } // namespace Wisplet

@@ -1,6 +1,6 @@
 #include <Wisplet/FormBalloon.h>
 
-#include "host/Units.h"
+#include "core/Conversions.h"
 
 namespace Wisplet {
 
@@ -9,7 +9,7 @@ clsFrmBalloon::~clsFrmBalloon() = default;
 
 void clsFrmBalloon::setIcon(std::int32_t value)
 {
-    m_icon = Units::toInt16(value);
+    m_icon = Conversions::toInt16(value);
 }
 
 } // namespace Wisplet

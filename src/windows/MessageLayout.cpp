@@ -1,6 +1,6 @@
 #include "windows/MessageLayout.h"
 
-#include "host/Units.h"
+#include "core/Conversions.h"
 
 namespace Wisplet::MessageLayout {
 
@@ -17,7 +17,7 @@ constexpr int WindowExtraHeight = 45;
 
 int rounded(double v)
 {
-    return int(Units::roundHalfEven(v));
+    return int(Conversions::roundHalfEven(v));
 }
 } // namespace
 

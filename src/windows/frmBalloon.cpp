@@ -3,7 +3,7 @@
 #include "control/Globals_p.h"
 #include "framework/ButtonCaptions.h"
 #include "framework/PictureButton.h"
-#include "host/Units.h"
+#include "core/Conversions.h"
 #include "resources/Resources.h"
 #include "windows/MessageLayout.h"
 
@@ -137,8 +137,8 @@ void frmBalloon::InicializarForm()
     in.messageHeight = [this](int width) { return wrappedHeight(m_lblMsg, width); };
     const MessageLayout::Result r = MessageLayout::layout(in);
     // The outline's coordinates are 16-bit: a larger window cannot be shaped.
-    Units::toInt16(r.window.width());
-    Units::toInt16(r.window.height());
+    Conversions::toInt16(r.window.width());
+    Conversions::toInt16(r.window.height());
 
     if (r.widthRaised)
         g.gBalloonWidth = r.W;
