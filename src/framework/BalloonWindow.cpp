@@ -20,9 +20,6 @@
 namespace Wisplet {
 
 namespace {
-// Keep in step with the follow tests: a moved character is noticed within one period.
-constexpr int PositionPollMs = 800;
-
 CharacterSource::Sources currentSources()
 {
     const Globales &g = basGlobales;

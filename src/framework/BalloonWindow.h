@@ -20,6 +20,9 @@ class BalloonWindow : public QWidget
 {
     Q_OBJECT
 public:
+    /*! How often a following balloon looks for its character (tests wait in these periods). */
+    static constexpr int PositionPollMs = 800;
+
     ~BalloonWindow() override;
 
     // Outline inputs (pixels); corner, A and F are written by each placement.
