@@ -80,9 +80,9 @@ void tst_BalloonWindow::closeHandlerResetsSharedState()
     balloon.setMoveStyle(wpMoveFollowing);
     std::shared_ptr<frmBalloon> held;
     WhenVisible answer(MessageWindow, [&](QWidget *) {
-        held = basGlobales.msgWindow;
+        held = basGlobales.windows.ensure<frmBalloon>();
         QVERIFY(held->positionTimer()->isActive());
-        QSignalSpy closed(held.get(), &BalloonWindow::closed);
+        QSignalSpy closed(held.get(), &LifecycleWindow::closed);
         // Closed by something other than a button (a hide method, a teardown).
         held->close();
         held->close();
@@ -90,7 +90,7 @@ void tst_BalloonWindow::closeHandlerResetsSharedState()
         QVERIFY(!held->isVisible());
         QVERIFY(!held->positionTimer()->isActive());
         QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-        QVERIFY(!basGlobales.msgWindow);
+        QVERIFY(!basGlobales.windows.find(wpMsgBalloonVisible));
     });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("closing")), 0);
     // The caller's own reference still reads the closed window.

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +36,25 @@ void click(QWidget *window, int i)
     QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, centre);
     QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, centre);
 }
+
+// A light balloon of kind K as far as the registry can tell: it opens and closes.
+template<std::int32_t K>
+class StandIn : public LifecycleWindow
+{
+public:
+    static constexpr std::int32_t Kind = K;
+    StandIn()
+        : LifecycleWindow(QStringLiteral("standIn"), K)
+    {
+    }
+    QWidget *open()
+    {
+        markOpened();
+        show();
+        return this;
+    }
+    void MoveToAgent() override {}
+};
 
 // A character that stops answering, as a server that went away does.
 class DeadCharacter : public IAgentCtlCharacter
@@ -182,18 +202,16 @@ void tst_MsgBalloon::lightBalloonIsClosedFirst()
     Balloon balloon;
     balloon.setStyle(style);
     // A tip on the screen: the message request closes it, then goes ahead.
-    auto tip = std::make_shared<QWidget>();
-    tip->show();
-    basGlobales.tipWindow = tip;
-    basGlobales.gVisibleBalloon = wpTipBalloonVisible;
+    QPointer<QWidget> tip = basGlobales.windows.ensure<StandIn<wpTipBalloonVisible>>()->open();
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpTipBalloonVisible));
     bool tipVisibleDuringMessage = true;
     WhenVisible answer(MessageWindow, [&](QWidget *w) {
-        tipVisibleDuringMessage = tip->isVisible();
+        tipVisibleDuringMessage = tip && tip->isVisible();
         click(w, 0);
     });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("after the tip")), std::int32_t(wpOK));
     QVERIFY(!tipVisibleDuringMessage);
-    basGlobales.tipWindow.reset();
+    QVERIFY(!tip);   // released once closed
 
     // A suggest state with no window left is simply cleared.
     basGlobales.gVisibleBalloon = wpSuggestVisible;
@@ -244,7 +262,8 @@ void tst_MsgBalloon::inputFailureAfterInitialisationResetsState()
         QCOMPARE(messages.texts, QStringList{QStringLiteral("Error [InputBalloon()]: 6 Overflow")});
     }
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-    QVERIFY(!basGlobales.msgWindow || !basGlobales.msgWindow->positionTimer()->isActive());
+    const auto *kept = static_cast<BalloonWindow *>(basGlobales.windows.find(wpMsgBalloonVisible));
+    QVERIFY(!kept || !kept->positionTimer()->isActive());
     balloon.setBalloonWidth(200);
     WhenVisible answer(MessageWindow, [](QWidget *w) { click(w, 0); });
     QCOMPARE(balloon.InputBalloon(QStringLiteral("name?"), QString(), QStringLiteral("Bo")), QStringLiteral("Bo"));

@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
+#include <functional>
 
 namespace Wisplet {
 
@@ -33,23 +34,58 @@ const QString UrlSugPct = QStringLiteral("UrlSugPct");
 void closeLightBalloons()
 {
     if (basGlobales.gVisibleBalloon == wpSuggestVisible)
-        closeBalloonWindow(wpSuggestVisible);
+        basGlobales.windows.close(wpSuggestVisible);
     if (basGlobales.gVisibleBalloon == wpTipBalloonVisible)
-        closeBalloonWindow(wpTipBalloonVisible);
+        basGlobales.windows.close(wpTipBalloonVisible);
 }
 
 std::shared_ptr<frmBalloon> ensureMessageWindow()
 {
-    Globales &g = basGlobales;
-    if (!g.msgWindow)
-        g.msgWindow = frmBalloon::create();
-    return g.msgWindow;
+    return basGlobales.windows.ensure<frmBalloon>([](frmBalloon *window) {
+        QObject::connect(window, &frmBalloon::buttonChosen, window, [window](std::int16_t result, const QString &text) {
+            basGlobales.gMsgResult = result;
+            if (window->pbInput)
+                basGlobales.gInputText = text;
+        });
+        QObject::connect(window, &frmBalloon::balloonWidthRaised, window,
+                         [](std::int32_t width) { basGlobales.gBalloonWidth = width; });
+    });
 }
 
-void releaseCharacters()
+// One message-window request, shared by MsgBalloon and InputBalloon so that
+// their paths cannot drift apart: the visible-balloon rules, the characters,
+// the window's members (\a fill), its initialisation, placement, display and
+// wait, and the failure path. True when a button ended the balloon. Touches
+// no control after the wait: the host may destroy the control meanwhile.
+bool runMessageRequest(const QString &failurePrefix, bool modal, std::shared_ptr<IAgentCtlCharacter> oAgent,
+                       std::shared_ptr<IAgentCharacter> oAgentSvr, const std::function<void(frmBalloon &)> &fill)
 {
-    basGlobales.gAgent.reset();
-    basGlobales.gAgentSvr.reset();
+    Globales &g = basGlobales;
+    if (g.gVisibleBalloon > 0)
+        return false;
+    try {
+        closeLightBalloons();
+        g.gAgent = oAgent;
+        g.gAgentSvr = oAgentSvr;
+        std::shared_ptr<frmBalloon> window = ensureMessageWindow();
+        fill(*window);
+        window->InicializarForm();
+        window->MoveToAgent();
+        const bool pressed = window->showAndWait(modal);
+        // Nothing of the window runs any more: released here, not when the host's loop next turns.
+        window.reset();
+        oAgent.reset();
+        oAgentSvr.reset();
+        g.gAgent.reset();
+        g.gAgentSvr.reset();
+        return pressed;
+    } catch (const Error &e) {
+        // The window stays as it is, and so do the characters: the next request
+        // overwrites them and reuses the window if it is still there.
+        MessageBox::show(e.message(failurePrefix));
+        g.gVisibleBalloon = wpNoneVisible;
+        return false;
+    }
 }
 } // namespace
 
@@ -139,7 +175,7 @@ Balloon::Balloon(QWidget *parent)
 Balloon::~Balloon()
 {
     setFormBalloon(nullptr);
-    closeBalloonWindow(basGlobales.gVisibleBalloon);
+    basGlobales.windows.close(basGlobales.gVisibleBalloon);
 }
 
 QSize Balloon::sizeHint() const
@@ -165,70 +201,31 @@ void Balloon::paintEvent(QPaintEvent *)
 std::int32_t Balloon::MsgBalloon(const QString &Prompt, std::int32_t Buttons, const QString &Title,
                                  std::shared_ptr<IAgentCtlCharacter> oAgent, std::shared_ptr<IAgentCharacter> oAgentSvr)
 {
-    Globales &g = basGlobales;
-    if (g.gVisibleBalloon > 0)
-        return 0;
-    std::int32_t result = 0;
-    try {
-        closeLightBalloons();
-        g.gAgent = oAgent;
-        g.gAgentSvr = oAgentSvr;
-        std::shared_ptr<frmBalloon> window = ensureMessageWindow();
-        window->psMsg = Prompt;
-        window->piButtons = Conversions::toInt16(Buttons);
-        window->psTitulo = Title;
-        window->InicializarForm();
-        window->MoveToAgent();
-        const bool pressed = window->showAndWait(d->style == wpModal);
-        window.reset();
-        // A balloon closed by teardown has no button: its result is the neutral one,
-        // not whatever an earlier balloon left behind.
-        result = pressed ? std::int32_t(g.gMsgResult) : 0;
-        oAgent.reset();
-        oAgentSvr.reset();
-        releaseCharacters();
-    } catch (const Error &e) {
-        MessageBox::show(e.message(QStringLiteral("Error [MsgBalloon()]: ")));
-        g.gVisibleBalloon = wpNoneVisible;
-    }
-    return result;
+    const bool pressed = runMessageRequest(QStringLiteral("Error [MsgBalloon()]: "), d->style == wpModal, std::move(oAgent),
+                                           std::move(oAgentSvr), [&](frmBalloon &window) {
+                                               window.psMsg = Prompt;
+                                               window.piButtons = Conversions::toInt16(Buttons);
+                                               window.psTitulo = Title;
+                                               // A window kept by an earlier failure may still be in input mode.
+                                               window.pbInput = false;
+                                           });
+    // A balloon closed by teardown has no button: its result is the neutral one,
+    // not whatever an earlier balloon left behind.
+    return pressed ? std::int32_t(basGlobales.gMsgResult) : 0;
 }
 
 QString Balloon::InputBalloon(const QString &Prompt, const QString &Title, const QString &Default,
                               std::shared_ptr<IAgentCtlCharacter> oAgent, std::shared_ptr<IAgentCharacter> oAgentSvr)
 {
-    Globales &g = basGlobales;
-    if (g.gVisibleBalloon > 0)
-        return QString();
-    QString result;
-    try {
-        closeLightBalloons();
-        g.gAgent = oAgent;
-        g.gAgentSvr = oAgentSvr;
-        std::shared_ptr<frmBalloon> window = ensureMessageWindow();
-        window->psTitulo = Title;
-        window->psMsg = Prompt;
-        window->piButtons = wpOKCancel;
-        window->txtInput()->setText(Default);
-        window->pbInput = true;
-        window->InicializarForm();
-        window->MoveToAgent();
-        const bool pressed = window->showAndWait(d->style == wpModal);
-        window.reset();
-        if (pressed && g.gMsgResult == wpOK)
-            result = g.gInputText;
-        oAgent.reset();
-        oAgentSvr.reset();
-        releaseCharacters();
-    } catch (const Error &e) {
-        MessageBox::show(e.message(QStringLiteral("Error [InputBalloon()]: ")));
-        // Reset as the message entry does: a window that initialised but was
-        // never shown would otherwise refuse every later balloon.
-        if (g.msgWindow && !g.msgWindow->isVisible())
-            g.msgWindow->close();
-        g.gVisibleBalloon = wpNoneVisible;
-    }
-    return result;
+    const bool pressed = runMessageRequest(QStringLiteral("Error [InputBalloon()]: "), d->style == wpModal, std::move(oAgent),
+                                           std::move(oAgentSvr), [&](frmBalloon &window) {
+                                               window.psTitulo = Title;
+                                               window.psMsg = Prompt;
+                                               window.piButtons = wpOKCancel;
+                                               window.txtInput()->setText(Default);
+                                               window.pbInput = true;
+                                           });
+    return pressed && basGlobales.gMsgResult == wpOK ? basGlobales.gInputText : QString();
 }
 
 void Balloon::SetCharacterPosition(std::int16_t CharacterLeft, std::int16_t CharacterTop, std::int16_t CharacterWidth)
@@ -252,23 +249,9 @@ bool movesWithHost()
         || g.gVisibleBalloon == wpTipBalloonVisible;
 }
 
-BalloonWindow *visibleBalloonWindow()
+LifecycleWindow *visibleWindow()
 {
-    const Globales &g = basGlobales;
-    switch (g.gVisibleBalloon) {
-    case wpMsgBalloonVisible: return g.msgWindow.get();
-    case wpFormBalloonVisible: return dynamic_cast<BalloonWindow *>(g.formWindow.get());
-    case wpTipBalloonVisible: return dynamic_cast<BalloonWindow *>(g.tipWindow.get());
-    default: return nullptr;
-    }
-}
-
-QWidget *visibleWindow()
-{
-    const Globales &g = basGlobales;
-    if (g.gVisibleBalloon == wpSuggestVisible)
-        return g.suggestWindow.get();
-    return visibleBalloonWindow();
+    return basGlobales.windows.find(basGlobales.gVisibleBalloon);
 }
 } // namespace
 
@@ -284,7 +267,7 @@ void Balloon::MoveBalloonToCharacter()
 {
     if (basGlobales.gVisibleBalloon == wpNoneVisible || !movesWithHost())
         return;
-    if (BalloonWindow *window = visibleBalloonWindow())
+    if (LifecycleWindow *window = visibleWindow())
         window->MoveToAgent();
 }
 

@@ -1,68 +1,55 @@
 #include "control/Globals_p.h"
 
-#include "windows/frmBalloon.h"
-
-#include <QApplication>
-#include <QColor>
-#include <QPalette>
+#include "framework/WindowContext.h"
 
 namespace Wisplet {
+
+namespace {
+// The windows read the shared settings and the character through this.
+class SharedStateContext : public WindowContext
+{
+public:
+    BalloonSettings settings() const override
+    {
+        const Globales &g = basGlobales;
+        BalloonSettings s;
+        s.balloonWidth = g.gBalloonWidth;
+        s.font = g.gFont;
+        s.buttonPicture = g.gButtonPicture;
+        s.optionPicture = g.gOptionPicture;
+        s.iconPicture = g.gIconPicture;
+        s.suggestPicture = g.gSuggestPicture;
+        s.linkMouseIcon = g.gLinkMouseIcon;
+        s.foreColor = g.gForeColor;
+        s.backColor = g.gBackColor;
+        s.lineColor = g.gLineColor;
+        s.borderColor = g.gBorderColor;
+        s.maskColor = g.gMaskColor;
+        s.textBoxBColor = g.gTextBoxBColor;
+        s.userMove = g.gUserMove;
+        s.borderFocus = g.gBorderFocus;
+        s.buttonsCaptions = g.gButtonsCaptions;
+        s.moveStyle = g.gMoveStyle;
+        s.distanceX = g.gBalloonDistanceX;
+        s.distanceY = g.gBalloonDistanceY;
+        return s;
+    }
+
+    CharacterSource::Sources character() const override
+    {
+        const Globales &g = basGlobales;
+        return {g.gAgentSvr, g.gAgent, g.gCharacterLeft, g.gCharacterTop, g.gCharacterWidth};
+    }
+};
+} // namespace
 
 Globales &globals()
 {
     static Globales instance;
+    static SharedStateContext context;
+    static const bool installed = (WindowContext::install(&context), true);
+    Q_UNUSED(installed);
     return instance;
-}
-
-void closeBalloonWindow(std::int32_t visible)
-{
-    Globales &g = basGlobales;
-    std::shared_ptr<QWidget> window;
-    switch (visible) {
-    case wpMsgBalloonVisible: window = std::static_pointer_cast<QWidget>(g.msgWindow); break;
-    case wpFormBalloonVisible: window = g.formWindow; break;
-    case wpTipBalloonVisible: window = g.tipWindow; break;
-    case wpSuggestVisible: window = g.suggestWindow; break;
-    default: return;
-    }
-    if (window)
-        window->close();
-    else if (g.gVisibleBalloon == visible)
-        g.gVisibleBalloon = wpNoneVisible;
-}
-
-QColor toQColor(std::uint32_t value)
-{
-    if (value & 0x80000000u) {
-        // System colours resolve through the application palette when drawn.
-        const QPalette palette = QApplication::palette();
-        switch (value & 0xFFu) {
-        case 0: return palette.color(QPalette::Window);          // scroll bar
-        case 1: return palette.color(QPalette::Window);          // desktop
-        case 2: return palette.color(QPalette::Highlight);       // active caption
-        case 3: return palette.color(QPalette::Inactive, QPalette::Highlight);
-        case 4: return palette.color(QPalette::Window);          // menu
-        case 5: return palette.color(QPalette::Base);            // window background
-        case 6: return palette.color(QPalette::Shadow);          // window frame
-        case 7: return palette.color(QPalette::Text);            // menu text
-        case 8: return palette.color(QPalette::Text);            // window text
-        case 9: return palette.color(QPalette::HighlightedText); // caption text
-        case 12: return palette.color(QPalette::Window);         // application workspace
-        case 13: return palette.color(QPalette::Highlight);
-        case 14: return palette.color(QPalette::HighlightedText);
-        case 15: return palette.color(QPalette::Button);
-        case 16: return palette.color(QPalette::Dark);
-        case 17: return palette.color(QPalette::Disabled, QPalette::Text);
-        case 18: return palette.color(QPalette::ButtonText);
-        case 20: return palette.color(QPalette::Light);
-        case 21: return palette.color(QPalette::Shadow);
-        case 22: return palette.color(QPalette::Midlight);
-        case 23: return palette.color(QPalette::ToolTipText);
-        case 24: return palette.color(QPalette::ToolTipBase);
-        default: return palette.color(QPalette::Window);
-        }
-    }
-    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
 }
 
 } // namespace Wisplet

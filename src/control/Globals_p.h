@@ -7,11 +7,13 @@
 #include <Wisplet/Character.h>
 #include <Wisplet/Enums.h>
 
+#include "control/WindowRegistry.h"
+#include "host/SystemColours.h"
+
 #include <QFont>
 #include <QPixmap>
 #include <QPointer>
 #include <QString>
-#include <QWidget>
 #include <cstdint>
 #include <memory>
 
@@ -19,7 +21,6 @@ namespace Wisplet {
 
 class Balloon;
 class clsFrmBalloon;
-class frmBalloon;
 
 // Keep in step with the defaults table of tst_Persistence.
 namespace Defaults {
@@ -76,24 +77,13 @@ struct Globales {
     std::int16_t gBalloonDistanceX = 0;
     std::int16_t gBalloonDistanceY = 0;
 
-    // The single window of each kind; its close handler clears the reference.
-    // Callers that hold their own reference may still read the closed window.
-    std::shared_ptr<frmBalloon> msgWindow;
-    std::shared_ptr<QWidget> formWindow;
-    std::shared_ptr<QWidget> tipWindow;
-    std::shared_ptr<QWidget> suggestWindow;
+    // The single window of each kind, by VisibleBalloon value.
+    WindowRegistry windows;
 };
 
 /*! The one set of shared fields of the process, created zeroed on first use
     (lazily: pictures and fonts need the application object). */
 Globales &globals();
 #define basGlobales (::Wisplet::globals())
-
-/*! Closes the window of the kind \a visible names (VisibleBalloon); its close
-    handler resets the shared state. A state that names no live window is reset here. */
-void closeBalloonWindow(std::int32_t visible);
-
-/*! A colour setting (0x00BBGGRR, or a system colour when the top bit is set) as a QColor. */
-QColor toQColor(std::uint32_t value);
 
 } // namespace Wisplet

@@ -1,15 +1,15 @@
 #include "framework/BalloonWindow.h"
 
+#include <Wisplet/Enums.h>
 #include <Wisplet/Error.h>
 
-#include "control/Globals_p.h"
 #include "framework/Placement.h"
+#include "framework/WindowContext.h"
 #include "host/CharacterSource.h"
 #include "host/MessageBox.h"
 #include "host/WindowSystem.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -19,25 +19,16 @@
 
 namespace Wisplet {
 
-namespace {
-CharacterSource::Sources currentSources()
-{
-    const Globales &g = basGlobales;
-    return {g.gAgentSvr, g.gAgent, g.gCharacterLeft, g.gCharacterTop, g.gCharacterWidth};
-}
-} // namespace
-
-BalloonWindow::BalloonWindow(const QString &objectName, std::int32_t visibleKind)
-    : QWidget(nullptr)
-    , m_visibleKind(visibleKind)
+BalloonWindow::BalloonWindow(const QString &objectName, std::int32_t kind)
+    : LifecycleWindow(objectName, kind)
     , m_tmrPos(new QTimer(this))
 {
-    setObjectName(objectName);
-    setAttribute(Qt::WA_DeleteOnClose, false);
-    WindowSystem::makeTopMost(this);
     m_tmrPos->setObjectName(QStringLiteral("tmrPos"));
     m_tmrPos->setInterval(PositionPollMs);
-    connect(m_tmrPos, &QTimer::timeout, this, &BalloonWindow::ControlarPosicion);
+    connect(m_tmrPos, &QTimer::timeout, this, [this] {
+        InUse inUse(this);   // a failure shows a box, whose loop may close this window
+        ControlarPosicion();
+    });
 }
 
 BalloonWindow::~BalloonWindow()
@@ -62,7 +53,7 @@ void BalloonWindow::setColours(const QColor &background, const QColor &border)
 
 void BalloonWindow::startFollowingIfWanted()
 {
-    m_following = basGlobales.gMoveStyle == wpMoveFollowing;
+    m_following = WindowContext::current().settings().moveStyle == wpMoveFollowing;
     if (m_following)
         m_tmrPos->start();
 }
@@ -94,7 +85,8 @@ void BalloonWindow::DibujarBalloon()
 void BalloonWindow::MoveToAgent()
 {
     try {
-        const CharacterSource::Rect c = CharacterSource::read(currentSources());
+        const WindowContext &context = WindowContext::current();
+        const CharacterSource::Rect c = CharacterSource::read(context.character());
         m_lastSeen = QPoint(c.left, c.top);
         // The screen the character is on; placement counts from its origin.
         const QRect screen = WindowSystem::availableGeometryAt(QPoint(c.left + c.width / 2, c.top));
@@ -102,8 +94,9 @@ void BalloonWindow::MoveToAgent()
         in.CL = c.left;
         in.CT = c.top;
         in.CW = c.width;
-        in.DX = basGlobales.gBalloonDistanceX;
-        in.DY = basGlobales.gBalloonDistanceY;
+        const BalloonSettings settings = context.settings();
+        in.DX = settings.distanceX;
+        in.DY = settings.distanceY;
         in.FW = width();
         in.FH = height();
         in.H = m_H;
@@ -127,7 +120,7 @@ void BalloonWindow::MoveToAgent()
 void BalloonWindow::ControlarPosicion()
 {
     try {
-        const CharacterSource::Rect c = CharacterSource::read(currentSources(), false);
+        const CharacterSource::Rect c = CharacterSource::read(WindowContext::current().character(), false);
         if (QPoint(c.left, c.top) != m_lastSeen)
             MoveToAgent();
     } catch (const Error &e) {
@@ -143,15 +136,15 @@ bool BalloonWindow::showAndWait(bool modal)
     if (modal) {
         setWindowModality(Qt::ApplicationModal);
         QEventLoop loop;
-        connect(this, &BalloonWindow::closed, &loop, &QEventLoop::quit);
+        connect(this, &LifecycleWindow::closed, &loop, &QEventLoop::quit);
         show();
         activateWindow();
-        if (m_open)
+        if (isOpen())
             loop.exec(QEventLoop::DialogExec);
     } else {
         show();
         activateWindow();
-        while (m_open && !endedByButton())
+        while (isOpen() && !endedByButton())
             WindowSystem::processEventsOnce();
     }
     return endedByButton();
@@ -189,17 +182,10 @@ void BalloonWindow::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
 }
 
-void BalloonWindow::closeEvent(QCloseEvent *event)
+void BalloonWindow::aboutToClose()
 {
-    event->accept();
-    if (!m_open)
-        return;
-    m_open = false;
     stopFollowing();
     endDrag();
-    basGlobales.gVisibleBalloon = wpNoneVisible;
-    releaseSharedReference();
-    Q_EMIT closed();
 }
 
 bool BalloonWindow::event(QEvent *event)
@@ -208,13 +194,14 @@ bool BalloonWindow::event(QEvent *event)
         update();   // the border again, then the focus
         giveInitialFocus();
     }
-    return QWidget::event(event);
+    return LifecycleWindow::event(event);
 }
 
 bool BalloonWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // Installed on the application while the window is shown: key preview and
     // the drag see events of every control of the window first.
+    InUse inUse(this);
     switch (event->type()) {
     case QEvent::Expose:
         // Under openbox, Qt sometimes records a newly mapped frameless window
@@ -238,7 +225,7 @@ bool BalloonWindow::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::MouseButtonPress:
         if (watched == this || m_dragSurfaces.contains(watched)) {
-            if (basGlobales.gUserMove)
+            if (WindowContext::current().settings().userMove)
                 beginDrag(static_cast<QMouseEvent *>(event)->globalPosition());
             return true;
         }

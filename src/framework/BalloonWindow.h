@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/LifecycleWindow.h"
 #include "framework/Outline.h"
 
 #include <QColor>
@@ -14,9 +15,9 @@ class QTimer;
 namespace Wisplet {
 
 /*! What the message, form and tip windows share: the speech-balloon shape,
-    top-most display, placement beside the character and following it, the
-    drag, key preview with the Alt-held flag, activation and the close handler. */
-class BalloonWindow : public QWidget
+    placement beside the character and following it, the drag, key preview
+    with the Alt-held flag and activation. */
+class BalloonWindow : public LifecycleWindow
 {
     Q_OBJECT
 public:
@@ -35,24 +36,19 @@ public:
     /*! Rebuilds the region for the current W, H, corner, A and F and redraws. */
     void DibujarBalloon();
     /*! Places the window beside the character; a failure is shown and stops following. */
-    void MoveToAgent();
+    void MoveToAgent() override;
     /*! Re-places the window when the character moved since the last placement. */
     void ControlarPosicion();
 
     /*! Shows the window and waits until it closes: modally, or modeless with a
         wait that sleeps between events. Returns whether a button ended it. */
     bool showAndWait(bool modal);
-    /*! True from creation until the close handler ran. */
-    bool isOpen() const { return m_open; }
     bool altHeld() const { return m_altHeld; }
     QTimer *positionTimer() const { return m_tmrPos; }
     QPoint lastSeenPosition() const { return m_lastSeen; }
 
-Q_SIGNALS:
-    void closed();
-
 protected:
-    BalloonWindow(const QString &objectName, std::int32_t visibleKind);
+    BalloonWindow(const QString &objectName, std::int32_t kind);
 
     void setOutlineSize(int W, int H);
     void setColours(const QColor &background, const QColor &border);
@@ -68,11 +64,9 @@ protected:
     virtual void redrawFocusMarks() {}
     /*! True once a button ended the window (the waiting entry point reads it). */
     virtual bool endedByButton() const = 0;
-    /*! Drops the shared reference to this window kind's single instance. */
-    virtual void releaseSharedReference() = 0;
 
+    void aboutToClose() override;
     void paintEvent(QPaintEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
@@ -84,7 +78,6 @@ private:
     void stopFollowing();
     Outline::Params outlineParams() const;
 
-    std::int32_t m_visibleKind;
     int m_W = 0;
     int m_H = 0;
     QColor m_background = Qt::white;
@@ -94,7 +87,6 @@ private:
     std::optional<QPoint> m_placedAt;   // where the last placement moved the window
     bool m_confirmPosition = false;     // until the first exposure after a show
     bool m_following = false;           // the move style asked for it, and no failure stopped it
-    bool m_open = true;
     bool m_altHeld = false;
     bool m_keyPreview = false;
     // Our own move loop, where the window system does not drag for us.

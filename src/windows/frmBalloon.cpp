@@ -1,9 +1,10 @@
 #include "windows/frmBalloon.h"
 
-#include "control/Globals_p.h"
 #include "framework/ButtonCaptions.h"
 #include "framework/PictureButton.h"
+#include "framework/WindowContext.h"
 #include "core/Conversions.h"
+#include "host/SystemColours.h"
 #include "resources/Resources.h"
 #include "windows/MessageLayout.h"
 
@@ -37,11 +38,11 @@ int wrappedHeight(const QLabel *label, int width)
 
 std::shared_ptr<frmBalloon> frmBalloon::create()
 {
-    return std::shared_ptr<frmBalloon>(new frmBalloon, [](frmBalloon *w) { w->deleteLater(); });
+    return LifecycleWindow::create<frmBalloon>();
 }
 
 frmBalloon::frmBalloon()
-    : BalloonWindow(QStringLiteral("frmBalloon"), wpMsgBalloonVisible)
+    : BalloonWindow(QStringLiteral("frmBalloon"), Kind)
     , m_imgIcono(new QLabel(this))
     , m_lblTitulo(makeTextLabel(this, QStringLiteral("lblTitulo")))
     , m_lblMsg(makeTextLabel(this, QStringLiteral("lblMsg")))
@@ -57,7 +58,10 @@ frmBalloon::frmBalloon()
     m_lneLineaSep->setAutoFillBackground(true);
     m_lneLineaSep->hide();
     m_buttons->setAltHeldProvider([this] { return altHeld(); });
-    connect(m_buttons, &PictureButtonGroup::activated, this, &frmBalloon::OnButtonClick);
+    connect(m_buttons, &PictureButtonGroup::activated, this, [this](int index) {
+        InUse inUse(this);   // the press closes the window from inside one of its controls
+        OnButtonClick(index);
+    });
     addDragSurface(m_imgIcono);
     addDragSurface(m_lblTitulo);
     addDragSurface(m_lblMsg);
@@ -65,51 +69,50 @@ frmBalloon::frmBalloon()
 
 frmBalloon::~frmBalloon() = default;
 
-void frmBalloon::applyFontsAndColours()
+void frmBalloon::applyFontsAndColours(const BalloonSettings &g)
 {
-    const Globales &g = basGlobales;
-    const QColor back = toQColor(g.gBackColor);
-    const QColor fore = toQColor(g.gForeColor);
-    setColours(back, toQColor(g.gBorderColor));
-    setFont(g.gFont);
+    const QColor back = toQColor(g.backColor);
+    const QColor fore = toQColor(g.foreColor);
+    setColours(back, toQColor(g.borderColor));
+    setFont(g.font);
 
     QPalette linePalette = m_lneLineaSep->palette();
-    linePalette.setColor(QPalette::Window, toQColor(g.gLineColor));
+    linePalette.setColor(QPalette::Window, toQColor(g.lineColor));
     m_lneLineaSep->setPalette(linePalette);
 
     QPalette boxPalette = m_txtInput->palette();
-    boxPalette.setColor(QPalette::Base, toQColor(g.gTextBoxBColor));
+    boxPalette.setColor(QPalette::Base, toQColor(g.textBoxBColor));
     boxPalette.setColor(QPalette::Text, fore);
     m_txtInput->setPalette(boxPalette);
-    m_txtInput->setFont(g.gFont);
+    m_txtInput->setFont(g.font);
 
     for (QLabel *label : {m_lblMsg, m_lblTitulo}) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, fore);
         label->setPalette(p);
     }
-    m_lblMsg->setFont(g.gFont);
-    QFont titleFont = g.gFont;
+    m_lblMsg->setFont(g.font);
+    QFont titleFont = g.font;
     titleFont.setBold(true);
     m_lblTitulo->setFont(titleFont);
 
-    m_buttons->setCaptionFont(g.gFont);
+    m_buttons->setCaptionFont(g.font);
     m_buttons->setTextColour(fore);
-    m_buttons->setBorderFocus(g.gBorderFocus);
+    m_buttons->setBorderFocus(g.borderFocus);
 }
 
 void frmBalloon::InicializarForm()
 {
-    Globales &g = basGlobales;
-    g.gVisibleBalloon = wpMsgBalloonVisible;
+    markOpened();
+    const BalloonSettings g = WindowContext::current().settings();
     m_buttons->resetState();
-    applyFontsAndColours();
+    applyFontsAndColours(g);
 
-    const QPixmap strip = g.gButtonPicture.isNull() ? Resources::bitmap(101) : g.gButtonPicture;
+    const QPixmap strip = g.buttonPicture.isNull() ? Resources::bitmap(101) : g.buttonPicture;
     m_buttons->setStrip(strip);
 
     const int icon = MessageLayout::iconOf(piButtons);
-    const QPixmap iconPicture = icon == 80 ? g.gIconPicture : (icon ? Resources::icon(icon) : QPixmap());
+    const QPixmap iconPicture = icon == 80 ? g.iconPicture : (icon ? Resources::icon(icon) : QPixmap());
     m_imgIcono->setPixmap(iconPicture);
 
     const QList<std::int16_t> results = MessageLayout::buttonResults(piButtons);
@@ -117,12 +120,12 @@ void frmBalloon::InicializarForm()
     m_buttons->setVisibleCount(m_buttonCount);
     for (int i = 0; i < m_buttonCount; ++i) {
         const int entry = results.at(i) == 0 ? 1 : results.at(i);
-        m_buttons->setCaption(i, ButtonCaptions::entry(g.gButtonsCaptions, entry));
+        m_buttons->setCaption(i, ButtonCaptions::entry(g.buttonsCaptions, entry));
     }
     m_buttons->sizeButtons();
 
     MessageLayout::Input in;
-    in.W = g.gBalloonWidth;
+    in.W = g.balloonWidth;
     in.piButtons = piButtons;
     in.input = pbInput;
     in.iconShown = icon != 0;
@@ -141,7 +144,7 @@ void frmBalloon::InicializarForm()
     Conversions::toInt16(r.window.height());
 
     if (r.widthRaised)
-        g.gBalloonWidth = r.W;
+        Q_EMIT balloonWidthRaised(r.W);
     if (in.iconShown) {
         m_imgIcono->setGeometry(r.icon);
         m_imgIcono->show();
@@ -192,17 +195,9 @@ void frmBalloon::OnButtonClick(int Index)
         return;
     const QList<std::int16_t> results = MessageLayout::buttonResults(piButtons);
     pbButtonPressed = true;
-    basGlobales.gMsgResult = Index >= 0 && Index < results.size() ? results.at(Index) : 0;
-    if (pbInput)
-        basGlobales.gInputText = m_txtInput->text();
+    Q_EMIT buttonChosen(Index >= 0 && Index < results.size() ? results.at(Index) : std::int16_t(0),
+                        pbInput ? m_txtInput->text() : QString());
     close();
-}
-
-void frmBalloon::releaseSharedReference()
-{
-    Globales &g = basGlobales;
-    if (g.msgWindow.get() == this)
-        g.msgWindow.reset();
 }
 
 } // namespace Wisplet

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <Wisplet/Enums.h>
+
 #include "framework/BalloonWindow.h"
 
 #include <QString>
@@ -12,16 +14,18 @@ class QLineEdit;
 namespace Wisplet {
 
 class PictureButtonGroup;
+struct BalloonSettings;
 
 /*! The message and input balloon. The entry points fill the public members,
     then call InicializarForm, MoveToAgent and showAndWait; a button press
-    stores the result in the shared state and closes the window. */
+    reports the result up (buttonChosen) and closes the window. */
 class frmBalloon : public BalloonWindow
 {
     Q_OBJECT
 public:
-    /*! A fresh window, released with deleteLater so a caller's reference may
-        outlive the close handler. */
+    static constexpr std::int32_t Kind = wpMsgBalloonVisible;
+
+    /*! A fresh window (LifecycleWindow::create). */
     static std::shared_ptr<frmBalloon> create();
     ~frmBalloon() override;
 
@@ -38,15 +42,22 @@ public:
     PictureButtonGroup *buttons() const { return m_buttons; }
     int buttonCount() const { return m_buttonCount; }
 
+Q_SIGNALS:
+    /*! A button ended the balloon with \a result; \a inputText is the box's
+        text in input mode, empty otherwise. Emitted before the window closes. */
+    void buttonChosen(std::int16_t result, const QString &inputText);
+    /*! The button row needed a wider balloon than the width setting gave. */
+    void balloonWidthRaised(std::int32_t width);
+
 protected:
     void giveInitialFocus() override;
     void redrawFocusMarks() override;
     bool endedByButton() const override { return pbButtonPressed; }
-    void releaseSharedReference() override;
 
 private:
+    friend class LifecycleWindow;
     frmBalloon();
-    void applyFontsAndColours();
+    void applyFontsAndColours(const BalloonSettings &settings);
 
     QLabel *m_imgIcono;
     QLabel *m_lblTitulo;

@@ -1,0 +1,38 @@
+#include "control/WindowRegistry.h"
+
+#include "control/Globals_p.h"
+
+namespace Wisplet {
+
+LifecycleWindow *WindowRegistry::find(std::int32_t kind) const
+{
+    const auto it = m_windows.find(kind);
+    return it == m_windows.end() ? nullptr : it->second.get();
+}
+
+void WindowRegistry::close(std::int32_t kind)
+{
+    const auto it = m_windows.find(kind);
+    if (it != m_windows.end() && it->second) {
+        // Held while it closes: its close handler drops the registry's reference.
+        const std::shared_ptr<LifecycleWindow> window = it->second;
+        window->close();
+    } else if (basGlobales.gVisibleBalloon == kind) {
+        basGlobales.gVisibleBalloon = wpNoneVisible;
+    }
+}
+
+void WindowRegistry::track(LifecycleWindow *window)
+{
+    QObject::connect(window, &LifecycleWindow::opened, window, [window] {
+        basGlobales.gVisibleBalloon = window->kind();
+    });
+    QObject::connect(window, &LifecycleWindow::closed, window, [this, window] {
+        basGlobales.gVisibleBalloon = wpNoneVisible;
+        const auto it = m_windows.find(window->kind());
+        if (it != m_windows.end() && it->second.get() == window)
+            m_windows.erase(it);
+    });
+}
+
+} // namespace Wisplet

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "framework/LifecycleWindow.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace Wisplet {
+
+/*! The balloon windows of the process, at most one of each kind, keyed by
+    the VisibleBalloon value the kind stands for. A window is made on first
+    use and dropped by its close handler, so the next request gets a fresh
+    one; a caller holding its own reference may still read the closed window.
+    The registry keeps the visible-balloon state in step with the windows:
+    a window that starts to initialise becomes the visible balloon, and its
+    close sets the state back to none. */
+class WindowRegistry
+{
+public:
+    /*! The window of kind \a W (W::Kind), made when there is none; \a setUp
+        runs once on a new window, before anything else uses it. */
+    template<typename W>
+    std::shared_ptr<W> ensure(const std::function<void(W *)> &setUp = {})
+    {
+        std::shared_ptr<LifecycleWindow> &slot = m_windows[W::Kind];
+        if (!slot) {
+            std::shared_ptr<W> window = LifecycleWindow::create<W>();
+            if (setUp)
+                setUp(window.get());
+            track(window.get());
+            slot = window;
+        }
+        // The slot of W::Kind only ever holds a W.
+        return std::static_pointer_cast<W>(slot);
+    }
+
+    /*! The live window of \a kind, or nullptr. */
+    LifecycleWindow *find(std::int32_t kind) const;
+
+    /*! Closes the window of \a kind; its close handler resets the state. A
+        state that names no live window is reset here. */
+    void close(std::int32_t kind);
+
+private:
+    void track(LifecycleWindow *window);
+
+    std::map<std::int32_t, std::shared_ptr<LifecycleWindow>> m_windows;
+};
+
+} // namespace Wisplet
