@@ -1,0 +1,5 @@
+#include "framework/BalloonWindow.h"
+
+#include <Wisplet/Error.h>
+
+#include "control/Globals_p.h"

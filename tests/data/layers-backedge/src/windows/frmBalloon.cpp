@@ -1,0 +1,3 @@
+#include "framework/BalloonWindow.h"
+
+#include <Wisplet/FormBalloon.h>
