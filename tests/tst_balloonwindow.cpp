@@ -6,7 +6,10 @@
 #include "control/Globals_p.h"
 #include "windows/frmBalloon.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
+#include <algorithm>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -33,6 +36,8 @@ private Q_SLOTS:
     void closeHandlerResetsSharedState();
     void reactivationRedrawsAndRefocuses();
     void nextRequestGetsAFreshWindow();
+    void closedWindowsAreReleasedWithinOneHandler_data();
+    void closedWindowsAreReleasedWithinOneHandler();
     void hiddenWindowDoesNotFollow();
 };
 
@@ -143,6 +148,48 @@ void tst_BalloonWindow::nextRequestGetsAFreshWindow()
         window->OnButtonClick(0);
     });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("second")), std::int32_t(wpOK));
+}
+
+void tst_BalloonWindow::closedWindowsAreReleasedWithinOneHandler_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::newRow("modal") << int(wpModal);
+    QTest::newRow("non-full-modal") << int(wpNoFullModal);
+}
+
+// A host that shows many balloons from one handler never returns to its
+// event loop meanwhile: a closed window must not wait for that loop to go.
+void tst_BalloonWindow::closedWindowsAreReleasedWithinOneHandler()
+{
+    QFETCH(int, style);
+    constexpr int Balloons = 40;
+    Balloon balloon;
+    balloon.setStyle(style);
+    const auto liveWindows = [] {
+        const QWidgetList widgets = QApplication::allWidgets();
+        return int(std::count_if(widgets.cbegin(), widgets.cend(),
+                                 [](const QWidget *w) { return w->objectName() == MessageWindow; }));
+    };
+    int mostAlive = 0;
+    QTimer answerer;
+    answerer.setInterval(1);
+    connect(&answerer, &QTimer::timeout, [&] {
+        if (QWidget *w = WispletTest::visibleTopLevel(MessageWindow)) {
+            mostAlive = std::max(mostAlive, liveWindows());
+            QTest::mouseClick(button(w, 0), Qt::LeftButton);
+        }
+    });
+    answerer.start();
+    int answered = 0;
+    int aliveAfter = -1;
+    QTimer::singleShot(0, [&] {
+        for (int i = 0; i < Balloons; ++i)
+            answered += balloon.MsgBalloon(QStringLiteral("Next?")) == wpOK;
+        aliveAfter = liveWindows();
+    });
+    QTRY_COMPARE(aliveAfter, 0);
+    QCOMPARE(answered, Balloons);
+    QCOMPARE(mostAlive, 1);
 }
 
 void tst_BalloonWindow::hiddenWindowDoesNotFollow()

@@ -56,6 +56,24 @@ public:
     void MoveToAgent() override {}
 };
 
+class FixedCharacter : public IAgentCtlCharacter
+{
+public:
+    std::int16_t Left() const override { return 300; }
+    std::int16_t Top() const override { return 300; }
+    std::int16_t Width() const override { return 64; }
+};
+
+class FixedServerCharacter : public IAgentCharacter
+{
+public:
+    void GetPosition(std::int32_t &left, std::int32_t &top) const override
+    {
+        left = 300;
+        top = 300;
+    }
+};
+
 // A character that stops answering, as a server that went away does.
 class DeadCharacter : public IAgentCtlCharacter
 {
@@ -83,6 +101,8 @@ private Q_SLOTS:
     void badInputsAreReportedAndLeaveNothingStuck_data();
     void badInputsAreReportedAndLeaveNothingStuck();
     void inputFailureAfterInitialisationResetsState();
+    void failureKeepsWindowAndCharacters_data();
+    void failureKeepsWindowAndCharacters();
     void teardownDuringWaitEndsTheCall();
     void hostKeepsWorkingDuringTheWait();
     void windowShowsTheRequest();
@@ -267,6 +287,69 @@ void tst_MsgBalloon::inputFailureAfterInitialisationResetsState()
     balloon.setBalloonWidth(200);
     WhenVisible answer(MessageWindow, [](QWidget *w) { click(w, 0); });
     QCOMPARE(balloon.InputBalloon(QStringLiteral("name?"), QString(), QStringLiteral("Bo")), QStringLiteral("Bo"));
+}
+
+void tst_MsgBalloon::failureKeepsWindowAndCharacters_data()
+{
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("message");
+    const QString tall = QStringLiteral("line\n").repeated(5000);   // far past 32767 pixels
+    const QString msgOverflow = QStringLiteral("Error [MsgBalloon()]: 6 Overflow");
+    const QString inputOverflow = QStringLiteral("Error [InputBalloon()]: 6 Overflow");
+    QTest::newRow("message: style beyond 16 bits") << false << 40000 << 200 << QStringLiteral("x") << msgOverflow;
+    QTest::newRow("message: window wider than 16 bits") << false << int(wpOKOnly) << 40000 << QStringLiteral("x") << msgOverflow;
+    QTest::newRow("message: window taller than 16 bits") << false << int(wpOKOnly) << 200 << tall << msgOverflow;
+    QTest::newRow("input: window wider than 16 bits") << true << int(wpOKOnly) << 40000 << QStringLiteral("x") << inputOverflow;
+    QTest::newRow("input: window taller than 16 bits") << true << int(wpOKOnly) << 200 << tall << inputOverflow;
+}
+
+// A failed request shows its box and resets the state, but neither closes
+// the window nor lets go of the characters: the next request overwrites them
+// and reuses the window, as a fresh message balloon.
+void tst_MsgBalloon::failureKeepsWindowAndCharacters()
+{
+    QFETCH_GLOBAL(int, style);
+    QFETCH(bool, input);
+    QFETCH(int, buttons);
+    QFETCH(int, width);
+    QFETCH(QString, prompt);
+    QFETCH(QString, message);
+    Balloon balloon;
+    balloon.setStyle(style);
+    balloon.setBalloonWidth(width);
+    const auto character = std::make_shared<FixedCharacter>();
+    const auto serverCharacter = std::make_shared<FixedServerCharacter>();
+    {
+        MessageRecorder messages;
+        if (input)
+            QCOMPARE(balloon.InputBalloon(prompt, QString(), QStringLiteral("typed"), character, serverCharacter), QString());
+        else
+            QCOMPARE(balloon.MsgBalloon(prompt, buttons, QString(), character, serverCharacter), 0);
+        QCOMPARE(messages.texts, QStringList{message});
+        QCOMPARE(messages.icons.value(0), Wisplet::MessageBox::Icon::None);
+    }
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    QPointer<QWidget> kept = basGlobales.windows.find(wpMsgBalloonVisible);
+    QVERIFY(kept);
+    QVERIFY(!kept->isVisible());
+    QVERIFY(basGlobales.windows.find(wpMsgBalloonVisible)->isOpen());
+    QCOMPARE(basGlobales.gAgent, character);
+    QCOMPARE(basGlobales.gAgentSvr, serverCharacter);
+
+    balloon.setBalloonWidth(200);
+    bool reused = false;
+    bool inputShown = true;
+    WhenVisible answer(MessageWindow, [&](QWidget *w) {
+        reused = w == kept;
+        inputShown = w->findChild<QLineEdit *>(QStringLiteral("txtInput"))->isVisible();
+        click(w, 0);
+    });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("works again")), std::int32_t(wpOK));
+    QVERIFY(reused);
+    QVERIFY(!inputShown);
 }
 
 void tst_MsgBalloon::teardownDuringWaitEndsTheCall()
