@@ -1,5 +1,6 @@
 #include <Wisplet/Balloon.h>
 #include <Wisplet/Error.h>
+#include <Wisplet/FormBalloon.h>
 #include <Wisplet/PropertyBag.h>
 
 #include "control/Globals_p.h"
@@ -160,6 +161,7 @@ private Q_SLOTS:
     void loadReadsLineColorBeforeTextBoxBColor();
     void resetRestoresSharedDefaultsOnly();
     void settersTellTheHost();
+    void formBalloonIsFreshAfterTeardown();
 };
 
 void tst_Persistence::initTestCase()
@@ -507,6 +509,57 @@ void tst_Persistence::settersTellTheHost()
     QCOMPARE(changes.at(1).at(0).toString(), QStringLiteral("BalloonWidth"));
     QCOMPARE(changes.at(2).at(0).toString(), QStringLiteral("Style"));
     QCOMPARE(balloon.BalloonWidth(), -5);
+}
+
+void tst_Persistence::formBalloonIsFreshAfterTeardown()
+{
+    std::shared_ptr<Wisplet::clsFrmBalloon> held;
+    {
+        Balloon balloon;
+        held = balloon.FormBalloon();
+        QCOMPARE(balloon.FormBalloon(), held);
+        held->setButtonPressed(2);
+        held->setOptionPressed(3);
+        held->setTitle(QStringLiteral("Title"));
+        held->setMessage(QStringLiteral("Message"));
+        held->setComment(QStringLiteral("Comment"));
+        held->setTBoxText(QStringLiteral("typed"));
+        held->setSepLine(true);
+        held->setTextBox(true);
+        held->setTBoxLines(-7);
+        held->setIcon(Wisplet::wpIconQuestion);
+        held->setShowStyle(Wisplet::wpModeless);
+    }
+    // The host's reference outlives the control and still reads what was written.
+    QCOMPARE(held->Title(), QStringLiteral("Title"));
+    QCOMPARE(held->TBoxLines(), std::int16_t(-7));
+    QCOMPARE(held->ShowStyle(), std::int32_t(Wisplet::wpModeless));
+
+    Balloon next;
+    const auto fresh = next.FormBalloon();
+    QVERIFY(fresh != held);
+    QCOMPARE(fresh->ButtonPressed(), std::int16_t(0));
+    QCOMPARE(fresh->OptionPressed(), std::int16_t(0));
+    QVERIFY(fresh->Title().isEmpty());
+    QVERIFY(fresh->Message().isEmpty());
+    QVERIFY(fresh->Comment().isEmpty());
+    QVERIFY(fresh->TBoxText().isEmpty());
+    QCOMPARE(fresh->SepLine(), false);
+    QCOMPARE(fresh->TextBox(), false);
+    QCOMPARE(fresh->TBoxLines(), std::int16_t(2));
+    QCOMPARE(fresh->Icon(), std::int32_t(Wisplet::wpNone));
+    QCOMPARE(fresh->ShowStyle(), std::int32_t(Wisplet::wpModalForm));
+
+    // Icon is kept in 16 bits: widened with its sign, and an overflow stores nothing.
+    fresh->setIcon(-1);
+    QCOMPARE(fresh->Icon(), -1);
+    try {
+        fresh->setIcon(40000);
+        QFAIL("no error");
+    } catch (const Error &e) {
+        QCOMPARE(e.number(), int(Error::Overflow));
+    }
+    QCOMPARE(fresh->Icon(), -1);
 }
 
 QTEST_MAIN(tst_Persistence)

@@ -22,7 +22,8 @@ class clsFrmBalloon;
     All settings but Style are shared by every Balloon in the process: a
     change made through one control reaches the next balloon of any control.
     Setters store without checks and emit propertyChanged() with the
-    persistence key. The control's own surface is a fixed 465 x 435 twip marker.
+    persistence key; URL setters do nothing when the value is unchanged.
+    The control's own surface is a fixed 465 x 435 twip marker.
 
     Two names clash with QWidget: setFont(QFont)/Font() are the shared balloon
     font (the marker keeps its widget font), and setStyle(std::int32_t) is the
@@ -118,57 +119,83 @@ public:
 
     /*! \brief The one form balloon object; created on first read. */
     std::shared_ptr<clsFrmBalloon> FormBalloon();
+    /*! \brief Replaces the form balloon object; nullptr drops it. Emits nothing; never persisted. */
     void setFormBalloon(std::shared_ptr<clsFrmBalloon> value);
 
+    /*! \brief Inner width in pixels of message, input and form balloons, and of a tip given no width; default 200. */
     std::int32_t BalloonWidth() const;
     void setBalloonWidth(std::int32_t value);
+    /*! \brief The three stacked 67 x 22 faces of the picture buttons; default the built-in bitmap 101. */
     QPixmap ButtonPicture() const;
     void setButtonPicture(const QPixmap &value);
+    /*! \brief URL of ButtonPicture: a new non-empty value fetches it, a failed fetch keeps the old one; default empty. */
     QString URLButtonPicture() const;
     void setURLButtonPicture(const QString &value);
+    /*! \brief The four stacked 12 x 12 bullets of the form balloon's options; default the built-in bitmap 102. */
     QPixmap OptionPicture() const;
     void setOptionPicture(const QPixmap &value);
+    /*! \brief URL of OptionPicture, fetched as URLButtonPicture's is; default empty. */
     QString URLOptionPicture() const;
     void setURLOptionPicture(const QString &value);
+    /*! \brief The suggest indicator's picture, MaskColor drawn transparent; default the built-in bitmap 103. */
     QPixmap SuggestPicture() const;
     void setSuggestPicture(const QPixmap &value);
+    /*! \brief URL of SuggestPicture, fetched as URLButtonPicture's is; default empty. */
     QString URLSuggestPicture() const;
     void setURLSuggestPicture(const QString &value);
+    /*! \brief Font of the balloon texts; default the font of the control's own surface. */
     QFont Font() const;
     void setFont(const QFont &value);
+    /*! \brief Text colour, 0x00BBGGRR (top bit set: a system colour); default 0x00000000, black. */
     std::uint32_t ForeColor() const;
     void setForeColor(std::uint32_t value);
+    /*! \brief Balloon fill colour; default 0x00E1FFFF, pale yellow. */
     std::uint32_t BackColor() const;
     void setBackColor(std::uint32_t value);
+    /*! \brief Colour of the separator line between text and buttons; default 0x00E0E0E0, light grey. */
     std::uint32_t LineColor() const;
     void setLineColor(std::uint32_t value);
+    /*! \brief Colour of the balloon outline; default 0x00000000, black. */
     std::uint32_t BorderColor() const;
     void setBorderColor(std::uint32_t value);
+    /*! \brief Colour of SuggestPicture drawn transparent; default 0x00FF0000, pure blue. */
     std::uint32_t MaskColor() const;
     void setMaskColor(std::uint32_t value);
+    /*! \brief Whether the user may drag balloons; default true. */
     bool UserMove() const;
     void setUserMove(bool value);
+    /*! \brief Button captions in MsgBalloonResult order, ";"-separated, "&" marks the access key; default "&Ok;&Cancel;&Abort;&Retry;&Ignore;&Yes;&No". */
     QString ButtonsCaptions() const;
     void setButtonsCaptions(const QString &value);
+    /*! \brief The custom icon (wpCustom, wpIconCustom); default empty, and ResetProperties() leaves it as it is. */
     QPixmap IconPicture() const;
     void setIconPicture(const QPixmap &value);
+    /*! \brief URL of IconPicture, fetched as URLButtonPicture's is; default empty. */
     QString URLIconPicture() const;
     void setURLIconPicture(const QString &value);
+    /*! \brief Whether the focused button gets a dotted frame; default true. */
     bool BorderFocus() const;
     void setBorderFocus(bool value);
+    /*! \brief How MsgBalloon and InputBalloon wait (BalloonModeStyle), held by each control; default wpModal. */
     std::int32_t Style() const;
     void setStyle(std::int32_t value);
+    /*! \brief Mouse cursor over the form balloon's options; default empty. */
     QPixmap LinkMouseIcon() const;
     void setLinkMouseIcon(const QPixmap &value);
+    /*! \brief Background of the input and form text boxes; default 0x80000005, the system window colour. */
     std::uint32_t TextBoxBColor() const;
     void setTextBoxBColor(std::uint32_t value);
+    /*! \brief How balloons react when the character moves (MoveStyleConstants); default wpMoveFollowing. */
     std::int32_t MoveStyle() const;
     void setMoveStyle(std::int32_t value);
+    /*! \brief Extra horizontal distance in pixels between character and balloon; default 0. */
     std::int16_t BalloonDistanceX() const;
     void setBalloonDistanceX(std::int16_t value);
+    /*! \brief Extra vertical distance in pixels between character and balloon; default 0. */
     std::int16_t BalloonDistanceY() const;
     void setBalloonDistanceY(std::int16_t value);
 
+    /*! \brief The marker's fixed size: 465 x 435 twips in pixels of the control's screen. */
     QSize sizeHint() const override;
 
 Q_SIGNALS:

@@ -4,6 +4,7 @@
 
 #include "core/Conversions.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,22 +18,20 @@ Error gone()
 }
 } // namespace
 
-WidgetCharacter::WidgetCharacter(QWidget *widget)
-    : m_widget(widget)
-    , m_isWindow(false)
+// Guarded pointers: a character destroyed under a following balloon is noticed, not dereferenced.
+class WidgetCharacterPrivate
 {
-}
+public:
+    // The character's frame in global coordinates: a top-level window's geometry,
+    // or a child widget mapped to the screen.
+    QRect frame() const;
 
-WidgetCharacter::WidgetCharacter(QWindow *window)
-    : m_window(window)
-    , m_isWindow(true)
-{
-}
+    QPointer<QWidget> widget;
+    QPointer<QWindow> window;
+    bool isWindow = false;
+};
 
-namespace {
-// The character's frame in global coordinates: a top-level window's geometry,
-// or a child widget mapped to the screen.
-QRect frameOf(const QPointer<QWidget> &widget, const QPointer<QWindow> &window, bool isWindow)
+QRect WidgetCharacterPrivate::frame() const
 {
     if (isWindow) {
         if (!window || !window->isVisible())
@@ -45,21 +44,35 @@ QRect frameOf(const QPointer<QWidget> &widget, const QPointer<QWindow> &window, 
         return widget->geometry();
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
-} // namespace
+
+WidgetCharacter::WidgetCharacter(QWidget *widget)
+    : d(std::make_unique<WidgetCharacterPrivate>())
+{
+    d->widget = widget;
+}
+
+WidgetCharacter::WidgetCharacter(QWindow *window)
+    : d(std::make_unique<WidgetCharacterPrivate>())
+{
+    d->window = window;
+    d->isWindow = true;
+}
+
+WidgetCharacter::~WidgetCharacter() = default;
 
 std::int16_t WidgetCharacter::Left() const
 {
-    return Conversions::toInt16(frameOf(m_widget, m_window, m_isWindow).x());
+    return Conversions::toInt16(d->frame().x());
 }
 
 std::int16_t WidgetCharacter::Top() const
 {
-    return Conversions::toInt16(frameOf(m_widget, m_window, m_isWindow).y());
+    return Conversions::toInt16(d->frame().y());
 }
 
 std::int16_t WidgetCharacter::Width() const
 {
-    return Conversions::toInt16(frameOf(m_widget, m_window, m_isWindow).width());
+    return Conversions::toInt16(d->frame().width());
 }
 
 } // namespace Wisplet

@@ -2,7 +2,6 @@
 
 #include <Wisplet/wisplet_export.h>
 
-#include <QPointer>
 #include <cstdint>
 #include <memory>
 
@@ -11,14 +10,20 @@ class QWindow;
 
 namespace Wisplet {
 
+class WidgetCharacterPrivate;
+class X11WindowCharacterPrivate;
+
 /*! \brief The control's character (the oAgent argument): left, top and width in screen pixels.
     A read that fails throws Wisplet::Error. */
 class WISPLET_EXPORT IAgentCtlCharacter
 {
 public:
     virtual ~IAgentCtlCharacter() = default;
+    /*! \brief Screen x of the character's left edge, in pixels. */
     virtual std::int16_t Left() const = 0;
+    /*! \brief Screen y of the character's top edge, in pixels. */
     virtual std::int16_t Top() const = 0;
+    /*! \brief The character's width in pixels. */
     virtual std::int16_t Width() const = 0;
 };
 
@@ -28,6 +33,7 @@ class WISPLET_EXPORT IAgentCharacter
 {
 public:
     virtual ~IAgentCharacter() = default;
+    /*! \brief Writes the character's top-left corner, in screen pixels, to \a left and \a top. */
     virtual void GetPosition(std::int32_t &left, std::int32_t &top) const = 0;
 };
 
@@ -38,35 +44,45 @@ public:
 class WISPLET_EXPORT WidgetCharacter : public IAgentCtlCharacter
 {
 public:
+    /*! \brief Follows \a widget: a top-level one by its geometry, a child mapped to the screen. */
     explicit WidgetCharacter(QWidget *widget);
+    /*! \brief Follows \a window by its geometry. */
     explicit WidgetCharacter(QWindow *window);
+    ~WidgetCharacter() override;   // out of line: WidgetCharacterPrivate is complete only in Character.cpp
+    WidgetCharacter(const WidgetCharacter &) = delete;
+    WidgetCharacter &operator=(const WidgetCharacter &) = delete;
+    /*! \brief Left edge of the frame, read now; throws as the class says. */
     std::int16_t Left() const override;
+    /*! \brief Top edge of the frame, read now; throws as the class says. */
     std::int16_t Top() const override;
+    /*! \brief Width of the frame, read now; throws as the class says. */
     std::int16_t Width() const override;
 
 private:
-    QPointer<QWidget> m_widget;
-    QPointer<QWindow> m_window;
-    bool m_isWindow;
+    std::unique_ptr<WidgetCharacterPrivate> const d;
 };
 
 /*! \brief Any X11 window, by its id, as a character (used by the command-line tool).
 
     Reading a window that is gone or unmapped, or without an X11 display,
-    throws Wisplet::Error (91). */
+    throws Wisplet::Error (91); a coordinate beyond 16 bits throws Error (6). */
 class WISPLET_EXPORT X11WindowCharacter : public IAgentCtlCharacter
 {
 public:
+    /*! \brief Follows the X11 window \a windowId; nothing is read until the first call. */
     explicit X11WindowCharacter(std::uint32_t windowId);
-    ~X11WindowCharacter() override;
+    ~X11WindowCharacter() override;   // out of line: X11WindowCharacterPrivate is complete only in its .cpp
+    X11WindowCharacter(const X11WindowCharacter &) = delete;
+    X11WindowCharacter &operator=(const X11WindowCharacter &) = delete;
+    /*! \brief Left edge of the window in logical pixels, one round trip to the X server; throws as the class says. */
     std::int16_t Left() const override;
+    /*! \brief Top edge of the window in logical pixels, read as Left() is. */
     std::int16_t Top() const override;
+    /*! \brief Width of the window in logical pixels, read as Left() is. */
     std::int16_t Width() const override;
 
 private:
-    struct Geometry { int left, top, width; };
-    Geometry geometry() const;
-    std::uint32_t m_window;
+    std::unique_ptr<X11WindowCharacterPrivate> const d;
 };
 
 } // namespace Wisplet

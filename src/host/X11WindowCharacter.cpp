@@ -39,23 +39,27 @@ xcb_connection_t *connection()
 }
 } // namespace
 
-X11WindowCharacter::X11WindowCharacter(std::uint32_t windowId)
-    : m_window(windowId)
+class X11WindowCharacterPrivate
 {
-}
+public:
+    struct Geometry {
+        int left, top, width;
+    };
+    Geometry geometry() const;
 
-X11WindowCharacter::~X11WindowCharacter() = default;
+    xcb_window_t window = XCB_WINDOW_NONE;
+};
 
-X11WindowCharacter::Geometry X11WindowCharacter::geometry() const
+X11WindowCharacterPrivate::Geometry X11WindowCharacterPrivate::geometry() const
 {
     xcb_connection_t *c = connection();
     if (!c)
         throw unreadable("no X11 display");
     // All three requests go out together: one round trip per read.
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const auto attributesCookie = xcb_get_window_attributes(c, m_window);
-    const auto geometryCookie = xcb_get_geometry(c, m_window);
-    const auto originCookie = xcb_translate_coordinates(c, m_window, root, 0, 0);
+    const auto attributesCookie = xcb_get_window_attributes(c, window);
+    const auto geometryCookie = xcb_get_geometry(c, window);
+    const auto originCookie = xcb_translate_coordinates(c, window, root, 0, 0);
     const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(c, attributesCookie, nullptr));
     const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, nullptr));
     const Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(c, originCookie, nullptr));
@@ -68,8 +72,16 @@ X11WindowCharacter::Geometry X11WindowCharacter::geometry() const
     return Geometry{logical.left(), logical.top(), logical.width()};
 }
 
-std::int16_t X11WindowCharacter::Left() const { return Conversions::toInt16(geometry().left); }
-std::int16_t X11WindowCharacter::Top() const { return Conversions::toInt16(geometry().top); }
-std::int16_t X11WindowCharacter::Width() const { return Conversions::toInt16(geometry().width); }
+X11WindowCharacter::X11WindowCharacter(std::uint32_t windowId)
+    : d(std::make_unique<X11WindowCharacterPrivate>())
+{
+    d->window = windowId;
+}
+
+X11WindowCharacter::~X11WindowCharacter() = default;
+
+std::int16_t X11WindowCharacter::Left() const { return Conversions::toInt16(d->geometry().left); }
+std::int16_t X11WindowCharacter::Top() const { return Conversions::toInt16(d->geometry().top); }
+std::int16_t X11WindowCharacter::Width() const { return Conversions::toInt16(d->geometry().width); }
 
 } // namespace Wisplet

@@ -8,6 +8,8 @@
 
 namespace Wisplet {
 
+class clsFrmBalloonPrivate;
+
 /*! \brief The one form balloon object of the process, reached through Balloon::FormBalloon().
 
     Hosts cannot create it; the control creates it on first use. Plain fields
@@ -15,48 +17,49 @@ namespace Wisplet {
 class WISPLET_EXPORT clsFrmBalloon
 {
 public:
+    /*! \brief An object with the initial values listed on each field below. */
     clsFrmBalloon();
-    ~clsFrmBalloon();
+    ~clsFrmBalloon();   // out of line: clsFrmBalloonPrivate is complete only in FormBalloon.cpp
     clsFrmBalloon(const clsFrmBalloon &) = delete;
     clsFrmBalloon &operator=(const clsFrmBalloon &) = delete;
 
-    std::int16_t ButtonPressed() const { return m_buttonPressed; }
-    void setButtonPressed(std::int16_t value) { m_buttonPressed = value; }
-    std::int16_t OptionPressed() const { return m_optionPressed; }
-    void setOptionPressed(std::int16_t value) { m_optionPressed = value; }
-    QString Title() const { return m_title; }
-    void setTitle(const QString &value) { m_title = value; }
-    QString Message() const { return m_message; }
-    void setMessage(const QString &value) { m_message = value; }
-    QString Comment() const { return m_comment; }
-    void setComment(const QString &value) { m_comment = value; }
-    QString TBoxText() const { return m_tBoxText; }
-    void setTBoxText(const QString &value) { m_tBoxText = value; }
-    bool SepLine() const { return m_sepLine; }
-    void setSepLine(bool value) { m_sepLine = value; }
-    bool TextBox() const { return m_textBox; }
-    void setTextBox(bool value) { m_textBox = value; }
-    std::int16_t TBoxLines() const { return m_tBoxLines; }
-    void setTBoxLines(std::int16_t value) { m_tBoxLines = value; }
-    /*! \brief The IconConstants value, widened with its sign. */
-    std::int32_t Icon() const { return m_icon; }
+    /*! \brief Number (from 1) of the button that ended the last form balloon, 0 when an option did; default 0. */
+    std::int16_t ButtonPressed() const;
+    void setButtonPressed(std::int16_t value);
+    /*! \brief Number (from 1) of the option that ended the last form balloon, 0 when a button did; default 0. */
+    std::int16_t OptionPressed() const;
+    void setOptionPressed(std::int16_t value);
+    /*! \brief Title line; default empty. */
+    QString Title() const;
+    void setTitle(const QString &value);
+    /*! \brief Message text; default empty. */
+    QString Message() const;
+    void setMessage(const QString &value);
+    /*! \brief Comment line; default empty. */
+    QString Comment() const;
+    void setComment(const QString &value);
+    /*! \brief Text box contents: shown when the balloon opens, the typed text after a click closed it; default empty. */
+    QString TBoxText() const;
+    void setTBoxText(const QString &value);
+    /*! \brief Whether the separator line is shown; default false. */
+    bool SepLine() const;
+    void setSepLine(bool value);
+    /*! \brief Whether the text box is shown; default false. */
+    bool TextBox() const;
+    void setTextBox(bool value);
+    /*! \brief Number of text lines of the text box, any value accepted; default 2. */
+    std::int16_t TBoxLines() const;
+    void setTBoxLines(std::int16_t value);
+    /*! \brief The IconConstants value, widened with its sign; default 0 (wpNone). */
+    std::int32_t Icon() const;
     /*! \brief Stores \a value as 16 bits; throws Wisplet::Error (6) outside -32768..32767. */
     void setIcon(std::int32_t value);
-    std::int32_t ShowStyle() const { return m_showStyle; }
-    void setShowStyle(std::int32_t value) { m_showStyle = value; }
+    /*! \brief ShowStyleConstants: modal or modeless display, any value accepted; default 1 (wpModalForm). */
+    std::int32_t ShowStyle() const;
+    void setShowStyle(std::int32_t value);
 
 private:
-    std::int16_t m_buttonPressed = 0;
-    std::int16_t m_optionPressed = 0;
-    QString m_title;
-    QString m_message;
-    QString m_comment;
-    QString m_tBoxText;
-    bool m_sepLine = false;
-    bool m_textBox = false;
-    std::int16_t m_tBoxLines = 2;
-    std::int16_t m_icon = 0;
-    std::int32_t m_showStyle = 1;
+    std::unique_ptr<clsFrmBalloonPrivate> const d;
 };
 
 } // namespace Wisplet
