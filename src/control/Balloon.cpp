@@ -5,18 +5,15 @@
 
 #include "control/Balloon_p.h"
 #include "control/Globals_p.h"
+#include "core/Conversions.h"
 #include "host/MessageBox.h"
 #include "host/PictureFetcher.h"
-#include "core/Conversions.h"
 #include "host/Units.h"
 #include "host/WindowSystem.h"
 #include "resources/Resources.h"
-#include "windows/frmBalloon.h"
 
-#include <QLineEdit>
 #include <QPainter>
 #include <QPointer>
-#include <functional>
 
 namespace Wisplet {
 
@@ -29,6 +26,7 @@ const QString UrlButPct = QStringLiteral("UrlButPct");
 const QString UrlOptPct = QStringLiteral("UrlOptPct");
 const QString UrlIcoPct = QStringLiteral("UrlIcoPct");
 const QString UrlSugPct = QStringLiteral("UrlSugPct");
+} // namespace
 
 // A light balloon (suggest, then tip) gives way to a dialog balloon or a new tip.
 void closeLightBalloons()
@@ -38,56 +36,6 @@ void closeLightBalloons()
     if (basGlobales.gVisibleBalloon == wpTipBalloonVisible)
         basGlobales.windows.close(wpTipBalloonVisible);
 }
-
-std::shared_ptr<frmBalloon> ensureMessageWindow()
-{
-    return basGlobales.windows.ensure<frmBalloon>([](frmBalloon *window) {
-        QObject::connect(window, &frmBalloon::buttonChosen, window, [window](std::int16_t result, const QString &text) {
-            basGlobales.gMsgResult = result;
-            if (window->pbInput)
-                basGlobales.gInputText = text;
-        });
-        QObject::connect(window, &frmBalloon::balloonWidthRaised, window,
-                         [](std::int32_t width) { basGlobales.gBalloonWidth = width; });
-    });
-}
-
-// One message-window request, shared by MsgBalloon and InputBalloon so that
-// their paths cannot drift apart: the visible-balloon rules, the characters,
-// the window's members (\a fill), its initialisation, placement, display and
-// wait, and the failure path. True when a button ended the balloon. Touches
-// no control after the wait: the host may destroy the control meanwhile.
-bool runMessageRequest(const QString &failurePrefix, bool modal, std::shared_ptr<IAgentCtlCharacter> oAgent,
-                       std::shared_ptr<IAgentCharacter> oAgentSvr, const std::function<void(frmBalloon &)> &fill)
-{
-    Globales &g = basGlobales;
-    if (g.gVisibleBalloon > 0)
-        return false;
-    try {
-        closeLightBalloons();
-        g.gAgent = oAgent;
-        g.gAgentSvr = oAgentSvr;
-        std::shared_ptr<frmBalloon> window = ensureMessageWindow();
-        fill(*window);
-        window->InicializarForm();
-        window->MoveToAgent();
-        const bool pressed = window->showAndWait(modal);
-        // Nothing of the window runs any more: released here, not when the host's loop next turns.
-        window.reset();
-        oAgent.reset();
-        oAgentSvr.reset();
-        g.gAgent.reset();
-        g.gAgentSvr.reset();
-        return pressed;
-    } catch (const Error &e) {
-        // The window stays as it is, and so do the characters: the next request
-        // overwrites them and reuses the window if it is still there.
-        MessageBox::show(e.message(failurePrefix));
-        g.gVisibleBalloon = wpNoneVisible;
-        return false;
-    }
-}
-} // namespace
 
 BalloonPrivate::BalloonPrivate(Balloon *q)
     : q(q)
@@ -196,36 +144,6 @@ void Balloon::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.drawPixmap(rect(), Resources::controlMarker());
-}
-
-std::int32_t Balloon::MsgBalloon(const QString &Prompt, std::int32_t Buttons, const QString &Title,
-                                 std::shared_ptr<IAgentCtlCharacter> oAgent, std::shared_ptr<IAgentCharacter> oAgentSvr)
-{
-    const bool pressed = runMessageRequest(QStringLiteral("Error [MsgBalloon()]: "), d->style == wpModal, std::move(oAgent),
-                                           std::move(oAgentSvr), [&](frmBalloon &window) {
-                                               window.psMsg = Prompt;
-                                               window.piButtons = Conversions::toInt16(Buttons);
-                                               window.psTitulo = Title;
-                                               // A window kept by an earlier failure may still be in input mode.
-                                               window.pbInput = false;
-                                           });
-    // A balloon closed by teardown has no button: its result is the neutral one,
-    // not whatever an earlier balloon left behind.
-    return pressed ? std::int32_t(basGlobales.gMsgResult) : 0;
-}
-
-QString Balloon::InputBalloon(const QString &Prompt, const QString &Title, const QString &Default,
-                              std::shared_ptr<IAgentCtlCharacter> oAgent, std::shared_ptr<IAgentCharacter> oAgentSvr)
-{
-    const bool pressed = runMessageRequest(QStringLiteral("Error [InputBalloon()]: "), d->style == wpModal, std::move(oAgent),
-                                           std::move(oAgentSvr), [&](frmBalloon &window) {
-                                               window.psTitulo = Title;
-                                               window.psMsg = Prompt;
-                                               window.piButtons = wpOKCancel;
-                                               window.txtInput()->setText(Default);
-                                               window.pbInput = true;
-                                           });
-    return pressed && basGlobales.gMsgResult == wpOK ? basGlobales.gInputText : QString();
 }
 
 void Balloon::SetCharacterPosition(std::int16_t CharacterLeft, std::int16_t CharacterTop, std::int16_t CharacterWidth)

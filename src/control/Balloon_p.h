@@ -8,6 +8,9 @@ namespace Wisplet {
 
 class PictureFetcher;
 
+/*! Closes a light balloon (suggest, then tip) that is up: it gives way to a dialog balloon or a new tip. */
+void closeLightBalloons();
+
 class BalloonPrivate
 {
 public:
