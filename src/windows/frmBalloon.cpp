@@ -2,7 +2,7 @@
 
 #include "control/Globals_p.h"
 #include "framework/ButtonCaptions.h"
-#include "framework/PictureButton.h"
+#include "framework/PictureButtonGroup.h"
 #include "core/Conversions.h"
 #include "resources/Resources.h"
 #include "windows/MessageLayout.h"
