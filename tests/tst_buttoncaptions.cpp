@@ -54,9 +54,18 @@ void tst_ButtonCaptions::withoutMnemonic_data()
     QTest::addColumn<QString>("plain");
     QTest::newRow("marker") << QStringLiteral("&Ok") << QStringLiteral("Ok");
     QTest::newRow("inner marker") << QStringLiteral("Re&try") << QStringLiteral("Retry");
+    QTest::newRow("two markers") << QStringLiteral("&a&b") << QStringLiteral("ab");
     QTest::newRow("doubled shows one") << QStringLiteral("Save && quit") << QStringLiteral("Save & quit");
+    QTest::newRow("doubled alone") << QStringLiteral("&&") << QStringLiteral("&");
+    QTest::newRow("doubled at the end") << QStringLiteral("Ok&&") << QStringLiteral("Ok&");
+    QTest::newRow("marker after doubled") << QStringLiteral("&&&x") << QStringLiteral("&x");
+    QTest::newRow("doubled after marker") << QStringLiteral("&a&&b") << QStringLiteral("a&b");
+    // A marker with nothing to mark is dropped, even after a doubled one.
     QTest::newRow("trailing marker") << QStringLiteral("Ok&") << QStringLiteral("Ok");
+    QTest::newRow("lone marker") << QStringLiteral("&") << QString();
+    QTest::newRow("trailing after doubled") << QStringLiteral("Ok&&&") << QStringLiteral("Ok&");
     QTest::newRow("none") << QStringLiteral("No") << QStringLiteral("No");
+    QTest::newRow("empty") << QString() << QString();
 }
 
 void tst_ButtonCaptions::withoutMnemonic()

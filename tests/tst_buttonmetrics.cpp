@@ -3,6 +3,8 @@
 #include <QTest>
 
 using namespace Wisplet;
+using ButtonMetrics::BulletFaces;
+using ButtonMetrics::ButtonFaces;
 
 class tst_ButtonMetrics : public QObject
 {
@@ -30,16 +32,16 @@ void tst_ButtonMetrics::sizeButtons_data()
     QTest::addColumn<int>("up");
 
     // 11 - 6.5 = 4.5: halves go to the even neighbour.
-    QTest::newRow("default strip, caption 13")  << QSize(67, 66) << 3 << 13 << 15.0 << 67 << 22.0 << 4 << 60 << 330;
-    QTest::newRow("default strip, caption 15")  << QSize(67, 66) << 3 << 15 << 15.0 << 67 << 22.0 << 4 << 60 << 330;
-    QTest::newRow("default strip, caption 16")  << QSize(67, 66) << 3 << 16 << 15.0 << 67 << 22.0 << 3 << 45 << 330;
-    QTest::newRow("strip 90 x 60")              << QSize(90, 60) << 3 << 13 << 15.0 << 90 << 20.0 << 4 << 60 << 300;
+    QTest::newRow("default strip, caption 13")  << QSize(67, 66) << ButtonFaces << 13 << 15.0 << 67 << 22.0 << 4 << 60 << 330;
+    QTest::newRow("default strip, caption 15")  << QSize(67, 66) << ButtonFaces << 15 << 15.0 << 67 << 22.0 << 4 << 60 << 330;
+    QTest::newRow("default strip, caption 16")  << QSize(67, 66) << ButtonFaces << 16 << 15.0 << 67 << 22.0 << 3 << 45 << 330;
+    QTest::newRow("strip 90 x 60")              << QSize(90, 60) << ButtonFaces << 13 << 15.0 << 90 << 20.0 << 4 << 60 << 300;
     // 10.5 - 6.5 = 4 exactly; 35 / 3 twips are not rounded away from the offset.
-    QTest::newRow("strip not divisible by 3")   << QSize(67, 65) << 3 << 13 << 15.0 << 67 << 65.0 / 3 << 4 << 60 << 325;
-    QTest::newRow("caption taller than a face") << QSize(67, 66) << 3 << 30 << 15.0 << 67 << 22.0 << -4 << -60 << 330;
-    QTest::newRow("bullet strip, 4 faces")      << QSize(12, 48) << 4 << 13 << 15.0 << 12 << 12.0 << 0 << 0 << 180;
+    QTest::newRow("strip not divisible by 3")   << QSize(67, 65) << ButtonFaces << 13 << 15.0 << 67 << 65.0 / 3 << 4 << 60 << 325;
+    QTest::newRow("caption taller than a face") << QSize(67, 66) << ButtonFaces << 30 << 15.0 << 67 << 22.0 << -4 << -60 << 330;
+    QTest::newRow("bullet strip, 4 faces")      << QSize(12, 48) << BulletFaces << 13 << 15.0 << 12 << 12.0 << 0 << 0 << 180;
     // 120 DPI: 12 twips per pixel.
-    QTest::newRow("12 twips per pixel")         << QSize(67, 66) << 3 << 13 << 12.0 << 67 << 22.0 << 4 << 48 << 264;
+    QTest::newRow("12 twips per pixel")         << QSize(67, 66) << ButtonFaces << 13 << 12.0 << 67 << 22.0 << 4 << 48 << 264;
 }
 
 void tst_ButtonMetrics::sizeButtons()

@@ -1,5 +1,5 @@
 #include "framework/ButtonMetrics.h"
-#include "framework/PictureButton.h"
+#include "framework/PictureButtonGroup.h"
 #include "core/Conversions.h"
 #include "host/Units.h"
 
@@ -12,9 +12,6 @@
 #include <memory>
 
 using namespace Wisplet;
-using ButtonMetrics::FaceDown;
-using ButtonMetrics::FaceFlat;
-using ButtonMetrics::FaceUp;
 
 namespace {
 
@@ -65,12 +62,13 @@ struct Window {
     QLabel *image(int i) const { return widget->findChild<QLabel *>(QStringLiteral("imgBoton_%1").arg(i)); }
     QLabel *caption(int i) const { return widget->findChild<QLabel *>(QStringLiteral("lblBoton_%1").arg(i)); }
 
-    // The face that shows through box i, read from where its strip sits.
-    int face(int i) const
+    // The face that shows through box i, read from where its strip sits;
+    // -1 when the strip sits between two faces.
+    ButtonState face(int i) const
     {
         const int offset = -image(i)->y();
         const int faceHeight = box(i)->height();
-        return offset % faceHeight == 0 ? offset / faceHeight : -1;
+        return ButtonState(offset % faceHeight == 0 ? offset / faceHeight : -1);
     }
 
     std::unique_ptr<QWidget> widget;
@@ -212,7 +210,7 @@ void tst_PictureButton::sizeButtons()
         QCOMPARE(w.caption(i)->geometry(), QRect(0, top, box.width(), lineHeight));
         QCOMPARE(w.caption(i)->alignment(), Qt::AlignCenter);
         QCOMPARE(w.group->restingTopTwips(i), top * 15);
-        QCOMPARE(w.face(i), int(FaceFlat));
+        QCOMPARE(w.face(i), ButtonState::Flat);
     }
 }
 
@@ -283,7 +281,7 @@ void tst_PictureButton::faceSequence()
         QVERIFY2(w.face(0) == expected,
                  qPrintable(QStringLiteral("after step %1 (%2): face %3").arg(s).arg(step).arg(w.face(0))));
         // The pressed face carries its caption 10 twips right, 20 down: 1 pixel each.
-        const QPoint captionAt = expected == FaceDown ? QPoint(1, restingTop + 1) : QPoint(0, restingTop);
+        const QPoint captionAt = expected == ButtonState::Down ? QPoint(1, restingTop + 1) : QPoint(0, restingTop);
         QCOMPARE(w.caption(0)->pos(), captionAt);
     }
     QCOMPARE(activated.size(), activations);
@@ -321,7 +319,7 @@ void tst_PictureButton::insideBoundsIncluded()
     // Hovering: the emulated capture sees the move.
     pointer.moveTo(w.box(0), QPoint(30, 11));
     pointer.moveTo(w.box(0), dragTo);
-    QCOMPARE(w.face(0), int(inside ? FaceUp : FaceFlat));
+    QCOMPARE(w.face(0), inside ? ButtonState::Up : ButtonState::Flat);
     QCOMPARE(w.group->hasCapture(), inside);
 
     // Held: the implicit grab sees it; the release decides. Pressed above the
@@ -329,7 +327,7 @@ void tst_PictureButton::insideBoundsIncluded()
     pointer.moveTo(w.box(0), QPoint(30, 2));
     pointer.press();
     pointer.moveTo(w.box(0), dragTo);
-    QCOMPARE(w.face(0), int(inside ? FaceDown : FaceUp));
+    QCOMPARE(w.face(0), inside ? ButtonState::Down : ButtonState::Up);
     pointer.release();
     QCOMPARE(activated.size(), inside ? 1 : 0);
 }
@@ -341,34 +339,34 @@ void tst_PictureButton::movingToNextButtonDrawsFlatOnFirst()
     Pointer pointer(w.widget.get());
 
     pointer.moveTo(w.box(0), QPoint(60, 11));
-    QCOMPARE(w.face(0), int(FaceUp));
+    QCOMPARE(w.face(0), ButtonState::Up);
     // Straight onto the next button: the first sees the pointer leave before
     // the second draws, or the one drawn face per window would keep the
     // second on Flat.
     pointer.moveTo(w.box(1), QPoint(5, 11));
-    QCOMPARE(w.face(0), int(FaceFlat));
-    QCOMPARE(w.face(1), int(FaceUp));
+    QCOMPARE(w.face(0), ButtonState::Flat);
+    QCOMPARE(w.face(1), ButtonState::Up);
     QCOMPARE(w.group->currentButton(), 1);
     QVERIFY(w.group->hasCapture());
 
     pointer.moveTo(w.box(2), QPoint(5, 11));
-    QCOMPARE(w.face(1), int(FaceFlat));
-    QCOMPARE(w.face(2), int(FaceUp));
+    QCOMPARE(w.face(1), ButtonState::Flat);
+    QCOMPARE(w.face(2), ButtonState::Up);
 }
 
 void tst_PictureButton::drawnFaceIsOneValuePerWindow()
 {
     Window w;
     w.group->pointerMoved(0, QPointF(30, 11), Qt::NoButton);
-    QCOMPARE(w.face(0), int(FaceUp));
-    QCOMPARE(w.group->drawnFace(), int(FaceUp));
+    QCOMPARE(w.face(0), ButtonState::Up);
+    QCOMPARE(w.group->drawnFace(), int(ButtonState::Up));
     // Up was drawn last, so a request for Up on another button draws nothing.
     w.group->pointerMoved(1, QPointF(30, 11), Qt::NoButton);
     QCOMPARE(w.group->currentButton(), 1);
-    QCOMPARE(w.face(1), int(FaceFlat));
-    w.group->drawState(FaceDown);
-    QCOMPARE(w.face(1), int(FaceDown));
-    QCOMPARE(w.face(0), int(FaceUp));
+    QCOMPARE(w.face(1), ButtonState::Flat);
+    w.group->drawState(ButtonState::Down);
+    QCOMPARE(w.face(1), ButtonState::Down);
+    QCOMPARE(w.face(0), ButtonState::Up);
 }
 
 void tst_PictureButton::keys_data()
@@ -401,7 +399,7 @@ void tst_PictureButton::keys()
     QCOMPARE(activated.size(), activates ? 1 : 0);
     if (activates)
         QCOMPARE(activated.at(0).at(0).toInt(), 1);
-    QCOMPARE(w.face(1), int(FaceFlat));   // Space presses nothing
+    QCOMPARE(w.face(1), ButtonState::Flat);   // Space presses nothing
 }
 
 void tst_PictureButton::focusFrame_data()
@@ -465,7 +463,7 @@ void tst_PictureButton::focusFrameSurvivesFaceChange()
     Pointer pointer(w.widget.get());
     pointer.moveTo(w.box(0), QPoint(30, 11));
     pointer.press();
-    QCOMPARE(w.face(0), int(FaceDown));
+    QCOMPARE(w.face(0), ButtonState::Down);
     const QImage down = w.box(0)->grab().toImage();
     QCOMPARE(down.pixelColor(6, 4), TextColour);
     QCOMPARE(down.pixelColor(61, 18), TextColour);
@@ -475,7 +473,7 @@ void tst_PictureButton::focusFrameSurvivesFaceChange()
     pointer.moveTo(w.box(0), QPoint(30, 60));
     pointer.release();
     pointer.moveTo(w.box(1), QPoint(30, 11));
-    QCOMPARE(w.face(1), int(FaceUp));
+    QCOMPARE(w.face(1), ButtonState::Up);
     QCOMPARE(w.box(0)->grab().toImage().pixelColor(6, 4), TextColour);
     QVERIFY(w.box(1)->grab().toImage().pixelColor(6, 4) != TextColour);
 }
@@ -528,7 +526,7 @@ void tst_PictureButton::altHeldClickActivatesOnce()
     pointer.press();
     QCOMPARE(activated.size(), 1);
     QCOMPARE(activated.at(0).at(0).toInt(), 2);
-    QCOMPARE(w.face(2), int(FaceUp));
+    QCOMPARE(w.face(2), ButtonState::Up);
     pointer.release();
     QCOMPARE(activated.size(), 1);
 }
@@ -541,15 +539,15 @@ void tst_PictureButton::releaseTakesCapture()
     QVERIFY(w.show());
     QSignalSpy activated(w.group, &PictureButtonGroup::activated);
     QTest::mousePress(w.box(0), Qt::LeftButton, {}, QPoint(30, 11));
-    QCOMPARE(w.face(0), int(FaceDown));
+    QCOMPARE(w.face(0), ButtonState::Down);
     QTest::mouseRelease(w.box(0), Qt::LeftButton, {}, QPoint(30, 60));
-    QCOMPARE(w.face(0), int(FaceUp));
+    QCOMPARE(w.face(0), ButtonState::Up);
     QVERIFY(w.group->hasCapture());
     QCOMPARE(activated.size(), 0);
 
     Pointer pointer(w.widget.get());
     pointer.moveTo(w.box(0), QPoint(30, 61));
-    QCOMPARE(w.face(0), int(FaceFlat));
+    QCOMPARE(w.face(0), ButtonState::Flat);
     QVERIFY(!w.group->hasCapture());
 }
 
@@ -574,7 +572,7 @@ void tst_PictureButton::nothingHappensAfterActivation()
     QTest::keyClick(w.box(1), Qt::Key_Return);
     QTest::keyClick(w.widget.get(), Qt::Key_O, Qt::AltModifier);
     QCOMPARE(activated.size(), 1);
-    QCOMPARE(w.face(0), int(FaceFlat));
+    QCOMPARE(w.face(0), ButtonState::Flat);
     QCOMPARE(w.box(1)->grab().toImage(), after);
 }
 
@@ -586,18 +584,18 @@ void tst_PictureButton::resetStateAllowsAnotherActivation()
     Pointer pointer(w.widget.get());
     pointer.moveTo(w.box(1), QPoint(30, 11));
     pointer.press();
-    QCOMPARE(w.face(1), int(FaceDown));
+    QCOMPARE(w.face(1), ButtonState::Down);
     pointer.release();
     QCOMPARE(activated.size(), 1);
 
     w.group->resetState();
     QCOMPARE(w.group->focusedButton(), -1);
     QCOMPARE(w.group->drawnFace(), -1);
-    QCOMPARE(w.face(1), int(FaceFlat));
+    QCOMPARE(w.face(1), ButtonState::Flat);
     QCOMPARE(w.caption(1)->pos().x(), 0);
 
     pointer.moveTo(w.box(1), QPoint(31, 11));
-    QCOMPARE(w.face(1), int(FaceUp));
+    QCOMPARE(w.face(1), ButtonState::Up);
     pointer.press();
     pointer.release();
     QCOMPARE(activated.size(), 2);
@@ -614,7 +612,7 @@ void tst_PictureButton::leavingTheWindowReleasesCapture()
     // The pointer goes where the application sees no more moves.
     QEvent leave(QEvent::Leave);
     QApplication::sendEvent(w.widget.get(), &leave);
-    QCOMPARE(w.face(0), int(FaceFlat));
+    QCOMPARE(w.face(0), ButtonState::Flat);
     QVERIFY(!w.group->hasCapture());
 }
 
@@ -635,8 +633,8 @@ void tst_PictureButton::noFilterLeftAfterHide()
     other.setMouseTracking(true);
     other.resize(50, 50);
     QTest::mouseMove(&other, QPoint(10, 10));
-    QCOMPARE(w.face(0), int(FaceUp));
-    QCOMPARE(w.group->drawnFace(), int(FaceUp));
+    QCOMPARE(w.face(0), ButtonState::Up);
+    QCOMPARE(w.group->drawnFace(), int(ButtonState::Up));
 }
 
 void tst_PictureButton::noFilterLeftAfterDestruction()
@@ -659,7 +657,7 @@ void tst_PictureButton::noFilterLeftAfterDestruction()
     w->group->sizeButtons();
     w->group->moveButton(0, QPoint(20, 20));
     pointer.moveTo(w->box(0), QPoint(30, 12));
-    QCOMPARE(w->face(0), int(FaceUp));
+    QCOMPARE(w->face(0), ButtonState::Up);
     QVERIFY(w->group->hasCapture());
 
     // The window goes while captured: moves elsewhere find no filter of it.

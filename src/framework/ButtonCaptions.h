@@ -10,8 +10,8 @@ namespace Wisplet::ButtonCaptions {
     entry of an empty list. */
 QString entry(const QString &captions, int k);
 
-/*! The caption without its access-key markers ("&Ok" -> "Ok", "&&" -> "&"),
-    as accessible names show it. */
+/*! The caption without its access-key markers ("&Ok" -> "Ok", "&&" -> "&",
+    a lone "&" at the end dropped), as accessible names show it. */
 QString withoutMnemonic(const QString &caption);
 
 } // namespace Wisplet::ButtonCaptions

@@ -18,8 +18,9 @@ Sizes sizeButtons(QSize strip, int faces, int captionHeight, double twipsPerPixe
     s.boxHeight = faceHeight;
     s.captionTop = int(Conversions::roundHalfEven(faceHeight / 2 - captionHeight / 2.0));
     s.restingTopTwips = toTwips(s.captionTop, twipsPerPixelY);
-    s.upOffsetTwips = toTwips(faceHeight, twipsPerPixelY);
-    s.downOffsetTwips = 2 * s.upOffsetTwips;
+    const int faceTwips = toTwips(faceHeight, twipsPerPixelY);
+    s.upOffsetTwips = ButtonState::Up * faceTwips;
+    s.downOffsetTwips = ButtonState::Down * faceTwips;
     return s;
 }
 

@@ -1,18 +1,17 @@
 #pragma once
 
+#include "core/Enums.h"
+
 #include <QList>
 #include <QPoint>
 #include <QSize>
 
 namespace Wisplet::ButtonMetrics {
 
-/*! Faces of a picture strip, top to bottom; the values of the published ButtonState. */
-enum Face : int {
-    FaceFlat = 0,
-    FaceUp = 1,
-    FaceDown = 2,
-    FaceDisabled = 3,
-};
+/*! Faces of a picture strip, top to bottom in ButtonState order: a button's
+    strip stops at Down, an option bullet's goes on to Disabled. */
+constexpr int ButtonFaces = ButtonState::Down + 1;
+constexpr int BulletFaces = ButtonState::Disabled + 1;
 
 /*! How far a pressed caption moves right and down, in twips. */
 constexpr int PressedShiftXTwips = 10;
@@ -23,12 +22,12 @@ struct Sizes {
     double boxHeight;       //!< pixels: one face, not rounded
     int captionTop;         //!< pixels, halves to even
     int restingTopTwips;    //!< the caption's top on the Flat and Up faces
-    int upOffsetTwips;      //!< strip moved up by this to show face 1
-    int downOffsetTwips;    //!< twice the Up offset: face 2
+    int upOffsetTwips;      //!< strip moved up by this to show the Up face
+    int downOffsetTwips;    //!< twice the Up offset: the Down face
 };
 
-/*! Sizes one button of a strip of \a faces faces (3 for buttons, 4 for
-    bullets) whose caption is \a captionHeight pixels high. */
+/*! Sizes one button of a strip of \a faces faces (ButtonFaces or
+    BulletFaces) whose caption is \a captionHeight pixels high. */
 Sizes sizeButtons(QSize strip, int faces, int captionHeight, double twipsPerPixelY);
 
 /*! The dots of the focus frame of a button \a widthTwips × \a heightTwips,

@@ -1,7 +1,7 @@
 #include "windows/frmBalloon.h"
 
 #include "framework/ButtonCaptions.h"
-#include "framework/PictureButton.h"
+#include "framework/PictureButtonGroup.h"
 #include "framework/WindowContext.h"
 #include "core/Conversions.h"
 #include "host/SystemColours.h"
@@ -58,10 +58,7 @@ frmBalloon::frmBalloon()
     m_lneLineaSep->setAutoFillBackground(true);
     m_lneLineaSep->hide();
     m_buttons->setAltHeldProvider([this] { return altHeld(); });
-    connect(m_buttons, &PictureButtonGroup::activated, this, [this](int index) {
-        InUse inUse(this);   // the press closes the window from inside one of its controls
-        OnButtonClick(index);
-    });
+    connect(m_buttons, &PictureButtonGroup::activated, this, &frmBalloon::OnButtonClick);
     addDragSurface(m_imgIcono);
     addDragSurface(m_lblTitulo);
     addDragSurface(m_lblMsg);

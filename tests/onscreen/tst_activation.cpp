@@ -3,7 +3,7 @@
 #include <Wisplet/Balloon.h>
 
 #include "control/Globals_p.h"
-#include "framework/PictureButton.h"
+#include "framework/PictureButtonGroup.h"
 #include "host/WindowSystem.h"
 #include "windows/frmBalloon.h"
 

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
-#include <QList>
+#include "core/Enums.h"
+
 #include <QObject>
-#include <QPixmap>
 #include <QPointF>
 #include <QPointer>
 #include <QSizeF>
 #include <functional>
 
-class QLabel;
 class QWidget;
 
 namespace Wisplet {
@@ -19,7 +16,7 @@ namespace Wisplet {
     which face the current control shows, the emulated mouse capture and the
     one activation. Subclasses say how a face and a focus mark are shown and
     which area counts as inside; the picture buttons are one, the form
-    window's option bullets another. Faces are ButtonMetrics::Face values. */
+    window's option bullets another. */
 class ButtonStateMachine : public QObject
 {
     Q_OBJECT
@@ -28,6 +25,7 @@ public:
 
     int currentButton() const { return m_current; }
     int focusedButton() const { return m_focused; }
+    /*! The ButtonState drawn last, or -1 when nothing was drawn since the reset. */
     int drawnFace() const { return m_drawnFace; }
     bool leftHeld() const { return m_leftHeld; }
     bool isInside() const { return m_inside; }
@@ -44,7 +42,7 @@ public:
     void resetState();
 
     /*! Shows \a face on the current control; the drawn face is one value per window. */
-    void drawState(int face);
+    void drawState(ButtonState face);
     /*! Redraws the focus mark of the focused control, if any (after a move of the window). */
     void drawFocusOfFocused();
 
@@ -67,7 +65,7 @@ Q_SIGNALS:
 protected:
     explicit ButtonStateMachine(QWidget *window);
 
-    virtual void showFace(int index, int face) = 0;
+    virtual void showFace(int index, ButtonState face) = 0;
     /*! Draws (\a shown) or wipes the focus mark of control \a index. */
     virtual void showFocus(int index, bool shown) = 0;
     /*! The widget whose top-left corner the inside area starts from. */
@@ -99,79 +97,6 @@ private:
     bool m_filtering = false;
     bool m_activated = false;
     int m_captureTarget = -1;
-};
-
-class ButtonFocusFrame;
-
-/*! The picture buttons of one window (message window 3, form 4, tip 1):
-    for each index i the box pctBoton_i, holding the strip image imgBoton_i
-    and the caption lblBoton_i, all created as children of the window. */
-class PictureButtonGroup : public ButtonStateMachine
-{
-    Q_OBJECT
-public:
-    PictureButtonGroup(QWidget *window, int count);
-    ~PictureButtonGroup() override;
-
-    int count() const { return int(m_buttons.size()); }
-    int visibleCount() const { return m_visibleCount; }
-
-    void setStrip(const QPixmap &strip);
-    QPixmap strip() const { return m_strip; }
-    /*! "&" marks the access key (Alt + letter), "&&" shows one "&". */
-    void setCaption(int index, const QString &caption);
-    QString caption(int index) const;
-    void setCaptionFont(const QFont &font);
-    /*! Caption text and focus dots. */
-    void setTextColour(const QColor &colour);
-    QColor textColour() const { return m_textColour; }
-    /*! Default true; false draws no focus frame at all. */
-    void setBorderFocus(bool on);
-    bool borderFocus() const { return m_borderFocus; }
-
-    /*! Shows buttons 0 .. n − 1 and hides the rest. */
-    void setVisibleCount(int n);
-    /*! Sizes the visible buttons to one face of the strip and centres their
-        captions; call after the captions are set, before the buttons are placed. */
-    void sizeButtons();
-    void moveButton(int index, QPoint position);
-
-    QWidget *button(int index) const;
-    QLabel *image(int index) const;
-    QLabel *captionLabel(int index) const;
-
-    int upOffsetTwips() const { return m_upOffsetTwips; }
-    int downOffsetTwips() const { return m_downOffsetTwips; }
-    int restingTopTwips(int index) const;
-
-protected:
-    void showFace(int index, int face) override;
-    void showFocus(int index, bool shown) override;
-    QWidget *control(int index) const override;
-    QSizeF area(int index) const override;
-    void stateWasReset() override;
-
-private:
-    struct Button {
-        QPointer<QWidget> box;   // deleted with the window or by the group
-        QLabel *image = nullptr;
-        QLabel *caption = nullptr;
-        ButtonFocusFrame *frame = nullptr;
-        QString text;
-        int restingTopTwips = 0;
-    };
-    bool valid(int index) const;
-    void updateFrame(int index);
-
-    QList<Button> m_buttons;
-    QPixmap m_strip;
-    QColor m_textColour = Qt::black;
-    bool m_borderFocus = true;
-    int m_visibleCount = 0;
-    int m_upOffsetTwips = 0;
-    int m_downOffsetTwips = 0;
-    double m_twipsPerPixelX = 15.0;
-    double m_twipsPerPixelY = 15.0;
 };
 
 } // namespace Wisplet

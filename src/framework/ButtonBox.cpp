@@ -1,0 +1,34 @@
+#include "framework/ButtonBox.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace Wisplet {
+
+ButtonBox::ButtonBox(ButtonStateMachine *machine, int index, QWidget *parent)
+    : ButtonPart<QWidget>(machine, index, parent)
+{
+}
+
+void ButtonBox::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (machine())
+        machine()->focusGained(index(), event->reason());
+}
+
+void ButtonBox::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    if (machine())
+        machine()->focusLost(index());
+}
+
+void ButtonBox::keyPressEvent(QKeyEvent *event)
+{
+    if (machine() && machine()->keyPressed(index(), event->key()))
+        return;   // accepted; the window may be closed by now
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace Wisplet

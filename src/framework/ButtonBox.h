@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/ButtonPart.h"
+
+#include <QWidget>
+
+namespace Wisplet {
+
+/*! The box of picture control \a index (pctBoton_i): the widget that takes
+    the focus and the keys, and holds the strip image and the caption. */
+class ButtonBox : public ButtonPart<QWidget>
+{
+public:
+    ButtonBox(ButtonStateMachine *machine, int index, QWidget *parent);
+
+protected:
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+};
+
+} // namespace Wisplet

@@ -1,0 +1,17 @@
+#include "framework/ButtonCaption.h"
+
+namespace Wisplet {
+
+ButtonCaption::ButtonCaption(ButtonStateMachine *machine, int index, QWidget *parent)
+    : ButtonPart<QLabel>(machine, index, parent)
+{
+}
+
+// Only the top is added: the caption's one-pixel shift to the right on the
+// Down face does not move where the pointer is counted.
+QPointF ButtonCaption::positionInControl(QPointF position) const
+{
+    return QPointF(position.x(), y() + position.y());
+}
+
+} // namespace Wisplet

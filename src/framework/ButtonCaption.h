@@ -1,0 +1,20 @@
+#pragma once
+
+#include "framework/ButtonPart.h"
+
+#include <QLabel>
+
+namespace Wisplet {
+
+/*! The caption of picture control \a index (lblBoton_i), a child of its box;
+    its pointer reports count in the box's coordinates. */
+class ButtonCaption : public ButtonPart<QLabel>
+{
+public:
+    ButtonCaption(ButtonStateMachine *machine, int index, QWidget *parent);
+
+protected:
+    QPointF positionInControl(QPointF position) const override;
+};
+
+} // namespace Wisplet

@@ -1,0 +1,28 @@
+#include "framework/ButtonFocusFrame.h"
+
+#include <QPainter>
+
+namespace Wisplet {
+
+ButtonFocusFrame::ButtonFocusFrame(QWidget *parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void ButtonFocusFrame::setDots(QList<QPoint> dots, const QColor &colour)
+{
+    m_dots = std::move(dots);
+    m_colour = colour;
+    update();
+}
+
+void ButtonFocusFrame::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    for (const QPoint &dot : std::as_const(m_dots))
+        painter.fillRect(QRect(dot, QSize(1, 1)), m_colour);
+}
+
+} // namespace Wisplet

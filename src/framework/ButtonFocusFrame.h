@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPoint>
+#include <QWidget>
+
+namespace Wisplet {
+
+/*! Single-pixel dots over a button's image and caption, shown while the
+    button has the focus. Lets every mouse event through to the button. */
+class ButtonFocusFrame : public QWidget
+{
+public:
+    explicit ButtonFocusFrame(QWidget *parent);
+
+    void setDots(QList<QPoint> dots, const QColor &colour);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QList<QPoint> m_dots;
+    QColor m_colour;
+};
+
+} // namespace Wisplet

@@ -1,0 +1,258 @@
+#include "framework/PictureButtonGroup.h"
+
+#include "framework/ButtonBox.h"
+#include "framework/ButtonCaption.h"
+#include "framework/ButtonCaptions.h"
+#include "framework/ButtonFocusFrame.h"
+#include "framework/ButtonMetrics.h"
+#include "core/Conversions.h"
+#include "host/Units.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace Wisplet {
+
+using namespace ButtonMetrics;
+
+PictureButtonGroup::PictureButtonGroup(QWidget *window, int count)
+    : ButtonStateMachine(window)
+{
+    m_textColour = window->palette().color(QPalette::WindowText);
+    m_twipsPerPixelX = Units::twipsPerPixelX(window->screen());
+    m_twipsPerPixelY = Units::twipsPerPixelY(window->screen());
+    m_buttons.resize(qMax(0, count));
+    for (int i = 0; i < count; ++i) {
+        Button &b = m_buttons[i];
+        // The caption is made first so that it precedes its box in the tab
+        // order, as a label precedes the control it names.
+        auto *caption = new ButtonCaption(this, i, window);
+        auto *box = new ButtonBox(this, i, window);
+        b.caption = caption;
+        b.box = box;
+        b.box->setObjectName(QStringLiteral("pctBoton_%1").arg(i));
+        b.box->setFocusPolicy(Qt::StrongFocus);
+        b.box->setMouseTracking(true);
+        b.box->hide();
+
+        b.image = new QLabel(b.box);
+        b.image->setObjectName(QStringLiteral("imgBoton_%1").arg(i));
+        b.image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        b.image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        b.image->show();
+
+        b.caption->setParent(b.box);
+        b.caption->setObjectName(QStringLiteral("lblBoton_%1").arg(i));
+        b.caption->setTextFormat(Qt::PlainText);
+        b.caption->setAlignment(Qt::AlignCenter);
+        b.caption->setAutoFillBackground(false);
+        b.caption->setMouseTracking(true);
+        b.caption->setBuddy(b.box);
+        b.caption->show();
+
+        b.frame = new ButtonFocusFrame(b.box);
+        b.frame->hide();
+    }
+}
+
+PictureButtonGroup::~PictureButtonGroup()
+{
+    // A rebuilt group must not find the old pctBoton_i still in the window.
+    for (Button &b : m_buttons)
+        delete b.box.data();
+}
+
+bool PictureButtonGroup::valid(int index) const
+{
+    return index >= 0 && index < count() && m_buttons.at(index).box;
+}
+
+void PictureButtonGroup::setStrip(const QPixmap &strip)
+{
+    m_strip = strip;
+    if (valid(0)) {
+        m_buttons[0].image->setPixmap(strip);
+        m_buttons[0].image->resize(strip.size());
+    }
+}
+
+void PictureButtonGroup::setCaption(int index, const QString &caption)
+{
+    if (!valid(index))
+        return;
+    Button &b = m_buttons[index];
+    b.text = caption;
+    b.caption->setText(caption);
+    b.box->setAccessibleName(ButtonCaptions::withoutMnemonic(caption));
+}
+
+QString PictureButtonGroup::caption(int index) const
+{
+    return valid(index) ? m_buttons.at(index).text : QString();
+}
+
+void PictureButtonGroup::setCaptionFont(const QFont &font)
+{
+    for (Button &b : m_buttons) {
+        if (b.box)
+            b.caption->setFont(font);
+    }
+}
+
+void PictureButtonGroup::setTextColour(const QColor &colour)
+{
+    m_textColour = colour;
+    for (int i = 0; i < count(); ++i) {
+        if (!valid(i))
+            continue;
+        QLabel *caption = m_buttons[i].caption;
+        QPalette palette = caption->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        caption->setPalette(palette);
+        updateFrame(i);
+    }
+}
+
+void PictureButtonGroup::setBorderFocus(bool on)
+{
+    m_borderFocus = on;
+    if (!on) {
+        for (Button &b : m_buttons) {
+            if (b.box)
+                b.frame->hide();
+        }
+    }
+}
+
+void PictureButtonGroup::setVisibleCount(int n)
+{
+    m_visibleCount = qBound(0, n, count());
+    for (int i = 0; i < count(); ++i) {
+        if (valid(i))
+            m_buttons[i].box->setVisible(i < m_visibleCount);
+    }
+}
+
+void PictureButtonGroup::sizeButtons()
+{
+    if (QWidget *w = window()) {
+        m_twipsPerPixelX = Units::twipsPerPixelX(w->screen());
+        m_twipsPerPixelY = Units::twipsPerPixelY(w->screen());
+    }
+    for (int i = 0; i < m_visibleCount; ++i) {
+        if (!valid(i))
+            continue;
+        Button &b = m_buttons[i];
+        const int captionHeight = b.caption->fontMetrics().height();
+        const Sizes s = ButtonMetrics::sizeButtons(m_strip.size(), ButtonFaces, captionHeight, m_twipsPerPixelY);
+        b.image->setPixmap(m_strip);
+        b.image->setGeometry(0, 0, m_strip.width(), m_strip.height());
+        b.box->resize(s.boxWidth, int(Conversions::roundHalfEven(s.boxHeight)));
+        b.caption->setGeometry(0, s.captionTop, s.boxWidth, captionHeight);
+        b.frame->setGeometry(b.box->rect());
+        b.frame->raise();
+        b.restingTopTwips = s.restingTopTwips;
+        m_upOffsetTwips = s.upOffsetTwips;
+        m_downOffsetTwips = s.downOffsetTwips;
+        updateFrame(i);
+    }
+}
+
+void PictureButtonGroup::moveButton(int index, QPoint position)
+{
+    if (valid(index))
+        m_buttons[index].box->move(position);
+}
+
+QWidget *PictureButtonGroup::button(int index) const
+{
+    return valid(index) ? m_buttons.at(index).box.data() : nullptr;
+}
+
+QLabel *PictureButtonGroup::image(int index) const
+{
+    return valid(index) ? m_buttons.at(index).image : nullptr;
+}
+
+QLabel *PictureButtonGroup::captionLabel(int index) const
+{
+    return valid(index) ? m_buttons.at(index).caption : nullptr;
+}
+
+int PictureButtonGroup::restingTopTwips(int index) const
+{
+    return valid(index) ? m_buttons.at(index).restingTopTwips : 0;
+}
+
+void PictureButtonGroup::showFace(int index, ButtonState face)
+{
+    if (!valid(index))
+        return;
+    Button &b = m_buttons[index];
+    const int restingTop = toPixels(b.restingTopTwips, m_twipsPerPixelY);
+    switch (face) {
+    case ButtonState::Flat:
+        b.image->move(0, 0);
+        b.caption->move(0, restingTop);
+        break;
+    case ButtonState::Up:
+        b.image->move(0, -toPixels(m_upOffsetTwips, m_twipsPerPixelY));
+        b.caption->move(0, restingTop);
+        break;
+    case ButtonState::Down:
+        b.image->move(0, -toPixels(m_downOffsetTwips, m_twipsPerPixelY));
+        b.caption->move(toPixels(PressedShiftXTwips, m_twipsPerPixelX),
+                        toPixels(b.restingTopTwips + PressedShiftYTwips, m_twipsPerPixelY));
+        break;
+    case ButtonState::Disabled:
+        // Buttons have no Disabled face.
+        break;
+    }
+}
+
+void PictureButtonGroup::showFocus(int index, bool shown)
+{
+    if (!valid(index))
+        return;
+    ButtonFocusFrame *frame = m_buttons[index].frame;
+    frame->setVisible(shown && m_borderFocus);
+    if (frame->isVisible()) {
+        frame->raise();
+        frame->update();
+    }
+}
+
+QWidget *PictureButtonGroup::control(int index) const
+{
+    return button(index);
+}
+
+QSizeF PictureButtonGroup::area(int index) const
+{
+    const QWidget *box = button(index);
+    return box ? QSizeF(box->size()) : QSizeF();
+}
+
+void PictureButtonGroup::stateWasReset()
+{
+    for (int i = 0; i < count(); ++i) {
+        if (!valid(i))
+            continue;
+        showFace(i, ButtonState::Flat);
+        m_buttons[i].frame->hide();
+    }
+}
+
+void PictureButtonGroup::updateFrame(int index)
+{
+    Button &b = m_buttons[index];
+    const QList<QPoint> twips = focusDots(toTwips(b.box->width(), m_twipsPerPixelX),
+                                          toTwips(b.box->height(), m_twipsPerPixelY));
+    QList<QPoint> pixels;
+    pixels.reserve(twips.size());
+    for (const QPoint &dot : twips)
+        pixels.append(toPixels(dot, m_twipsPerPixelX, m_twipsPerPixelY));
+    b.frame->setDots(std::move(pixels), m_textColour);
+}
+
+} // namespace Wisplet
