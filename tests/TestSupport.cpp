@@ -37,17 +37,6 @@ QWidget *visibleTopLevel(const QString &objectName)
     return nullptr;
 }
 
-QWidgetList visibleTopLevels()
-{
-    QWidgetList visible;
-    const auto widgets = QApplication::topLevelWidgets();
-    for (QWidget *w : widgets) {
-        if (w->isVisible())
-            visible.append(w);
-    }
-    return visible;
-}
-
 QWidget *button(const QWidget *window, int index)
 {
     return window->findChild<QWidget *>(QStringLiteral("pctBoton_%1").arg(index));

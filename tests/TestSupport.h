@@ -5,6 +5,7 @@
 // look-ups of the windows and controls the tests drive, and the check that
 // nothing outlives a test.
 
+#include "framework/BalloonWindow.h"
 #include "host/MessageBox.h"
 
 #include <Wisplet/Character.h>
@@ -69,11 +70,14 @@ std::int32_t whileMessageUp(Wisplet::Balloon &balloon, const std::function<void(
     Waits first, so windows released with deleteLater are gone. */
 void verifyNothingLeft();
 
+/*! What a wait for a timer's outcome allows a loaded machine, or a window
+    system still delivering a move, on top of the timer's period. */
+constexpr int LoadMarginMs = 1200;
+/*! Within this a following balloon notices that its character moved or went away. */
+constexpr int FollowNoticedWithinMs = Wisplet::BalloonWindow::PositionPollMs + LoadMarginMs;
+
 /*! The object name of the message and input window (frmBalloon). */
 inline const QString MessageWindow = QStringLiteral("frmBalloon");
-
-/*! The visible top-level widgets (none should outlive a test). */
-QWidgetList visibleTopLevels();
 
 /*! Picture button \a index of a balloon window (pctBoton_N), or nullptr. */
 QWidget *button(const QWidget *window, int index);

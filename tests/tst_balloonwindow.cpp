@@ -16,13 +16,6 @@ using WispletTest::button;
 using WispletTest::MessageWindow;
 using WispletTest::WhenVisible;
 
-namespace {
-// A lost character is noticed within one period of the follow timer; the
-// margin is for a loaded machine.
-constexpr int LoadMarginMs = 1200;
-constexpr int NoticedWithinMs = BalloonWindow::PositionPollMs + LoadMarginMs;
-} // namespace
-
 class tst_BalloonWindow : public QObject
 {
     Q_OBJECT
@@ -162,7 +155,7 @@ void tst_BalloonWindow::hiddenWindowDoesNotFollow()
         QVERIFY(timer->isActive());
         // Once the character is gone the following ends for good, shown or not.
         delete character;
-        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), NoticedWithinMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), WispletTest::FollowNoticedWithinMs);
         window->hide();
         window->show();
         QVERIFY(!timer->isActive());

@@ -11,17 +11,14 @@
 #include <QTimer>
 
 using namespace Wisplet;
+using WispletTest::FollowNoticedWithinMs;
 using WispletTest::whileMessageUp;
 
 namespace {
-// The follow timer's period ties these waits to the window: a moved or lost
-// character is noticed within one period. A tick that is due gets TickMs to
-// run before a check that nothing happened; a wait for something to happen
-// allows a loaded machine LoadMarginMs more.
+// Checks that nothing happened wait whole periods of the follow timer, and
+// TickMs more so that a tick that is due gets to run.
 constexpr int PollMs = BalloonWindow::PositionPollMs;
 constexpr int TickMs = 100;
-constexpr int LoadMarginMs = 1200;
-constexpr int NoticedWithinMs = PollMs + LoadMarginMs;
 
 class MovableCharacter : public IAgentCtlCharacter
 {
@@ -139,7 +136,7 @@ void tst_Tracking::followingRePlacesOnlyWhenTheCharacterMoved()
         QCOMPARE(w->pos(), dropped);
         // Moved: re-placed at the next tick.
         character->left = 200;
-        QTRY_COMPARE_WITH_TIMEOUT(w->lastSeenPosition(), QPoint(200, 400), NoticedWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(w->lastSeenPosition(), QPoint(200, 400), FollowNoticedWithinMs);
         QCOMPARE(w->width(), 255);
         QCOMPARE(w->pos().x(), 136);   // centred: 264 - 255 / 2 = 136.5, halves to even
     }, character);
@@ -155,7 +152,7 @@ void tst_Tracking::characterThatGoesAwayStopsTheFollowing()
     WispletTest::MessageRecorder messages;
     whileMessageUp(balloon, [&](frmBalloon *w) {
         delete widget;   // the host's character window is destroyed mid-follow
-        QTRY_VERIFY_WITH_TIMEOUT(!w->positionTimer()->isActive(), NoticedWithinMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->positionTimer()->isActive(), FollowNoticedWithinMs);
         QTest::qWait(PollMs + TickMs);   // one more period: no second report
     }, std::make_shared<WidgetCharacter>(widget));
     QCOMPARE(messages.texts,

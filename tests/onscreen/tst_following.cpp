@@ -15,11 +15,6 @@ using namespace Wisplet;
 using namespace WispletTest;
 
 namespace {
-// A moved or lost character is noticed within one period of the position
-// timer; the margin is for the window system to deliver the move.
-constexpr int WindowSystemMarginMs = 1200;
-constexpr int NoticedWithinMs = BalloonWindow::PositionPollMs + WindowSystemMarginMs;
-
 const QColor CharacterColour(0xc0, 0x50, 0x30);
 
 enum Kind { Widget, X11Window };
@@ -140,7 +135,7 @@ void tst_Following::balloonFollowsTheCharacter()
             const QRect moved = window.onScreen().translated(offset);
             window.move(moved.topLeft());
             QTRY_COMPARE(window.onScreen(), moved);
-            QTRY_COMPARE_WITH_TIMEOUT(placementFault(w, moved, m_x), QString(), NoticedWithinMs);
+            QTRY_COMPARE_WITH_TIMEOUT(placementFault(w, moved, m_x), QString(), FollowNoticedWithinMs);
         }
     }, window.character);
 }
@@ -169,7 +164,7 @@ void tst_Following::characterLostMidFollowStopsTheTimer()
         QVERIFY(w->positionTimer()->isActive());
         const QPoint placed = m_x.positionOf(std::uint32_t(w->winId()));
         window.lose(Loss(loss));
-        QTRY_VERIFY_WITH_TIMEOUT(!w->positionTimer()->isActive(), NoticedWithinMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->positionTimer()->isActive(), FollowNoticedWithinMs);
         // The balloon stays where it was, up for the user to answer.
         QVERIFY(w->isVisible());
         QCOMPARE(m_x.positionOf(std::uint32_t(w->winId())), placed);
