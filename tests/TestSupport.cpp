@@ -1,6 +1,13 @@
 #include "TestSupport.h"
 
+#include <Wisplet/Balloon.h>
+
+#include "control/Globals_p.h"
+#include "windows/frmBalloon.h"
+
 #include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +35,90 @@ QWidget *visibleTopLevel(const QString &objectName)
             return w;
     }
     return nullptr;
+}
+
+QWidget *button(const QWidget *window, int index)
+{
+    return window->findChild<QWidget *>(QStringLiteral("pctBoton_%1").arg(index));
+}
+
+QLabel *buttonCaption(const QWidget *window, int index)
+{
+    return window->findChild<QLabel *>(QStringLiteral("lblBoton_%1").arg(index));
+}
+
+QLineEdit *inputLine(const QWidget *window)
+{
+    return window->findChild<QLineEdit *>(QStringLiteral("txtInput"));
+}
+
+void clickButton(QWidget *window, int index)
+{
+    QWidget *b = button(window, index);
+    QVERIFY(b);
+    const QPoint centre = b->rect().center();
+    QTest::mouseMove(b, centre);
+    QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, centre);
+    QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, centre);
+}
+
+std::int32_t whileMessageUp(Wisplet::Balloon &balloon, const std::function<void(Wisplet::frmBalloon *)> &check,
+                            std::shared_ptr<Wisplet::IAgentCtlCharacter> character, const QString &title)
+{
+    balloon.setStyle(Wisplet::wpNoFullModal);
+    WhenVisible answer(MessageWindow, [&check](QWidget *w) {
+        auto *window = static_cast<Wisplet::frmBalloon *>(w);
+        [&] {
+            // On a real display the window is up some time after show().
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            check(window);
+        }();
+        if (window->isOpen())
+            window->OnButtonClick(0);
+    });
+    const std::int32_t result = balloon.MsgBalloon(QStringLiteral("Here I am, pointing at you."), Wisplet::wpOKOnly,
+                                                   title, std::move(character));
+    if (!answer.done())
+        QTest::qFail("the message balloon never showed", __FILE__, __LINE__);
+    return result;
+}
+
+namespace {
+// What outlived the test, one entry per widget or shared field; empty when nothing did.
+QStringList leftBehind()
+{
+    QStringList found;
+    const auto widgets = QApplication::topLevelWidgets();
+    for (const QWidget *w : widgets) {
+        found.append(QStringLiteral("%1 \"%2\" (%3)")
+                         .arg(QLatin1String(w->metaObject()->className()), w->objectName(),
+                              w->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden")));
+    }
+    const Wisplet::Globales &g = basGlobales;
+    if (g.gVisibleBalloon != Wisplet::wpNoneVisible)
+        found.append(QStringLiteral("gVisibleBalloon %1").arg(g.gVisibleBalloon));
+    for (const std::int32_t kind : g.windows.kinds())
+        found.append(QStringLiteral("a registered window of kind %1").arg(kind));
+    const std::pair<bool, const char *> fields[] = {
+        {bool(g.gAgent), "gAgent"},
+        {bool(g.gAgentSvr), "gAgentSvr"},
+    };
+    for (const auto &[set, name] : fields) {
+        if (set)
+            found.append(QLatin1String(name));
+    }
+    return found;
+}
+} // namespace
+
+void verifyNothingLeft()
+{
+    // Without an application object no widget, and no shared state, can exist.
+    if (!QCoreApplication::instance())
+        return;
+    QStringList found;
+    QTRY_VERIFY2((found = leftBehind()).isEmpty(),
+                 qPrintable(QStringLiteral("left behind: ") + found.join(QStringLiteral(", "))));
 }
 
 struct WhenVisible::Private {

@@ -1,14 +1,29 @@
 #pragma once
 
-// Fixtures shared by the suites: a recorder for the message box seam and a
-// helper that answers a waiting balloon from inside its wait loop.
+// Fixtures shared by the suites: a recorder for the message box seam, a
+// helper that answers a waiting balloon from inside its wait loop, the
+// look-ups of the windows and controls the tests drive, and the check that
+// nothing outlives a test.
 
+#include "framework/BalloonWindow.h"
 #include "host/MessageBox.h"
+
+#include <Wisplet/Character.h>
 
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+
+namespace Wisplet {
+class Balloon;
+class frmBalloon;
+}
 
 namespace WispletTest {
 
@@ -41,6 +56,38 @@ private:
     struct Private;
     Private *d;
 };
+
+/*! Shows a non-full-modal message balloon, runs \a check once it is exposed,
+    then ends it with its first button unless the check ended it. Returns
+    what MsgBalloon returned; fails the test when the balloon never showed. */
+std::int32_t whileMessageUp(Wisplet::Balloon &balloon, const std::function<void(Wisplet::frmBalloon *)> &check,
+                            std::shared_ptr<Wisplet::IAgentCtlCharacter> character = nullptr,
+                            const QString &title = QString());
+
+/*! For every suite's cleanup(): fails the test when a top-level widget is
+    still alive, shown or hidden, or the shared state still names a balloon,
+    a balloon window or a character; the message lists what was left.
+    Waits first, so windows released with deleteLater are gone. */
+void verifyNothingLeft();
+
+/*! What a wait for a timer's outcome allows a loaded machine, or a window
+    system still delivering a move, on top of the timer's period. */
+constexpr int LoadMarginMs = 1200;
+/*! Within this a following balloon notices that its character moved or went away. */
+constexpr int FollowNoticedWithinMs = Wisplet::BalloonWindow::PositionPollMs + LoadMarginMs;
+
+/*! The object name of the message and input window (frmBalloon). */
+inline const QString MessageWindow = QStringLiteral("frmBalloon");
+
+/*! Picture button \a index of a balloon window (pctBoton_N), or nullptr. */
+QWidget *button(const QWidget *window, int index);
+/*! The caption of picture button \a index (lblBoton_N), or nullptr. */
+QLabel *buttonCaption(const QWidget *window, int index);
+/*! The input line of the message window (txtInput), or nullptr. */
+QLineEdit *inputLine(const QWidget *window);
+/*! A user's click on picture button \a index: the pointer comes over it,
+    presses and releases. */
+void clickButton(QWidget *window, int index);
 
 /*! The visible top-level widget named \a objectName, or nullptr. */
 QWidget *visibleTopLevel(const QString &objectName);

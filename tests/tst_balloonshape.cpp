@@ -19,6 +19,7 @@
 
 using namespace Wisplet;
 using WispletTest::MessageRecorder;
+using WispletTest::MessageWindow;
 using WispletTest::WhenVisible;
 
 // The message window as the user sees it, on every corner the placement can
@@ -27,8 +28,6 @@ using WispletTest::WhenVisible;
 // pixel is a 2 x 2 block of device pixels.
 
 namespace {
-const QString MessageWindow = QStringLiteral("frmBalloon");
-
 // What one balloon looked like while it was up.
 struct Shot {
     Outline::Params params;     // the window's own outline inputs
@@ -206,8 +205,7 @@ void tst_BalloonShape::initTestCase()
 
 void tst_BalloonShape::cleanup()
 {
-    QTRY_VERIFY(!WispletTest::visibleTopLevel(MessageWindow));
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    WispletTest::verifyNothingLeft();
 }
 
 // Characters placed relative to the screen, so the same rows choose the same

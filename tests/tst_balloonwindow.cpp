@@ -15,16 +15,9 @@
 #include <QTimer>
 
 using namespace Wisplet;
+using WispletTest::button;
+using WispletTest::MessageWindow;
 using WispletTest::WhenVisible;
-
-namespace {
-const QString MessageWindow = QStringLiteral("frmBalloon");
-
-QWidget *button(QWidget *window, int i)
-{
-    return window->findChild<QWidget *>(QStringLiteral("pctBoton_%1").arg(i));
-}
-} // namespace
 
 class tst_BalloonWindow : public QObject
 {
@@ -43,8 +36,7 @@ private Q_SLOTS:
 
 void tst_BalloonWindow::cleanup()
 {
-    QTRY_VERIFY(!WispletTest::visibleTopLevel(MessageWindow));
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    WispletTest::verifyNothingLeft();
 }
 
 void tst_BalloonWindow::altHeldFollowsTheLastKey_data()
@@ -210,7 +202,7 @@ void tst_BalloonWindow::hiddenWindowDoesNotFollow()
         QVERIFY(timer->isActive());
         // Once the character is gone the following ends for good, shown or not.
         delete character;
-        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), WispletTest::FollowNoticedWithinMs);
         window->hide();
         window->show();
         QVERIFY(!timer->isActive());

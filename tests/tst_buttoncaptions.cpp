@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "framework/ButtonCaptions.h"
 
 #include <QTest>
@@ -8,11 +10,18 @@ class tst_ButtonCaptions : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup();
+
     void entry_data();
     void entry();
     void withoutMnemonic_data();
     void withoutMnemonic();
 };
+
+void tst_ButtonCaptions::cleanup()
+{
+    WispletTest::verifyNothingLeft();
+}
 
 void tst_ButtonCaptions::entry_data()
 {

@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "framework/ButtonMetrics.h"
 
 #include <QTest>
@@ -10,6 +12,8 @@ class tst_ButtonMetrics : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup();
+
     void sizeButtons_data();
     void sizeButtons();
     void focusDotsOfDefaultButton();
@@ -18,6 +22,11 @@ private Q_SLOTS:
     void toPixels_data();
     void toPixels();
 };
+
+void tst_ButtonMetrics::cleanup()
+{
+    WispletTest::verifyNothingLeft();
+}
 
 void tst_ButtonMetrics::sizeButtons_data()
 {

@@ -42,6 +42,8 @@ class tst_Host : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup();
+
     void realMessageBoxShowsTextOnlyWithOk();
     void characterPrecedence_data();
     void characterPrecedence();
@@ -52,6 +54,11 @@ private Q_SLOTS:
     void nativePixelsToLogical_data();
     void nativePixelsToLogical();
 };
+
+void tst_Host::cleanup()
+{
+    WispletTest::verifyNothingLeft();
+}
 
 void tst_Host::realMessageBoxShowsTextOnlyWithOk()
 {

@@ -1,4 +1,8 @@
+#include "TestSupport.h"
+
 #include "windows/MessageLayout.h"
+
+#include <Wisplet/Enums.h>
 
 #include <QTest>
 
@@ -9,6 +13,8 @@ class tst_MessageLayout : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup();
+
     void buttonSets_data();
     void buttonSets();
     void buttonRow_data();
@@ -19,24 +25,33 @@ private Q_SLOTS:
     void emptyTitleBesideIconIsTheApplicationName();
 };
 
+void tst_MessageLayout::cleanup()
+{
+    WispletTest::verifyNothingLeft();
+}
+
 void tst_MessageLayout::buttonSets_data()
 {
     QTest::addColumn<int>("style");
     QTest::addColumn<Results>("results");
     QTest::addColumn<int>("icon");
-    QTest::newRow("OK only") << 0 << Results{1} << 0;
-    QTest::newRow("OK Cancel") << 1 << Results{1, 2} << 0;
-    QTest::newRow("Abort Retry Ignore, critical") << 18 << Results{3, 4, 5} << 11;
-    QTest::newRow("Yes No Cancel, question") << 35 << Results{6, 7, 2} << 12;
-    QTest::newRow("Yes No, question") << 36 << Results{6, 7} << 12;
-    QTest::newRow("Retry Cancel, exclamation") << 53 << Results{4, 2} << 13;
-    QTest::newRow("information") << 64 << Results{1} << 14;
-    QTest::newRow("custom Yes No") << 84 << Results{6, 7} << 80;
-    QTest::newRow("6: off the grid") << 6 << Results{0} << 0;
-    QTest::newRow("22: off the grid, no icon") << 22 << Results{0} << 0;
-    QTest::newRow("100") << 100 << Results{0} << 0;
-    QTest::newRow("86: past the custom row") << 86 << Results{0} << 0;
-    QTest::newRow("negative") << -1 << Results{0} << 0;
+    QTest::newRow("OK only") << int(wpOKOnly) << Results{wpOK} << int(wpNone);
+    QTest::newRow("OK Cancel") << int(wpOKCancel) << Results{wpOK, wpCancel} << int(wpNone);
+    QTest::newRow("Abort Retry Ignore, critical") << wpAbortRetryIgnore + wpCritical
+                                                  << Results{wpAbort, wpRetry, wpIgnore} << int(wpIconCritical);
+    QTest::newRow("Yes No Cancel, question") << wpYesNoCancel + wpQuestion << Results{wpYes, wpNo, wpCancel}
+                                             << int(wpIconQuestion);
+    QTest::newRow("Yes No, question") << wpYesNo + wpQuestion << Results{wpYes, wpNo} << int(wpIconQuestion);
+    QTest::newRow("Retry Cancel, exclamation") << wpRetryCancel + wpExclamation << Results{wpRetry, wpCancel}
+                                               << int(wpIconExclamation);
+    QTest::newRow("information") << int(wpInformation) << Results{wpOK} << int(wpIconInformation);
+    QTest::newRow("custom Yes No") << wpCustom + wpYesNo << Results{wpYes, wpNo} << int(wpIconCustom);
+    // Codes that name no button set: no buttons, no icon.
+    QTest::newRow("6: off the grid") << 6 << Results{0} << int(wpNone);
+    QTest::newRow("22: off the grid, no icon") << 22 << Results{0} << int(wpNone);
+    QTest::newRow("100") << 100 << Results{0} << int(wpNone);
+    QTest::newRow("86: past the custom row") << 86 << Results{0} << int(wpNone);
+    QTest::newRow("negative") << -1 << Results{0} << int(wpNone);
 }
 
 void tst_MessageLayout::buttonSets()
@@ -52,9 +67,10 @@ void tst_MessageLayout::buttonRow_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QList<int>>("xs");
     QTest::addColumn<int>("windowWidth");
-    QTest::newRow("one button: 92.5 rounds to 92") << 0 << 200 << QList<int>{92} << 255;
-    QTest::newRow("two buttons") << 1 << 200 << QList<int>{56, 128} << 255;
-    QTest::newRow("three buttons raise the width to 211") << 2 << 211 << QList<int>{26, 98, 170} << 266;
+    QTest::newRow("one button: 92.5 rounds to 92") << int(wpOKOnly) << 200 << QList<int>{92} << 255;
+    QTest::newRow("two buttons") << int(wpOKCancel) << 200 << QList<int>{56, 128} << 255;
+    QTest::newRow("three buttons raise the width to 211") << int(wpAbortRetryIgnore) << 211 << QList<int>{26, 98, 170}
+                                                          << 266;
 }
 
 void tst_MessageLayout::buttonRow()
@@ -82,12 +98,12 @@ void tst_MessageLayout::windowHeight_data()
     QTest::addColumn<int>("height");
     // m = 26 (message), t = 21 (text box), b = 22 (button), h = 16 (title), c = 32 (icon)
     const int m = 26, t = 21, b = 22, h = 16, c = 32;
-    QTest::newRow("no icon, no title") << 0 << false << false << 7 + m + 5 + b + 5 + 18;
-    QTest::newRow("input, no title") << 1 << true << false << 7 + m + 5 + t + 5 + b + 5 + 18;
-    QTest::newRow("title, no icon") << 0 << false << true << h + 12 + m + 5 + b + 5 + 18;
-    QTest::newRow("title, input") << 1 << true << true << h + 12 + m + 5 + t + 5 + b + 5 + 18;
-    QTest::newRow("icon, whatever the title") << 16 << false << false << c + 12 + m + 5 + 6 + b + 5 + 18;
-    QTest::newRow("icon and title") << 16 << false << true << c + 12 + m + 5 + 6 + b + 5 + 18;
+    QTest::newRow("no icon, no title") << int(wpOKOnly) << false << false << 7 + m + 5 + b + 5 + 18;
+    QTest::newRow("input, no title") << int(wpOKCancel) << true << false << 7 + m + 5 + t + 5 + b + 5 + 18;
+    QTest::newRow("title, no icon") << int(wpOKOnly) << false << true << h + 12 + m + 5 + b + 5 + 18;
+    QTest::newRow("title, input") << int(wpOKCancel) << true << true << h + 12 + m + 5 + t + 5 + b + 5 + 18;
+    QTest::newRow("icon, whatever the title") << int(wpCritical) << false << false << c + 12 + m + 5 + 6 + b + 5 + 18;
+    QTest::newRow("icon and title") << int(wpCritical) << false << true << c + 12 + m + 5 + 6 + b + 5 + 18;
 }
 
 void tst_MessageLayout::windowHeight()
@@ -117,7 +133,7 @@ void tst_MessageLayout::titleBesideIcon()
 {
     // The title's bottom is level with the icon's; it starts 5 px right of it.
     MessageLayout::Input in;
-    in.piButtons = 36;
+    in.piButtons = wpYesNo + wpQuestion;
     in.iconShown = true;
     in.iconSize = QSize(32, 32);
     in.titleEmpty = false;
@@ -134,12 +150,12 @@ void tst_MessageLayout::titleBesideIcon()
 void tst_MessageLayout::emptyTitleBesideIconIsTheApplicationName()
 {
     MessageLayout::Input in;
-    in.piButtons = 35;
+    in.piButtons = wpYesNoCancel + wpQuestion;
     in.iconShown = true;
     in.iconSize = QSize(32, 32);
     QVERIFY(MessageLayout::layout(in).titleIsApplicationName);
     QVERIFY(MessageLayout::layout(in).titleShown);
-    in.piButtons = 3;
+    in.piButtons = wpYesNoCancel;
     in.iconShown = false;
     QVERIFY(!MessageLayout::layout(in).titleShown);
 }

@@ -15,28 +15,15 @@
 #include <QTimer>
 
 using namespace Wisplet;
+using WispletTest::button;
+using WispletTest::buttonCaption;
+using WispletTest::clickButton;
+using WispletTest::inputLine;
 using WispletTest::MessageRecorder;
+using WispletTest::MessageWindow;
 using WispletTest::WhenVisible;
 
 namespace {
-const QString MessageWindow = QStringLiteral("frmBalloon");
-
-QWidget *button(QWidget *window, int i)
-{
-    return window->findChild<QWidget *>(QStringLiteral("pctBoton_%1").arg(i));
-}
-
-// A user's click: the pointer comes over the button, presses and releases.
-void click(QWidget *window, int i)
-{
-    QWidget *b = button(window, i);
-    QVERIFY(b);
-    const QPoint centre = b->rect().center();
-    QTest::mouseMove(b, centre);
-    QTest::mousePress(b, Qt::LeftButton, Qt::NoModifier, centre);
-    QTest::mouseRelease(b, Qt::LeftButton, Qt::NoModifier, centre);
-}
-
 // A light balloon of kind K as far as the registry can tell: it opens and closes.
 template<std::int32_t K>
 class StandIn : public LifecycleWindow
@@ -126,11 +113,7 @@ void tst_MsgBalloon::init()
 
 void tst_MsgBalloon::cleanup()
 {
-    // Nothing outlives its test: no window, no state.
-    QTRY_VERIFY(!WispletTest::visibleTopLevel(MessageWindow));
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-    QVERIFY(!basGlobales.gAgent);
-    QVERIFY(!basGlobales.gAgentSvr);
+    WispletTest::verifyNothingLeft();
 }
 
 void tst_MsgBalloon::pressedButtonIsTheResult_data()
@@ -138,13 +121,13 @@ void tst_MsgBalloon::pressedButtonIsTheResult_data()
     QTest::addColumn<int>("buttons");
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("result");
-    QTest::newRow("OK") << 0 << 0 << 1;
-    QTest::newRow("Cancel of OK Cancel") << 1 << 1 << 2;
-    QTest::newRow("Ignore") << 2 << 2 << 5;
-    QTest::newRow("Cancel of Yes No Cancel") << 3 << 2 << 2;
-    QTest::newRow("Yes with question icon") << 36 << 0 << 6;
-    QTest::newRow("No with question icon") << 36 << 1 << 7;
-    QTest::newRow("Retry") << 53 << 0 << 4;
+    QTest::newRow("OK") << int(wpOKOnly) << 0 << int(wpOK);
+    QTest::newRow("Cancel of OK Cancel") << int(wpOKCancel) << 1 << int(wpCancel);
+    QTest::newRow("Ignore") << int(wpAbortRetryIgnore) << 2 << int(wpIgnore);
+    QTest::newRow("Cancel of Yes No Cancel") << int(wpYesNoCancel) << 2 << int(wpCancel);
+    QTest::newRow("Yes with question icon") << wpYesNo + wpQuestion << 0 << int(wpYes);
+    QTest::newRow("No with question icon") << wpYesNo + wpQuestion << 1 << int(wpNo);
+    QTest::newRow("Retry") << wpRetryCancel + wpExclamation << 0 << int(wpRetry);
     QTest::newRow("off the grid OK yields 0") << 100 << 0 << 0;
 }
 
@@ -155,7 +138,7 @@ void tst_MsgBalloon::pressedButtonIsTheResult()
     QFETCH(int, index);
     Balloon balloon;
     balloon.setStyle(style);
-    WhenVisible answer(MessageWindow, [index](QWidget *w) { click(w, index); });
+    WhenVisible answer(MessageWindow, [index](QWidget *w) { clickButton(w, index); });
     QTEST(balloon.MsgBalloon(QStringLiteral("Save the file?"), buttons, QStringLiteral("Editor")), "result");
     QVERIFY(answer.done());
 }
@@ -178,14 +161,14 @@ void tst_MsgBalloon::inputReturnsTextOnlyForOk()
     Balloon balloon;
     balloon.setStyle(style);
     WhenVisible answer(MessageWindow, [index, typed](QWidget *w) {
-        auto *box = w->findChild<QLineEdit *>(QStringLiteral("txtInput"));
+        auto *box = inputLine(w);
         QVERIFY(box && box->isVisible());
         if (!typed.isEmpty()) {
             box->setFocus();
             box->selectAll();
             QTest::keyClicks(box, typed);
         }
-        click(w, index);
+        clickButton(w, index);
     });
     QTEST(balloon.InputBalloon(QStringLiteral("Your name?"), QStringLiteral("Hello"), QStringLiteral("friend")), "result");
     QVERIFY(answer.done());
@@ -205,14 +188,14 @@ void tst_MsgBalloon::secondDialogWhileUpIsRefused()
         second = balloon.MsgBalloon(QStringLiteral("again"), wpYesNo);
         secondInput = balloon.InputBalloon(QStringLiteral("again"));
         QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpMsgBalloonVisible));
-        click(w, 1);
+        clickButton(w, 1);
     });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("first"), wpYesNo), std::int32_t(wpNo));
     QCOMPARE(second, 0);
     QCOMPARE(secondInput, QString());
     QVERIFY(messages.texts.isEmpty());
     // The next call gets a fresh window.
-    WhenVisible again(MessageWindow, [](QWidget *w) { click(w, 0); });
+    WhenVisible again(MessageWindow, [](QWidget *w) { clickButton(w, 0); });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("next")), std::int32_t(wpOK));
 }
 
@@ -227,7 +210,7 @@ void tst_MsgBalloon::lightBalloonIsClosedFirst()
     bool tipVisibleDuringMessage = true;
     WhenVisible answer(MessageWindow, [&](QWidget *w) {
         tipVisibleDuringMessage = tip && tip->isVisible();
-        click(w, 0);
+        clickButton(w, 0);
     });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("after the tip")), std::int32_t(wpOK));
     QVERIFY(!tipVisibleDuringMessage);
@@ -235,7 +218,7 @@ void tst_MsgBalloon::lightBalloonIsClosedFirst()
 
     // A suggest state with no window left is simply cleared.
     basGlobales.gVisibleBalloon = wpSuggestVisible;
-    WhenVisible again(MessageWindow, [](QWidget *w) { click(w, 0); });
+    WhenVisible again(MessageWindow, [](QWidget *w) { clickButton(w, 0); });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("after the bulb")), std::int32_t(wpOK));
 }
 
@@ -246,7 +229,7 @@ void tst_MsgBalloon::badInputsAreReportedAndLeaveNothingStuck_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("style above 16 bits") << 40000 << 200 << QStringLiteral("Error [MsgBalloon()]: 6 Overflow");
     QTest::newRow("style below 16 bits") << -40000 << 200 << QStringLiteral("Error [MsgBalloon()]: 6 Overflow");
-    QTest::newRow("window wider than 16 bits") << 0 << 40000 << QStringLiteral("Error [MsgBalloon()]: 6 Overflow");
+    QTest::newRow("window wider than 16 bits") << int(wpOKOnly) << 40000 << QStringLiteral("Error [MsgBalloon()]: 6 Overflow");
 }
 
 void tst_MsgBalloon::badInputsAreReportedAndLeaveNothingStuck()
@@ -266,7 +249,7 @@ void tst_MsgBalloon::badInputsAreReportedAndLeaveNothingStuck()
     }
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
     balloon.setBalloonWidth(200);
-    WhenVisible answer(MessageWindow, [](QWidget *w) { click(w, 0); });
+    WhenVisible answer(MessageWindow, [](QWidget *w) { clickButton(w, 0); });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("works again")), std::int32_t(wpOK));
 }
 
@@ -285,7 +268,7 @@ void tst_MsgBalloon::inputFailureAfterInitialisationResetsState()
     const auto *kept = static_cast<BalloonWindow *>(basGlobales.windows.find(wpMsgBalloonVisible));
     QVERIFY(!kept || !kept->positionTimer()->isActive());
     balloon.setBalloonWidth(200);
-    WhenVisible answer(MessageWindow, [](QWidget *w) { click(w, 0); });
+    WhenVisible answer(MessageWindow, [](QWidget *w) { clickButton(w, 0); });
     QCOMPARE(balloon.InputBalloon(QStringLiteral("name?"), QString(), QStringLiteral("Bo")), QStringLiteral("Bo"));
 }
 
@@ -345,7 +328,7 @@ void tst_MsgBalloon::failureKeepsWindowAndCharacters()
     WhenVisible answer(MessageWindow, [&](QWidget *w) {
         reused = w == kept;
         inputShown = w->findChild<QLineEdit *>(QStringLiteral("txtInput"))->isVisible();
-        click(w, 0);
+        clickButton(w, 0);
     });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("works again")), std::int32_t(wpOK));
     QVERIFY(reused);
@@ -389,7 +372,7 @@ void tst_MsgBalloon::hostKeepsWorkingDuringTheWait()
     WhenVisible answer(MessageWindow, [&ticks](QWidget *w) {
         // Let the host's own timer run while the call waits.
         QTRY_VERIFY(ticks >= 3);
-        click(w, 0);
+        clickButton(w, 0);
     });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("busy?")), std::int32_t(wpOK));
 }
@@ -409,15 +392,15 @@ void tst_MsgBalloon::windowShowsTheRequest()
         QVERIFY(w->findChild<QLabel *>(QStringLiteral("imgIcono"))->isVisible());
         QVERIFY(w->findChild<QWidget *>(QStringLiteral("lneLineaSep"))->isVisible());
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblMsg"))->text(), QStringLiteral("Really?"));
-        QVERIFY(!w->findChild<QLineEdit *>(QStringLiteral("txtInput"))->isVisible());
+        QVERIFY(!inputLine(w)->isVisible());
         for (int i = 0; i < 3; ++i)
             QCOMPARE(button(w, i)->isVisible(), i < 3);
         QCOMPARE(button(w, 1)->accessibleName(), QStringLiteral("No"));
-        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblBoton_1"))->text(), QStringLiteral("&No"));
+        QCOMPARE(buttonCaption(w, 1)->text(), QStringLiteral("&No"));
         QCOMPARE(window->size(), QSize(window->outlineWidth() + 55, window->bodyHeight() + 45));
         QVERIFY(!window->mask().isEmpty());
         QVERIFY(!window->pbInput);
-        click(w, 2);
+        clickButton(w, 2);
     });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("Really?"), wpYesNoCancel + wpQuestion), std::int32_t(wpCancel));
 }
@@ -428,7 +411,7 @@ void tst_MsgBalloon::focusAndKeys()
     Balloon balloon;
     balloon.setStyle(style);
     WhenVisible answer(MessageWindow, [](QWidget *w) {
-        auto *box = w->findChild<QLineEdit *>(QStringLiteral("txtInput"));
+        auto *box = inputLine(w);
         QTRY_VERIFY(box->hasFocus());
         QCOMPARE(box->selectedText(), QStringLiteral("the default"));   // typing replaces it
         QTest::keyClick(box, Qt::Key_Escape);
@@ -456,7 +439,7 @@ void tst_MsgBalloon::captionsComeFromTheSetting()
     balloon.setStyle(style);
     balloon.setButtonsCaptions(QStringLiteral("&Vale;&Cancelar;A;R;I;&Sí;&No"));
     WhenVisible answer(MessageWindow, [](QWidget *w) {
-        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblBoton_0"))->text(), QStringLiteral("&Sí"));
+        QCOMPARE(buttonCaption(w, 0)->text(), QStringLiteral("&Sí"));
         QCOMPARE(button(w, 0)->accessibleName(), QStringLiteral("Sí"));
         // The access key of the second button presses it.
         QTest::keyClick(w, Qt::Key_N, Qt::AltModifier);
@@ -473,7 +456,7 @@ void tst_MsgBalloon::raisedWidthStays()
     WhenVisible answer(MessageWindow, [](QWidget *w) {
         QCOMPARE(w->width(), 266);
         QCOMPARE(button(w, 0)->x(), 26);
-        click(w, 0);
+        clickButton(w, 0);
     });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("Three buttons"), wpAbortRetryIgnore), std::int32_t(wpAbort));
     QCOMPARE(balloon.BalloonWidth(), 211);
@@ -485,7 +468,7 @@ void tst_MsgBalloon::failingCharacterIsReported()
     Balloon balloon;
     balloon.setStyle(style);
     MessageRecorder messages;
-    WhenVisible answer(MessageWindow, [](QWidget *w) { click(w, 0); });
+    WhenVisible answer(MessageWindow, [](QWidget *w) { clickButton(w, 0); });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("Where are you?"), wpOKOnly, QString(), std::make_shared<DeadCharacter>()),
              std::int32_t(wpOK));
     QCOMPARE(messages.texts,

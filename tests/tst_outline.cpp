@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "framework/Outline.h"
 
 #include <Wisplet/Enums.h>
@@ -56,6 +58,8 @@ class tst_Outline : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
+
     void points_data();
     void points();
     void untouchedTailsLieOnTheirEdge_data();
@@ -71,6 +75,11 @@ private Q_SLOTS:
     void renderedShapes_data();
     void renderedShapes();
 };
+
+void tst_Outline::cleanup()
+{
+    WispletTest::verifyNothingLeft();
+}
 
 void tst_Outline::points_data()
 {

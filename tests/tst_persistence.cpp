@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include <Wisplet/Balloon.h>
 #include <Wisplet/Error.h>
 #include <Wisplet/FormBalloon.h>
@@ -177,7 +179,7 @@ void tst_Persistence::init()
 
 void tst_Persistence::cleanup()
 {
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    WispletTest::verifyNothingLeft();
 }
 
 void tst_Persistence::newControlDefaults_data()
@@ -196,8 +198,8 @@ void tst_Persistence::newControlDefaults_data()
     QTest::newRow("BorderFocus") << QByteArray("BorderFocus") << QVariant(true);
     QTest::newRow("ButtonsCaptions") << QByteArray("ButtonsCaptions")
                                      << QVariant(QStringLiteral("&Ok;&Cancel;&Abort;&Retry;&Ignore;&Yes;&No"));
-    QTest::newRow("Style") << QByteArray("Style") << QVariant(1);
-    QTest::newRow("MoveStyle") << QByteArray("MoveStyle") << QVariant(2);
+    QTest::newRow("Style") << QByteArray("Style") << QVariant(int(Wisplet::wpModal));
+    QTest::newRow("MoveStyle") << QByteArray("MoveStyle") << QVariant(int(Wisplet::wpMoveFollowing));
     QTest::newRow("BalloonDistanceX") << QByteArray("BalloonDistanceX") << QVariant::fromValue(std::int16_t(0));
     QTest::newRow("BalloonDistanceY") << QByteArray("BalloonDistanceY") << QVariant::fromValue(std::int16_t(0));
     for (const QString &key : UrlKeys)
@@ -346,9 +348,9 @@ void tst_Persistence::settersSurviveRoundTrip_data()
     row("BorderFocus", "BorderFocus", false);
     row("ButtonsCaptions empty", "ButtonsCaptions", QString());
     row("ButtonsCaptions non-ASCII", "ButtonsCaptions", QStringLiteral("&S\u00ed;&No;\"\u4e2d\""));
-    row("Style no-full-modal", "Style", 0);
+    row("Style no-full-modal", "Style", int(Wisplet::wpNoFullModal));
     row("Style out of range", "Style", 7);
-    row("MoveStyle manual", "MoveStyle", 0);
+    row("MoveStyle manual", "MoveStyle", int(Wisplet::wpMoveManual));
     row("MoveStyle negative", "MoveStyle", -1);
     row("BalloonDistanceX lowest", "BalloonDistanceX", QVariant::fromValue(std::int16_t(-32768)));
     row("BalloonDistanceY highest", "BalloonDistanceY", QVariant::fromValue(std::int16_t(32767)));

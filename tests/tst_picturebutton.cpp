@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "framework/ButtonMetrics.h"
 #include "framework/PictureButtonGroup.h"
 #include "core/Conversions.h"
@@ -154,7 +156,7 @@ void tst_PictureButton::init()
 
 void tst_PictureButton::cleanup()
 {
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    WispletTest::verifyNothingLeft();
 }
 
 void tst_PictureButton::childrenAndNames()

@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "host/PictureFetcher.h"
 
 #include <Wisplet/Balloon.h>
@@ -348,6 +350,7 @@ void tst_PictureFetch::cleanup()
 {
     m_server->requests.clear();
     m_server->closedByClient = 0;
+    WispletTest::verifyNothingLeft();
 }
 
 void tst_PictureFetch::refused_data()

@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "framework/Placement.h"
 
 #include <Wisplet/Enums.h>
@@ -53,11 +55,18 @@ class tst_Placement : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
+
     void moveToAgent_data();
     void moveToAgent();
     void onAScreenAwayFromTheOrigin_data();
     void onAScreenAwayFromTheOrigin();
 };
+
+void tst_Placement::cleanup()
+{
+    WispletTest::verifyNothingLeft();
+}
 
 void tst_Placement::moveToAgent_data()
 {

@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include <Wisplet/Error.h>
 #include <Wisplet/PropertyBag.h>
 
@@ -112,6 +114,8 @@ class tst_PropertyBag : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
+
     void valueEqualToDefaultIsNotStored_data();
     void valueEqualToDefaultIsNotStored();
     void valueDifferentFromDefaultIsStored_data();
@@ -141,6 +145,11 @@ private Q_SLOTS:
     void loadFromFileErrors_data();
     void loadFromFileErrors();
 };
+
+void tst_PropertyBag::cleanup()
+{
+    WispletTest::verifyNothingLeft();
+}
 
 void tst_PropertyBag::valueEqualToDefaultIsNotStored_data()
 {

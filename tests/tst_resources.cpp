@@ -1,4 +1,8 @@
+#include "TestSupport.h"
+
 #include "resources/Resources.h"
+
+#include <Wisplet/Enums.h>
 
 #include <QColor>
 #include <QImage>
@@ -28,7 +32,6 @@ const QRgb kWhite = bgr(0x00FFFFFF);
 const QRgb kDark = bgr(0x00808780);
 const QRgb kMaskBlue = bgr(0x00FF0000);
 
-enum Face { Flat, Up, Down, Disabled };
 constexpr int kButtonH = 22;
 constexpr int kBulletCell = 12;
 
@@ -53,7 +56,7 @@ QStringList mismatches(const QImage &strip, int faceTop, const QRect &area, QRgb
 struct Line
 {
     const char *name;
-    Face face;
+    ButtonState face;   // the strips hold their faces in this order
     QRect pixels;
     QRgb colour;
 };
@@ -128,6 +131,8 @@ class tst_Resources : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void cleanup();
+
     void sizes_data();
     void sizes();
     void unknownIdsAreNull_data();
@@ -152,6 +157,11 @@ private Q_SLOTS:
     void icons();
 };
 
+void tst_Resources::cleanup()
+{
+    WispletTest::verifyNothingLeft();
+}
+
 void tst_Resources::sizes_data()
 {
     QTest::addColumn<QPixmap>("picture");
@@ -161,7 +171,7 @@ void tst_Resources::sizes_data()
     QTest::newRow("bitmap 101") << Resources::bitmap(101) << QSize(67, 66) << false;
     QTest::newRow("bitmap 102") << Resources::bitmap(102) << QSize(12, 48) << false;
     QTest::newRow("bitmap 103") << Resources::bitmap(103) << QSize(18, 27) << false;
-    for (int id = 11; id <= 14; ++id)
+    for (int id = wpIconCritical; id <= wpIconInformation; ++id)
         QTest::addRow("icon %d", id) << Resources::icon(id) << QSize(32, 32) << true;
     QTest::newRow("marker") << Resources::controlMarker() << QSize(31, 29) << true;
 }
@@ -187,10 +197,10 @@ void tst_Resources::unknownIdsAreNull_data()
     QTest::newRow("bitmap 100") << 100 << true;
     QTest::newRow("bitmap 104") << 104 << true;
     QTest::newRow("bitmap 0") << 0 << true;
-    QTest::newRow("icon id as bitmap") << 11 << true;
+    QTest::newRow("icon id as bitmap") << int(wpIconCritical) << true;
     QTest::newRow("icon 10") << 10 << false;
     QTest::newRow("icon 15") << 15 << false;
-    QTest::newRow("custom icon code") << 80 << false;
+    QTest::newRow("custom icon code") << int(wpIconCustom) << false;
     QTest::newRow("bitmap id as icon") << 101 << false;
 }
 
@@ -471,10 +481,10 @@ void tst_Resources::icons_data()
     QTest::addColumn<QPoint>("glyphAt");
     QTest::addColumn<QColor>("glyph");
 
-    QTest::newRow("critical: red disc, white X") << 11 << QPoint(16, 4) << QColor(Qt::red) << QPoint(16, 16) << QColor(Qt::white);
-    QTest::newRow("question: blue, white ?") << 12 << QPoint(27, 14) << QColor(Qt::blue) << QPoint(17, 22) << QColor(Qt::white);
-    QTest::newRow("exclamation: yellow, black !") << 13 << QPoint(10, 25) << QColor(Qt::yellow) << QPoint(16, 14) << QColor(Qt::black);
-    QTest::newRow("information: blue disc, white i") << 14 << QPoint(16, 4) << QColor(Qt::blue) << QPoint(16, 19) << QColor(Qt::white);
+    QTest::newRow("critical: red disc, white X") << int(wpIconCritical) << QPoint(16, 4) << QColor(Qt::red) << QPoint(16, 16) << QColor(Qt::white);
+    QTest::newRow("question: blue, white ?") << int(wpIconQuestion) << QPoint(27, 14) << QColor(Qt::blue) << QPoint(17, 22) << QColor(Qt::white);
+    QTest::newRow("exclamation: yellow, black !") << int(wpIconExclamation) << QPoint(10, 25) << QColor(Qt::yellow) << QPoint(16, 14) << QColor(Qt::black);
+    QTest::newRow("information: blue disc, white i") << int(wpIconInformation) << QPoint(16, 4) << QColor(Qt::blue) << QPoint(16, 19) << QColor(Qt::white);
 }
 
 void tst_Resources::icons()
@@ -501,7 +511,7 @@ void tst_Resources::icons()
     QCOMPARE(mark.alpha(), 255);
     QVERIFY2(qAbs(mark.lightness() - glyph.lightness()) < 40, qPrintable(mark.name()));
 
-    for (int other = 11; other <= 14; ++other)
+    for (int other = wpIconCritical; other <= wpIconInformation; ++other)
         if (other != id)
             QVERIFY(Resources::icon(other).toImage() != Resources::icon(id).toImage());
 }

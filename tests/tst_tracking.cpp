@@ -11,25 +11,14 @@
 #include <QTimer>
 
 using namespace Wisplet;
-using WispletTest::WhenVisible;
+using WispletTest::FollowNoticedWithinMs;
+using WispletTest::whileMessageUp;
 
 namespace {
-const QString MessageWindow = QStringLiteral("frmBalloon");
-
-// Runs the check while a non-full-modal balloon is up, then ends it with button 0.
-void whileUp(Balloon &balloon, const std::function<void(frmBalloon *)> &check,
-             std::shared_ptr<IAgentCtlCharacter> character = nullptr)
-{
-    balloon.setStyle(wpNoFullModal);
-    WhenVisible answer(MessageWindow, [&check](QWidget *w) {
-        auto *window = static_cast<frmBalloon *>(w);
-        check(window);
-        if (window->isOpen())
-            window->OnButtonClick(0);
-    });
-    balloon.MsgBalloon(QStringLiteral("Here I am"), wpOKOnly, QString(), std::move(character));
-    QVERIFY(answer.done());
-}
+// Checks that nothing happened wait whole periods of the follow timer, and
+// TickMs more so that a tick that is due gets to run.
+constexpr int PollMs = BalloonWindow::PositionPollMs;
+constexpr int TickMs = 100;
 
 class MovableCharacter : public IAgentCtlCharacter
 {
@@ -68,8 +57,7 @@ void tst_Tracking::initTestCase()
 
 void tst_Tracking::cleanup()
 {
-    QTRY_VERIFY(!WispletTest::visibleTopLevel(MessageWindow));
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    WispletTest::verifyNothingLeft();
 }
 
 void tst_Tracking::manualPositionIsABarePoint()
@@ -77,7 +65,7 @@ void tst_Tracking::manualPositionIsABarePoint()
     Balloon balloon;
     balloon.SetManualPosition(100, 200);
     QCOMPARE(basGlobales.gCharacterWidth, std::int16_t(0));
-    whileUp(balloon, [](frmBalloon *w) {
+    whileMessageUp(balloon, [](frmBalloon *w) {
         // Room above: the tail points down at x = 100; the window would cross
         // the left edge (cx 100 < 255 / 2 - 18), so its body starts at the edge.
         QCOMPARE(w->miIndicePos, std::int32_t(wpArrowDownL));
@@ -92,7 +80,7 @@ void tst_Tracking::storedPositionMovesNothingAtOnce()
     Balloon balloon;
     balloon.setMoveStyle(wpMoveManual);
     balloon.SetCharacterPosition(300, 400, 128);
-    whileUp(balloon, [&balloon](frmBalloon *w) {
+    whileMessageUp(balloon, [&balloon](frmBalloon *w) {
         const QPoint before = w->pos();
         balloon.SetCharacterPosition(500, 450, 64);
         QCOMPARE(w->pos(), before);
@@ -118,7 +106,7 @@ void tst_Tracking::hidingStyleHidesAndBringsBack()
     Balloon balloon;
     balloon.setMoveStyle(moveStyle);
     balloon.SetCharacterPosition(300, 400, 128);
-    whileUp(balloon, [&](frmBalloon *w) {
+    whileMessageUp(balloon, [&](frmBalloon *w) {
         const QPoint placed = w->pos();
         balloon.HideBalloonToMove();
         QCOMPARE(w->pos(), hides ? QPoint(-w->width(), -w->height()) : placed);
@@ -138,17 +126,17 @@ void tst_Tracking::followingRePlacesOnlyWhenTheCharacterMoved()
     Balloon balloon;
     balloon.setMoveStyle(wpMoveFollowing);
     auto character = std::make_shared<MovableCharacter>();
-    whileUp(balloon, [&](frmBalloon *w) {
+    whileMessageUp(balloon, [&](frmBalloon *w) {
         QVERIFY(w->positionTimer()->isActive());
-        QCOMPARE(w->positionTimer()->interval(), 800);
+        QCOMPARE(w->positionTimer()->interval(), PollMs);
         // A character that stays put: a window the user dragged stays where it was dropped.
         w->move(w->pos() + QPoint(7, 9));
         const QPoint dropped = w->pos();
-        QTest::qWait(1700);   // two polling periods
+        QTest::qWait(2 * PollMs + TickMs);
         QCOMPARE(w->pos(), dropped);
         // Moved: re-placed at the next tick.
         character->left = 200;
-        QTRY_COMPARE_WITH_TIMEOUT(w->lastSeenPosition(), QPoint(200, 400), 2000);
+        QTRY_COMPARE_WITH_TIMEOUT(w->lastSeenPosition(), QPoint(200, 400), FollowNoticedWithinMs);
         QCOMPARE(w->width(), 255);
         QCOMPARE(w->pos().x(), 136);   // centred: 264 - 255 / 2 = 136.5, halves to even
     }, character);
@@ -162,10 +150,10 @@ void tst_Tracking::characterThatGoesAwayStopsTheFollowing()
     widget->setGeometry(300, 400, 96, 112);
     widget->show();
     WispletTest::MessageRecorder messages;
-    whileUp(balloon, [&](frmBalloon *w) {
+    whileMessageUp(balloon, [&](frmBalloon *w) {
         delete widget;   // the host's character window is destroyed mid-follow
-        QTRY_VERIFY_WITH_TIMEOUT(!w->positionTimer()->isActive(), 2000);
-        QTest::qWait(900);   // one more period: no second report
+        QTRY_VERIFY_WITH_TIMEOUT(!w->positionTimer()->isActive(), FollowNoticedWithinMs);
+        QTest::qWait(PollMs + TickMs);   // one more period: no second report
     }, std::make_shared<WidgetCharacter>(widget));
     QCOMPARE(messages.texts,
              QStringList{QStringLiteral("Error [ControlarPosicion()]: 91 Object variable or With block variable not set")});
@@ -175,7 +163,7 @@ void tst_Tracking::otherStylesDoNotFollow()
 {
     Balloon balloon;
     balloon.setMoveStyle(wpMoveHiding);
-    whileUp(balloon, [&balloon](frmBalloon *w) {
+    whileMessageUp(balloon, [&balloon](frmBalloon *w) {
         QVERIFY(!w->positionTimer()->isActive());
         // The style is read when the window initialises, not later.
         balloon.setMoveStyle(wpMoveFollowing);
@@ -209,7 +197,7 @@ void tst_Tracking::userDragsTheBalloon()
     balloon.setUserMove(userMove);
     balloon.setMoveStyle(wpMoveManual);
     balloon.SetCharacterPosition(300, 400, 128);
-    whileUp(balloon, [&](frmBalloon *w) {
+    whileMessageUp(balloon, [&](frmBalloon *w) {
         QWidget *target = surface.isEmpty() ? static_cast<QWidget *>(w) : w->findChild<QWidget *>(surface);
         QVERIFY(target);
         const QPoint start = w->pos();

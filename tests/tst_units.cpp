@@ -1,3 +1,5 @@
+#include "TestSupport.h"
+
 #include "core/Conversions.h"
 #include "host/Units.h"
 
@@ -14,12 +16,19 @@ class tst_Units : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup();
+
     void roundHalfEven_data();
     void roundHalfEven();
     void toInt16_data();
     void toInt16();
     void twipsPerPixelFollowsTheScreen();
 };
+
+void tst_Units::cleanup()
+{
+    WispletTest::verifyNothingLeft();
+}
 
 void tst_Units::roundHalfEven_data()
 {

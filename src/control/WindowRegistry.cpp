@@ -4,6 +4,16 @@
 
 namespace Wisplet {
 
+std::vector<std::int32_t> WindowRegistry::kinds() const
+{
+    std::vector<std::int32_t> result;
+    for (const auto &[kind, window] : m_windows) {
+        if (window)
+            result.push_back(kind);
+    }
+    return result;
+}
+
 LifecycleWindow *WindowRegistry::find(std::int32_t kind) const
 {
     const auto it = m_windows.find(kind);

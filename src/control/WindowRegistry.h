@@ -6,6 +6,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace Wisplet {
 
@@ -35,6 +36,9 @@ public:
         // The slot of W::Kind only ever holds a W.
         return std::static_pointer_cast<W>(slot);
     }
+
+    /*! The kinds that have a window now. */
+    std::vector<std::int32_t> kinds() const;
 
     /*! The live window of \a kind, or nullptr. */
     LifecycleWindow *find(std::int32_t kind) const;

@@ -1,15 +1,8 @@
 #include "OnScreenSupport.h"
 
-#include "TestSupport.h"
-
-#include <Wisplet/Balloon.h>
-
-#include "windows/frmBalloon.h"
-
-#include <QApplication>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QTest>
 #include <QWindow>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -274,37 +267,6 @@ QPoint bareSurfacePoint(const QWidget *balloon)
             if (bare(QPoint(x, y)))
                 return QPoint(x, y);
     return QPoint(-1, -1);
-}
-
-std::int32_t whileMessageUp(Wisplet::Balloon &balloon, const std::function<void(Wisplet::frmBalloon *)> &check,
-                            std::shared_ptr<Wisplet::IAgentCtlCharacter> character, const QString &title)
-{
-    balloon.setStyle(Wisplet::wpNoFullModal);
-    WhenVisible answer(QStringLiteral("frmBalloon"), [&check](QWidget *w) {
-        auto *window = static_cast<Wisplet::frmBalloon *>(w);
-        [&] {
-            QVERIFY(QTest::qWaitForWindowExposed(window));
-            check(window);
-        }();
-        if (window->isOpen())
-            window->OnButtonClick(0);
-    });
-    const std::int32_t result = balloon.MsgBalloon(QStringLiteral("Here I am, pointing at you."), Wisplet::wpOKOnly,
-                                                   title, std::move(character));
-    if (!answer.done())
-        QTest::qFail("the message balloon never showed", __FILE__, __LINE__);
-    return result;
-}
-
-QWidgetList visibleTopLevels()
-{
-    QWidgetList visible;
-    const auto widgets = QApplication::topLevelWidgets();
-    for (QWidget *w : widgets) {
-        if (w->isVisible())
-            visible.append(w);
-    }
-    return visible;
 }
 
 } // namespace WispletTest

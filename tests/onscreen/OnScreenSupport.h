@@ -2,10 +2,9 @@
 
 // Fixtures of the on-screen suites: a second X client that sends real input
 // through XTest and sees windows as another program does, a solid normal
-// window, a recorder of the presses a window receives, and a helper that
-// runs a check while a message balloon is up.
-
-#include <Wisplet/Character.h>
+// window, a recorder of the presses a window receives, and screen reads.
+// What the offscreen suites share too (running a check while a message
+// balloon is up, the window look-ups, the cleanup check) is in TestSupport.h.
 
 #include <QColor>
 #include <QImage>
@@ -15,16 +14,9 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
-#include <functional>
-#include <memory>
 
 struct xcb_connection_t;
 class QWindow;
-
-namespace Wisplet {
-class Balloon;
-class frmBalloon;
-}
 
 namespace WispletTest {
 
@@ -102,15 +94,5 @@ QImage screenShot(const QRect &global);
 /*! A pixel of the balloon's bare surface (inside the outline, on no child),
     a few pixels in from every edge of the shape. */
 QPoint bareSurfacePoint(const QWidget *balloon);
-
-/*! Shows a non-full-modal message balloon, runs \a check once it is exposed
-    on screen, then ends it with its first button unless the check ended it.
-    Returns what MsgBalloon returned. */
-std::int32_t whileMessageUp(Wisplet::Balloon &balloon, const std::function<void(Wisplet::frmBalloon *)> &check,
-                            std::shared_ptr<Wisplet::IAgentCtlCharacter> character = nullptr,
-                            const QString &title = QString());
-
-/*! The visible top-level widgets (none should outlive a test). */
-QWidgetList visibleTopLevels();
 
 } // namespace WispletTest

@@ -1,8 +1,8 @@
 #include "OnScreenSupport.h"
+#include "TestSupport.h"
 
 #include <Wisplet/Balloon.h>
 
-#include "control/Globals_p.h"
 #include "framework/PictureButtonGroup.h"
 #include "host/WindowSystem.h"
 #include "windows/frmBalloon.h"
@@ -60,8 +60,7 @@ void tst_Activation::init()
 void tst_Activation::cleanup()
 {
     m_host.reset();
-    QTRY_VERIFY(visibleTopLevels().isEmpty());
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    verifyNothingLeft();
 }
 
 void tst_Activation::tipStyleShowLeavesTheFocusWithTheHost()

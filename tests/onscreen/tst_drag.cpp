@@ -1,8 +1,8 @@
 #include "OnScreenSupport.h"
+#include "TestSupport.h"
 
 #include <Wisplet/Balloon.h>
 
-#include "control/Globals_p.h"
 #include "windows/frmBalloon.h"
 
 #include <QScreen>
@@ -41,8 +41,7 @@ private:
 void tst_Drag::cleanup()
 {
     m_x.releaseButtons();
-    QTRY_VERIFY(visibleTopLevels().isEmpty());
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    verifyNothingLeft();
 }
 
 void tst_Drag::userDragsTheBalloon_data()

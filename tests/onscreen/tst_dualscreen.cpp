@@ -1,4 +1,5 @@
 #include "OnScreenSupport.h"
+#include "TestSupport.h"
 
 #include <Wisplet/Balloon.h>
 
@@ -42,8 +43,7 @@ void tst_DualScreen::initTestCase()
 
 void tst_DualScreen::cleanup()
 {
-    QTRY_VERIFY(visibleTopLevels().isEmpty());
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    verifyNothingLeft();
 }
 
 void tst_DualScreen::balloonStaysOnTheCharactersMonitor_data()

@@ -4,7 +4,6 @@
 #include <Wisplet/Balloon.h>
 #include <Wisplet/Character.h>
 
-#include "control/Globals_p.h"
 #include "windows/frmBalloon.h"
 
 #include <QScreen>
@@ -16,11 +15,6 @@ using namespace Wisplet;
 using namespace WispletTest;
 
 namespace {
-// Keep in step with the position timer of BalloonWindow: a moved character
-// is noticed within one period. The margin is for the window system.
-constexpr int FollowPeriodMs = 800;
-constexpr int MarginMs = 1200;
-
 const QColor CharacterColour(0xc0, 0x50, 0x30);
 
 enum Kind { Widget, X11Window };
@@ -112,8 +106,7 @@ private:
 
 void tst_Following::cleanup()
 {
-    QTRY_VERIFY(visibleTopLevels().isEmpty());
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    verifyNothingLeft();
 }
 
 void tst_Following::balloonFollowsTheCharacter_data()
@@ -142,7 +135,7 @@ void tst_Following::balloonFollowsTheCharacter()
             const QRect moved = window.onScreen().translated(offset);
             window.move(moved.topLeft());
             QTRY_COMPARE(window.onScreen(), moved);
-            QTRY_COMPARE_WITH_TIMEOUT(placementFault(w, moved, m_x), QString(), FollowPeriodMs + MarginMs);
+            QTRY_COMPARE_WITH_TIMEOUT(placementFault(w, moved, m_x), QString(), FollowNoticedWithinMs);
         }
     }, window.character);
 }
@@ -171,7 +164,7 @@ void tst_Following::characterLostMidFollowStopsTheTimer()
         QVERIFY(w->positionTimer()->isActive());
         const QPoint placed = m_x.positionOf(std::uint32_t(w->winId()));
         window.lose(Loss(loss));
-        QTRY_VERIFY_WITH_TIMEOUT(!w->positionTimer()->isActive(), FollowPeriodMs + MarginMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->positionTimer()->isActive(), FollowNoticedWithinMs);
         // The balloon stays where it was, up for the user to answer.
         QVERIFY(w->isVisible());
         QCOMPARE(m_x.positionOf(std::uint32_t(w->winId())), placed);

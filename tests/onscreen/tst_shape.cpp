@@ -1,4 +1,5 @@
 #include "OnScreenSupport.h"
+#include "TestSupport.h"
 
 #include <Wisplet/Balloon.h>
 
@@ -111,8 +112,7 @@ void tst_Shape::init()
 void tst_Shape::cleanup()
 {
     m_x.releaseButtons();
-    QTRY_VERIFY(visibleTopLevels().isEmpty());
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    verifyNothingLeft();
 }
 
 void tst_Shape::shapeOnScreen_data()
