@@ -52,7 +52,7 @@ protected:
 
     void setOutlineSize(int W, int H);
     void setColours(const QColor &background, const QColor &border);
-    /*! Starts the 800 ms position timer when the move style is following; it
+    /*! Starts the position timer (PositionPollMs) when the move style is following; it
         rests while the window is hidden, until a failure or the close ends it. */
     void startFollowingIfWanted();
     /*! A press on \a widget drags the window, as on its bare surface. */
