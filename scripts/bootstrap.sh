@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests, the demo and the tools
-# need. Safe to run again: it installs only what is missing.
+# use, on Debian 12. Safe to run again: it installs only what is missing.
+# Each package is here for something in the tree; what a listed package brings
+# along for itself (Qt's GL and Vulkan headers, its runtime libraries) is not.
 set -euo pipefail
 
 packages=(
+    # Compiler with its sanitizer runtimes, CMake and Ninja (CMakePresets.json),
+    # and pkg-config, which finds xcb and xcb-xtest.
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
-    libgl-dev libvulkan-dev libxkbcommon-dev
-    libxcb1-dev libxcb-xtest0-dev libx11-xcb-dev
-    libqt6network6 qt6-qpa-plugins
+    # Qt 6 Core, Gui, Widgets, Network and Test; moc and rcc (AUTOMOC, AUTORCC);
+    # the offscreen platform of the suites and the xcb one of the demo and the
+    # on-screen suites.
+    qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
+    # xcb: reads of another program's window (src/host); xcb-xtest: the
+    # on-screen suites' pointer and keyboard (tests/onscreen).
+    libxcb1-dev libxcb-xtest0-dev
+    # Google Benchmark for bench/.
     libbenchmark-dev
-    xvfb xauth openbox x11-utils x11-xserver-utils xdotool imagemagick
+    # scripts/with-display.sh: the private X server and its window manager;
+    # xprop (x11-utils) sees the manager start, xrandr and xsetroot
+    # (x11-xserver-utils) lay out two monitors and paint the desktop.
+    xvfb openbox x11-utils x11-xserver-utils
+    # The font the offscreen suites and benchmarks draw text with (QT_QPA_FONTDIR).
     fonts-dejavu-core
 )
 

@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the offscreen suites,
-# then the on-screen suites on a private X display with a window manager.
+# the on-screen suites on a private X display with a window manager, then the
+# offscreen suites again in the sanitizer build, so that every change is also
+# checked for memory faults, leaks and undefined behaviour.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bash scripts/bootstrap.sh
-cmake --preset default
-cmake --build --preset default
-ctest --preset default -LE onscreen -j "$(nproc)"
-bash scripts/with-display.sh ctest --preset default -L 'onscreen$'
-bash scripts/with-display.sh --dual ctest --preset default -L onscreen-dual
+
+# The test presets leave the number of parallel suites to ctest, which reads it here.
+export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+
+cmake --workflow --preset default   # configure, build, offscreen suites
+bash scripts/with-display.sh ctest --preset onscreen
+bash scripts/with-display.sh --dual ctest --preset onscreen-dual
+cmake --workflow --preset asan      # the same under AddressSanitizer and UndefinedBehaviorSanitizer

@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Runs a command on a private X display: Xvfb plus the openbox window manager,
-# both stopped by process id when the command ends.
+# both stopped by process id when the command ends. The command's exit code
+# is the script's.
 #   scripts/with-display.sh [--dual] COMMAND...
 # --dual shows two 1024x768 monitors side by side (RandR monitors on one
 # 2048x768 screen; Xvfb lays Xinerama screens on top of each other).
+# The command sees the display in DISPLAY and in WISPLET_PRIVATE_DISPLAY,
+# which the on-screen suites require before they move the pointer.
 set -euo pipefail
 
 screens=(-screen 0 1280x800x24)
@@ -13,33 +16,39 @@ if [ "${1:-}" = "--dual" ]; then
     dual=1
     shift
 fi
-
-display=""
-for n in $(seq 90 150); do
-    if [ ! -e "/tmp/.X${n}-lock" ] && [ ! -e "/tmp/.X11-unix/X${n}" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "with-display: no free display number" >&2; exit 1; }
+[ $# -gt 0 ] || { echo "usage: with-display.sh [--dual] COMMAND..." >&2; exit 2; }
 
 logdir=$(mktemp -d)
-Xvfb "$display" "${screens[@]}" -nolisten tcp -noreset >"$logdir/xvfb.log" 2>&1 &
-xvfb_pid=$!
+xvfb_pid=""
 wm_pid=""
 cleanup() {
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
+    if [ -n "$wm_pid" ]; then
+        kill "$wm_pid" 2>/dev/null || true
+        wait "$wm_pid" 2>/dev/null || true
+    fi
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
     rm -rf "$logdir"
 }
 trap cleanup EXIT
 
-for _ in $(seq 1 100); do
-    DISPLAY="$display" xdpyinfo >/dev/null 2>&1 && break
-    kill -0 "$xvfb_pid" 2>/dev/null || { cat "$logdir/xvfb.log" >&2; exit 1; }
-    sleep 0.1
-done
+# Xvfb takes the first free display itself and writes its number once it
+# accepts connections: no guessing from lock files, no race with another
+# server starting at the same time, no polling until it is up.
+mkfifo "$logdir/displayfd"
+Xvfb -displayfd 3 "${screens[@]}" -nolisten tcp -noreset \
+    3>"$logdir/displayfd" >"$logdir/xvfb.log" 2>&1 &
+xvfb_pid=$!
+number=""
+read -r -t 30 number <"$logdir/displayfd" || true
+if [ -z "$number" ]; then
+    echo "with-display: Xvfb did not start" >&2
+    cat "$logdir/xvfb.log" >&2
+    exit 1
+fi
+display=":$number"
 
 if [ -n "$dual" ]; then
     # The first monitor takes over the screen's one output, the second has none.
@@ -55,9 +64,10 @@ wm_pid=$!
 # The window manager is ready once it owns the EWMH check window.
 for _ in $(seq 1 100); do
     DISPLAY="$display" xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    kill -0 "$wm_pid" 2>/dev/null || { cat "$logdir/openbox.log" >&2; exit 1; }
     sleep 0.1
 done
 
 status=0
-DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@" || status=$?
+DISPLAY="$display" WISPLET_PRIVATE_DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@" || status=$?
 exit $status

@@ -713,7 +713,7 @@ QStringList *capturedLog = nullptr;
 QtMessageHandler previousHandler = nullptr;
 void captureFetchLog(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (capturedLog && context.category && qstrcmp(context.category, "wisplet.host.fetch") == 0)
+    if (capturedLog && context.category && qstrcmp(context.category, "wisplet.fetch") == 0)
         capturedLog->append(message);
     else if (previousHandler)
         previousHandler(type, context, message);
@@ -725,7 +725,7 @@ void tst_PictureFetch::logsHideSecrets()
     QStringList log;
     capturedLog = &log;
     previousHandler = qInstallMessageHandler(captureFetchLog);
-    QLoggingCategory::setFilterRules(QStringLiteral("wisplet.host.fetch.debug=true"));
+    QLoggingCategory::setFilterRules(QStringLiteral("wisplet.fetch.debug=true"));
     auto restore = qScopeGuard([] {
         QLoggingCategory::setFilterRules(QString());
         qInstallMessageHandler(previousHandler);

@@ -1,5 +1,7 @@
 #include "host/PictureFetcher.h"
 
+#include "host/Logging_p.h"
+
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -16,8 +18,6 @@
 namespace Wisplet {
 
 namespace {
-
-Q_LOGGING_CATEGORY(lcFetch, "wisplet.host.fetch", QtWarningMsg)
 
 constexpr int MaxRedirects = 5;
 constexpr qsizetype MaxLoggedLength = 160;

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace Wisplet {
+
+// The control's category: calls, properties and persistence.
+Q_DECLARE_LOGGING_CATEGORY(lcControl)
+
+} // namespace Wisplet

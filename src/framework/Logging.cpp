@@ -1,0 +1,8 @@
+#include "framework/Logging_p.h"
+
+namespace Wisplet {
+
+// Warnings and worse by default; QT_LOGGING_RULES turns on the rest.
+Q_LOGGING_CATEGORY(lcFramework, "wisplet.framework", QtWarningMsg)
+
+} // namespace Wisplet

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QLoggingCategory>
+
+namespace Wisplet {
+
+// The balloon windows' category.
+Q_DECLARE_LOGGING_CATEGORY(lcWindows)
+
+} // namespace Wisplet
