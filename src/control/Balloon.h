@@ -112,6 +112,8 @@ public:
 
     /*! \brief Restores every shared default and this control's Style, without change notifications. */
     void ResetProperties();
+    /*! \brief Shows the component's About box modally; returns when it is closed. */
+    void About();
     /*! \brief Loads stored properties; throws Wisplet::Error and changes nothing when \a bag is not acceptable. */
     void ReadProperties(const PropertyBag &bag);
     /*! \brief Saves every persisted property in the published order. */
