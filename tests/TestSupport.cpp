@@ -156,3 +156,98 @@ bool WhenVisible::done() const
 }
 
 } // namespace WispletTest
+
+// Loopback HTTP server
+
+#include <QTcpSocket>
+#include <QUrl>
+#include <algorithm>
+
+namespace WispletTest {
+
+namespace {
+constexpr qsizetype MaxRequestHead = 64 * 1024;
+}
+
+LoopbackHttpServer::LoopbackHttpServer()
+{
+    m_server.listen(QHostAddress::LocalHost, 0);
+    connect(&m_server, &QTcpServer::newConnection, this, &LoopbackHttpServer::accept);
+}
+
+bool LoopbackHttpServer::isListening() const
+{
+    return m_server.isListening();
+}
+
+QString LoopbackHttpServer::url(const QString &path) const
+{
+    return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
+}
+
+void LoopbackHttpServer::on(const QString &path, Handler handler)
+{
+    m_handlers.insert(path, std::move(handler));
+}
+
+int LoopbackHttpServer::requestsFor(const QString &prefix) const
+{
+    return int(std::count_if(requests.cbegin(), requests.cend(),
+                             [&prefix](const QString &path) { return path.startsWith(prefix); }));
+}
+
+void LoopbackHttpServer::respond(QTcpSocket *socket, int status, const QByteArray &body, const QByteArray &headers,
+                                 bool withLength)
+{
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nConnection: close\r\n" + headers;
+    if (withLength)
+        head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
+    socket->write(head + "\r\n" + body);
+    closeFromServer(socket);
+}
+
+void LoopbackHttpServer::closeFromServer(QTcpSocket *socket)
+{
+    socket->setProperty("closedByServer", true);
+    socket->disconnectFromHost();
+}
+
+void LoopbackHttpServer::accept()
+{
+    while (QTcpSocket *socket = m_server.nextPendingConnection()) {
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            if (!socket->property("closedByServer").toBool())
+                ++closedByClient;
+            socket->deleteLater();
+        });
+    }
+}
+
+void LoopbackHttpServer::read(QTcpSocket *socket)
+{
+    if (socket->property("answered").toBool())
+        return;
+    QByteArray head = socket->property("head").toByteArray() + socket->readAll();
+    socket->setProperty("head", head);
+    if (head.size() > MaxRequestHead) {
+        socket->abort();
+        return;
+    }
+    if (!head.contains("\r\n\r\n"))
+        return;
+    socket->setProperty("answered", true);
+    const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
+    const QString target = requestLine.size() > 1 ? QString::fromLatin1(requestLine.at(1)) : QString();
+    requests.append(target);
+    const QString path = QUrl(target).path();
+    for (auto it = m_handlers.cbegin(); it != m_handlers.cend(); ++it) {
+        if (path == it.key() || (it.key().endsWith(QLatin1Char('/')) && path.startsWith(it.key()))) {
+            it.value()(socket, path);
+            return;
+        }
+    }
+    respond(socket, 404, "no such route");
+}
+
+} // namespace WispletTest

@@ -93,3 +93,50 @@ void clickButton(QWidget *window, int index);
 QWidget *visibleTopLevel(const QString &objectName);
 
 } // namespace WispletTest
+
+// Loopback HTTP server, for suites that fetch over a real socket.
+
+#include <QHash>
+#include <QObject>
+#include <QTcpServer>
+
+class QTcpSocket;
+
+namespace WispletTest {
+
+/*! A one-request-per-connection HTTP/1.1 server on 127.0.0.1. Each path
+    (or path prefix ending in '/') has a handler that decides how to answer;
+    any other path gets 404. */
+class LoopbackHttpServer : public QObject
+{
+    Q_OBJECT
+public:
+    using Handler = std::function<void(QTcpSocket *socket, const QString &path)>;
+
+    LoopbackHttpServer();
+
+    bool isListening() const;
+    /*! The full URL of \a path on this server. */
+    QString url(const QString &path) const;
+    void on(const QString &path, Handler handler);
+    /*! Requests so far whose target starts with \a prefix. */
+    int requestsFor(const QString &prefix) const;
+
+    /*! Answers with \a status and \a body, then closes from the server side. */
+    static void respond(QTcpSocket *socket, int status, const QByteArray &body,
+                        const QByteArray &headers = QByteArray(), bool withLength = true);
+    /*! Closes \a socket so that it does not count in closedByClient. */
+    static void closeFromServer(QTcpSocket *socket);
+
+    QStringList requests;       // request targets, in arrival order
+    int closedByClient = 0;     // connections the client gave up on
+
+private:
+    void accept();
+    void read(QTcpSocket *socket);
+
+    QTcpServer m_server;
+    QHash<QString, Handler> m_handlers;
+};
+
+} // namespace WispletTest

@@ -13,10 +13,13 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <limits>
 
 using Wisplet::Balloon;
 using Wisplet::Error;
@@ -57,6 +60,32 @@ QPixmap translucentPicture()
     image.setPixel(0, 1, qRgba(0, 0, 0, 0));
     image.setPixel(1, 1, qRgba(1, 2, 3, 255));
     return QPixmap::fromImage(image);
+}
+
+// Every pixel a random colour and alpha: the largest PNG a picture of this size makes.
+QPixmap noisePicture(const QSize &size, quint32 seed)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    QRandomGenerator random(seed);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        random.generate(line, line + size.width());
+    }
+    return QPixmap::fromImage(image);
+}
+
+QFont fontOfPoints(double points)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(points);
+    return font;
+}
+
+QFont fontOfPixels(int pixels)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(pixels);
+    return font;
 }
 
 QImage pixels(const QPixmap &picture)
@@ -157,6 +186,8 @@ private Q_SLOTS:
     void roundTripGivesTheSameDocument();
     void settersSurviveRoundTrip_data();
     void settersSurviveRoundTrip();
+    void roundTripAtTheExtremes_data();
+    void roundTripAtTheExtremes();
     void loadIsSilentAndStartsNoDownload();
     void badBagChangesNothing_data();
     void badBagChangesNothing();
@@ -378,6 +409,87 @@ void tst_Persistence::settersSurviveRoundTrip()
     const QVariant loaded = balloon.property(property.constData());
     QCOMPARE(loaded.typeId(), value.typeId());
     QVERIFY2(sameProperty(loaded, value), property.constData());
+}
+
+void tst_Persistence::roundTripAtTheExtremes_data()
+{
+    // Values set over changeEverything(), so that every property differs from
+    // what a fresh control starts with.
+    QTest::addColumn<QVariantMap>("values");
+
+    const auto int16 = [](std::int16_t value) { return QVariant::fromValue(value); };
+    const QStringList pictures{QStringLiteral("ButtonPicture"), QStringLiteral("OptionPicture"), QStringLiteral("SuggestPicture"),
+                               QStringLiteral("IconPicture"), QStringLiteral("LinkMouseIcon")};
+    const QStringList strings = QStringList{QStringLiteral("ButtonsCaptions")} + UrlKeys;
+
+    QVariantMap empty;
+    for (const QString &key : strings)
+        empty.insert(key, QString());
+    QTest::newRow("empty strings") << empty;
+
+    // Relative URLs: the fetcher refuses them at once, so the test stays off the network.
+    QVariantMap huge;
+    for (const QString &key : strings)
+        huge.insert(key, QStringLiteral("pictures/") + QString(1 << 20, QChar(0x4e2d)) + key);
+    QTest::newRow("huge strings") << huge;
+
+    constexpr auto low32 = std::numeric_limits<std::int32_t>::min();
+    constexpr auto high32 = std::numeric_limits<std::int32_t>::max();
+    QTest::newRow("lowest integers") << QVariantMap{
+        {QStringLiteral("BalloonWidth"), low32}, {QStringLiteral("Style"), low32}, {QStringLiteral("MoveStyle"), low32},
+        {QStringLiteral("BalloonDistanceX"), int16(-32768)}, {QStringLiteral("BalloonDistanceY"), int16(-32768)}};
+    QTest::newRow("highest integers") << QVariantMap{
+        {QStringLiteral("BalloonWidth"), high32}, {QStringLiteral("Style"), high32}, {QStringLiteral("MoveStyle"), high32},
+        {QStringLiteral("BalloonDistanceX"), int16(32767)}, {QStringLiteral("BalloonDistanceY"), int16(32767)}};
+    QTest::newRow("system colours") << QVariantMap{
+        {QStringLiteral("ForeColor"), 0x80000000u}, {QStringLiteral("BackColor"), 0x8000000Fu},
+        {QStringLiteral("TextBoxBColor"), 0x80000018u}, {QStringLiteral("LineColor"), 0x80000010u},
+        {QStringLiteral("BorderColor"), 0xFFFFFFFFu}, {QStringLiteral("MaskColor"), 0x80000005u}};
+
+    // Fonts are not capped: they come back as they were set.
+    QTest::newRow("font of 3000 points") << QVariantMap{{QStringLiteral("Font"), fontOfPoints(3000)}};
+    QTest::newRow("font of 5000 pixels") << QVariantMap{{QStringLiteral("Font"), fontOfPixels(5000)}};
+    QTest::newRow("font size to its last digit") << QVariantMap{{QStringLiteral("Font"), fontOfPoints(10.0 / 3)}};
+    QTest::newRow("font with a 2000-character family") << QVariantMap{
+        {QStringLiteral("Font"), QFont(QStringLiteral("Wisplet Family ").repeated(134).left(2000), 12)}};
+
+    QVariantMap noPictures;
+    for (const QString &key : pictures)
+        noPictures.insert(key, QPixmap());
+    QTest::newRow("empty pictures") << noPictures;
+    // 1024 x 1024 is the shared picture limit; five of them in noise are the largest document a control writes.
+    QVariantMap atTheLimit;
+    for (const QString &key : pictures)
+        atTheLimit.insert(key, noisePicture(QSize(1024, 1024), quint32(atTheLimit.size() + 1)));
+    QTest::newRow("pictures at the pixel limit") << atTheLimit;
+}
+
+void tst_Persistence::roundTripAtTheExtremes()
+{
+    QFETCH(QVariantMap, values);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("host-document.json"));
+    QVariantMap expected;
+    {
+        Balloon balloon;
+        changeEverything(balloon);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            QVERIFY2(balloon.setProperty(it.key().toLatin1().constData(), it.value()), qPrintable(it.key()));
+        for (const QString &key : SavedKeys)
+            expected.insert(key, balloon.property(key.toLatin1().constData()));
+        saved(balloon).saveToFile(path);
+    }
+    basGlobales.gIconPicture = QPixmap();   // the one setting a new control keeps
+
+    Balloon balloon;
+    balloon.ReadProperties(PropertyBag::loadFromFile(path));
+    for (const QString &key : SavedKeys) {
+        const QVariant loaded = balloon.property(key.toLatin1().constData());
+        QCOMPARE(loaded.typeId(), expected.value(key).typeId());
+        QVERIFY2(sameProperty(loaded, expected.value(key)), qPrintable(key));
+    }
 }
 
 void tst_Persistence::loadIsSilentAndStartsNoDownload()

@@ -3,27 +3,27 @@
 #include "host/PictureFetcher.h"
 
 #include <Wisplet/Balloon.h>
+#include <Wisplet/PropertyBag.h>
 
 #include <QBuffer>
 #include <QFile>
 #include <QHash>
+#include <QImageReader>
 #include <QLoggingCategory>
 #include <QNetworkProxy>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QSignalSpy>
-#include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <algorithm>
-#include <functional>
 #include <memory>
 
 using Wisplet::PictureFetcher;
+using WispletTest::LoopbackHttpServer;
 
 namespace {
 
@@ -121,93 +121,6 @@ bool drainThrough(PictureFetcher &fetcher)
     return QTest::qWaitFor([&done] { return !done.isEmpty(); }, 5000);
 }
 
-/*! A one-request-per-connection HTTP/1.1 server on 127.0.0.1. Each path
-    (or path prefix ending in '/') has a handler that decides how to answer. */
-class TestServer : public QObject
-{
-    Q_OBJECT
-public:
-    using Handler = std::function<void(QTcpSocket *socket, const QString &path)>;
-
-    TestServer()
-    {
-        m_server.listen(QHostAddress::LocalHost, 0);
-        connect(&m_server, &QTcpServer::newConnection, this, &TestServer::accept);
-    }
-
-    bool isListening() const { return m_server.isListening(); }
-    QString url(const QString &path) const
-    {
-        return QStringLiteral("http://127.0.0.1:%1%2").arg(m_server.serverPort()).arg(path);
-    }
-    void on(const QString &path, Handler handler) { m_handlers.insert(path, std::move(handler)); }
-    int requestsFor(const QString &prefix) const
-    {
-        return int(std::count_if(requests.cbegin(), requests.cend(),
-                                 [&prefix](const QString &path) { return path.startsWith(prefix); }));
-    }
-
-    static void respond(QTcpSocket *socket, int status, const QByteArray &body,
-                        const QByteArray &headers = QByteArray(), bool withLength = true)
-    {
-        QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " Status\r\nConnection: close\r\n" + headers;
-        if (withLength)
-            head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-        socket->write(head + "\r\n" + body);
-        closeFromServer(socket);
-    }
-    static void closeFromServer(QTcpSocket *socket)
-    {
-        socket->setProperty("closedByServer", true);
-        socket->disconnectFromHost();
-    }
-
-    QStringList requests;       // request targets, in arrival order
-    int closedByClient = 0;     // connections the client gave up on
-
-private:
-    void accept()
-    {
-        while (QTcpSocket *socket = m_server.nextPendingConnection()) {
-            connect(socket, &QTcpSocket::readyRead, this, [this, socket] { read(socket); });
-            connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-                if (!socket->property("closedByServer").toBool())
-                    ++closedByClient;
-                socket->deleteLater();
-            });
-        }
-    }
-
-    void read(QTcpSocket *socket)
-    {
-        if (socket->property("answered").toBool())
-            return;
-        QByteArray head = socket->property("head").toByteArray() + socket->readAll();
-        socket->setProperty("head", head);
-        if (head.size() > 64 * 1024) {
-            socket->abort();
-            return;
-        }
-        if (!head.contains("\r\n\r\n"))
-            return;
-        socket->setProperty("answered", true);
-        const QList<QByteArray> requestLine = head.left(head.indexOf("\r\n")).split(' ');
-        const QString target = requestLine.size() > 1 ? QString::fromLatin1(requestLine.at(1)) : QString();
-        requests.append(target);
-        const QString path = QUrl(target).path();
-        for (auto it = m_handlers.cbegin(); it != m_handlers.cend(); ++it) {
-            if (path == it.key() || (it.key().endsWith(QLatin1Char('/')) && path.startsWith(it.key()))) {
-                it.value()(socket, path);
-                return;
-            }
-        }
-        respond(socket, 404, "no such route");
-    }
-
-    QTcpServer m_server;
-    QHash<QString, Handler> m_handlers;
-};
-
 } // namespace
 
 class tst_PictureFetch : public QObject
@@ -228,6 +141,8 @@ private Q_SLOTS:
     void endlessBodyIsCutOff();
     void decodeLimits_data();
     void decodeLimits();
+    void pictureLimitIsTheDocumentLimit_data();
+    void pictureLimitIsTheDocumentLimit();
     void redirects_data();
     void redirects();
     void localSources_data();
@@ -244,7 +159,7 @@ private Q_SLOTS:
 private:
     void addPictureRoute(const QString &path, const QByteArray &body);
 
-    std::unique_ptr<TestServer> m_server;
+    std::unique_ptr<LoopbackHttpServer> m_server;
     QTemporaryDir m_dir;
     QImage m_good;
     QByteArray m_goodPng;
@@ -275,30 +190,30 @@ void tst_PictureFetch::initTestCase()
     text.write("not a picture, whatever the name says");
     text.close();
 
-    m_server = std::make_unique<TestServer>();
+    m_server = std::make_unique<LoopbackHttpServer>();
     QVERIFY(m_server->isListening());
-    TestServer *server = m_server.get();
+    LoopbackHttpServer *server = m_server.get();
 
     addPictureRoute(QStringLiteral("/good.png"), m_goodPng);
     addPictureRoute(QStringLiteral("/other.png"), m_otherPng);
     addPictureRoute(QStringLiteral("/bomb.png"), declaringPng(30000, 30000));
     server->on(QStringLiteral("/good-unsized.png"), [this](QTcpSocket *socket, const QString &) {
-        TestServer::respond(socket, 200, m_goodPng, "Content-Type: image/png\r\n", false);
+        LoopbackHttpServer::respond(socket, 200, m_goodPng, "Content-Type: image/png\r\n", false);
     });
     server->on(QStringLiteral("/missing"), [](QTcpSocket *socket, const QString &) {
-        TestServer::respond(socket, 404, "not here");
+        LoopbackHttpServer::respond(socket, 404, "not here");
     });
     server->on(QStringLiteral("/error-with-picture.png"), [this](QTcpSocket *socket, const QString &) {
-        TestServer::respond(socket, 500, m_goodPng, "Content-Type: image/png\r\n");
+        LoopbackHttpServer::respond(socket, 500, m_goodPng, "Content-Type: image/png\r\n");
     });
     server->on(QStringLiteral("/text"), [](QTcpSocket *socket, const QString &) {
-        TestServer::respond(socket, 200, "hello, no picture here", "Content-Type: text/plain\r\n");
+        LoopbackHttpServer::respond(socket, 200, "hello, no picture here", "Content-Type: text/plain\r\n");
     });
     server->on(QStringLiteral("/empty"), [](QTcpSocket *socket, const QString &) {
-        TestServer::respond(socket, 200, QByteArray(), "Content-Type: image/png\r\n");
+        LoopbackHttpServer::respond(socket, 200, QByteArray(), "Content-Type: image/png\r\n");
     });
     server->on(QStringLiteral("/vector.svg"), [](QTcpSocket *socket, const QString &) {
-        TestServer::respond(socket, 200,
+        LoopbackHttpServer::respond(socket, 200,
                             "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'><rect width='8' height='8'/></svg>",
                             "Content-Type: image/svg+xml\r\n");
     });
@@ -321,28 +236,28 @@ void tst_PictureFetch::initTestCase()
             socket->write("x");
             if (++sent == 200) {
                 timer->stop();
-                TestServer::closeFromServer(socket);
+                LoopbackHttpServer::closeFromServer(socket);
             }
         });
         timer->start(50);
     });
     server->on(QStringLiteral("/redirect-good"), [](QTcpSocket *socket, const QString &) {
-        TestServer::respond(socket, 302, QByteArray(), "Location: /good.png\r\n");
+        LoopbackHttpServer::respond(socket, 302, QByteArray(), "Location: /good.png\r\n");
     });
     server->on(QStringLiteral("/redirect-file"), [this](QTcpSocket *socket, const QString &) {
-        TestServer::respond(socket, 302, QByteArray(), "Location: " + QUrl::fromLocalFile(m_goodFile).toEncoded() + "\r\n");
+        LoopbackHttpServer::respond(socket, 302, QByteArray(), "Location: " + QUrl::fromLocalFile(m_goodFile).toEncoded() + "\r\n");
     });
     server->on(QStringLiteral("/hops/"), [](QTcpSocket *socket, const QString &path) {
         const int left = path.mid(6).toInt();   // "/hops/N": N more redirects, then the picture
         const QByteArray next = left > 0 ? "/hops/" + QByteArray::number(left - 1) : "/good.png";
-        TestServer::respond(socket, 302, QByteArray(), "Location: " + next + "\r\n");
+        LoopbackHttpServer::respond(socket, 302, QByteArray(), "Location: " + next + "\r\n");
     });
 }
 
 void tst_PictureFetch::addPictureRoute(const QString &path, const QByteArray &body)
 {
     m_server->on(path, [body](QTcpSocket *socket, const QString &) {
-        TestServer::respond(socket, 200, body, "Content-Type: image/png\r\n");
+        LoopbackHttpServer::respond(socket, 200, body, "Content-Type: image/png\r\n");
     });
 }
 
@@ -479,7 +394,7 @@ void tst_PictureFetch::endlessBodyIsCutOff()
             }
             if (*sent >= streamLength && !*streamEnded) {
                 *streamEnded = true;
-                TestServer::closeFromServer(socket);
+                LoopbackHttpServer::closeFromServer(socket);
             }
         };
         connect(socket, &QTcpSocket::bytesWritten, socket, pump);
@@ -528,10 +443,55 @@ void tst_PictureFetch::decodeLimits()
     limits.maxDecodedMegabytes = maxDecodedMegabytes;
     fetcher.setLimits(limits);
     Spies spies(&fetcher);
+    // The reader's allocation limit is process-wide: a fetch must leave the host's own setting.
+    const int hostLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(77);
+    const auto restore = qScopeGuard([hostLimit] { QImageReader::setAllocationLimit(hostLimit); });
 
     QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/decode.png")), QStringLiteral("UrlIcoPct")));
     QTRY_COMPARE(spies.finished.size() + spies.failed.size(), 1);
     QCOMPARE(spies.finished.size(), delivered ? 1 : 0);
+    QCOMPARE(QImageReader::allocationLimit(), 77);
+}
+
+void tst_PictureFetch::pictureLimitIsTheDocumentLimit_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("delivered");
+    // The shared limit is 1024 x 1024 pixels, whatever the shape.
+    QTest::newRow("at the pixel limit") << QSize(1024, 1024) << true;
+    QTest::newRow("long, at the pixel limit") << QSize(4096, 256) << true;
+    QTest::newRow("one row over") << QSize(1024, 1025) << false;
+    QTest::newRow("5000 x 5000, once fetched and then never saved") << QSize(5000, 5000) << false;
+}
+
+void tst_PictureFetch::pictureLimitIsTheDocumentLimit()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, delivered);
+    QImage served(size, QImage::Format_Mono);   // 1 bit a pixel: the fixture stays small
+    served.fill(1);
+    addPictureRoute(QStringLiteral("/limit.png"), pngBytes(served));
+
+    Wisplet::PropertyBag bag;
+    QImage kept;
+    {
+        Wisplet::Balloon balloon;
+        const QImage before = comparable(balloon.ButtonPicture());
+        balloon.setURLButtonPicture(m_server->url(QStringLiteral("/limit.png")));
+        auto *fetcher = balloon.findChild<PictureFetcher *>();
+        QVERIFY(fetcher);
+        Spies spies(fetcher);
+        QTRY_COMPARE(spies.finished.size() + spies.failed.size(), 1);
+        // Refused where it comes in: the picture stays as it was.
+        QCOMPARE(comparable(balloon.ButtonPicture()), delivered ? comparable(QPixmap::fromImage(served)) : before);
+        kept = comparable(balloon.ButtonPicture());
+        // What the fetch lets in, the document stores and loads back.
+        balloon.WriteProperties(bag);
+    }
+    Wisplet::Balloon loaded;
+    loaded.ReadProperties(Wisplet::PropertyBag::fromJson(bag.toJson()));
+    QCOMPARE(comparable(loaded.ButtonPicture()), kept);
 }
 
 void tst_PictureFetch::redirects_data()

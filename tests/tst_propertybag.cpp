@@ -8,16 +8,26 @@
 #include <QFile>
 #include <QFont>
 #include <QImage>
+#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmap>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
+#include <limits>
+#include <mutex>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using Wisplet::Error;
@@ -97,6 +107,69 @@ int errorOf(const std::function<void()> &call, QString *detail = nullptr)
     }
     return 0;
 }
+
+// The shared picture limit is 1024 x 1024 pixels; 1 bit a pixel keeps these fixtures small.
+QImage monoPicture(int width, int height)
+{
+    QImage image(width, height, QImage::Format_Mono);
+    image.fill(1);
+    return image;
+}
+
+QFont fontWith(const std::function<void(QFont &)> &change)
+{
+    QFont font(QStringLiteral("DejaVu Sans"), 11);
+    change(font);
+    return font;
+}
+
+/*! Stands by while a file is loaded from a folder holding \a fifo: should
+    the load open the FIFO and wait for a writer, this writer comes after a
+    few seconds and the test fails, instead of the suite hanging for ever. */
+class FifoRescue
+{
+public:
+    explicit FifoRescue(const QString &fifo)
+        : m_fifo(QFile::encodeName(fifo))
+        , m_thread([this] { standBy(); })
+    {
+    }
+    ~FifoRescue() { finish(); }
+
+    /*! Ends the watch; true when the load had to be rescued. */
+    bool finish()
+    {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_loaded = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable())
+            m_thread.join();
+        return m_rescued;
+    }
+
+private:
+    void standBy()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_for(lock, std::chrono::seconds(5), [this] { return m_loaded; }))
+            return;
+        // Without O_NONBLOCK this open would itself wait when nobody reads.
+        const int fd = ::open(m_fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            m_rescued = true;
+            ::close(fd);
+        }
+    }
+
+    const QByteArray m_fifo;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_loaded = false;
+    bool m_rescued = false;
+    std::thread m_thread;   // last: it starts once the rest is ready
+};
 
 PropertyBag sampleBag()
 {
@@ -326,9 +399,21 @@ void tst_PropertyBag::writeRefusesWhatCannotBeStored_data()
     QTest::newRow("unsigned colour not cast") << QStringLiteral("K") << QVariant(0x80000005u) << QVariant() << invalidCall;
     QTest::newRow("invalid value") << QStringLiteral("K") << QVariant() << QVariant(1) << invalidCall;
     QTest::newRow("double default") << QStringLiteral("K") << QVariant(1) << QVariant(1.0) << invalidCall;
-    // One pixel over the cap, 1 bit per pixel so the fixture stays small.
-    QTest::newRow("picture too large to load back")
-        << QStringLiteral("K") << QVariant(QImage(4097, 4096, QImage::Format_Mono)) << QVariant() << int(Error::InvalidPicture);
+    QTest::newRow("picture one row over the pixel limit")
+        << QStringLiteral("K") << QVariant(monoPicture(1024, 1025)) << QVariant() << int(Error::InvalidPicture);
+    // What the font description cannot carry would make the whole document fail to load.
+    const int invalid = Error::InvalidPropertyValue;
+    QTest::newRow("font without a family")
+        << QStringLiteral("K") << QVariant(fontWith([](QFont &f) { f.setFamily(QString()); })) << QVariant() << invalid;
+    QTest::newRow("font family with a comma")
+        << QStringLiteral("K") << QVariant(fontWith([](QFont &f) { f.setFamily(QStringLiteral("Sans,Bold")); })) << QVariant() << invalid;
+    QTest::newRow("font style name with a comma")
+        << QStringLiteral("K") << QVariant(fontWith([](QFont &f) { f.setStyleName(QStringLiteral("Bold, Oblique")); }))
+        << QVariant() << invalid;
+    QTest::newRow("font of endless size")
+        << QStringLiteral("K")
+        << QVariant(fontWith([](QFont &f) { f.setPointSizeF(std::numeric_limits<double>::infinity()); })) << QVariant()
+        << invalid;
 }
 
 void tst_PropertyBag::writeRefusesWhatCannotBeStored()
@@ -382,11 +467,27 @@ void tst_PropertyBag::roundTripKeepsEveryType_data()
     QFont pixelFont(QStringLiteral("DejaVu Sans"));
     pixelFont.setPixelSize(17);
     QTest::newRow("pixel-sized font") << QVariant(pixelFont);
+    // Fonts have no size or length cap: only pictures are bounded.
+    QTest::newRow("font of 3000 points") << QVariant(fontWith([](QFont &f) { f.setPointSizeF(3000); }));
+    QTest::newRow("font of 5000 pixels") << QVariant(fontWith([](QFont &f) { f.setPixelSize(5000); }));
+    QTest::newRow("font size to its last digit") << QVariant(fontWith([](QFont &f) { f.setPointSizeF(1234567.125); }));
+    QTest::newRow("font with a 2000-character family")
+        << QVariant(QFont(QStringLiteral("Wisplet Family ").repeated(134).left(2000), 12));
+    QTest::newRow("picture at the pixel limit") << QVariant(monoPicture(1024, 1024));
+    QTest::newRow("long picture at the pixel limit") << QVariant(monoPicture(4096, 256));
+    QImage deep(2, 1, QImage::Format_RGBA64);
+    deep.setPixel(0, 0, qRgba(10, 20, 30, 40));
+    deep.setPixel(1, 0, qRgba(250, 240, 230, 255));
+    QTest::newRow("16 bits a channel, stored in 8") << QVariant(deep);
 }
 
 void tst_PropertyBag::roundTripKeepsEveryType()
 {
     QFETCH(QVariant, value);
+    // The reader's allocation limit is process-wide: decoding must leave the host's own setting.
+    const int hostLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(77);
+    const auto restore = qScopeGuard([hostLimit] { QImageReader::setAllocationLimit(hostLimit); });
 
     PropertyBag bag;
     bag.WriteProperty(QStringLiteral("First"), 1);
@@ -407,6 +508,7 @@ void tst_PropertyBag::roundTripKeepsEveryType()
     }
     // A loaded bag saves to the very same bytes.
     QCOMPARE(loaded.toJson(), document);
+    QCOMPARE(QImageReader::allocationLimit(), 77);
 }
 
 void tst_PropertyBag::documentLayout()
@@ -516,7 +618,12 @@ void tst_PropertyBag::rejectsDocument_data()
     file("picture-truncated-png.json", picture);
     file("picture-huge-declared-size.json", picture);
     file("font-garbage.json", invalid);
-    file("font-huge-size.json", invalid);
+    file("font-no-family.json", invalid);
+    file("font-too-many-fields.json", invalid);
+    file("font-size-not-a-number.json", invalid);
+    file("font-endless-size.json", invalid);
+    file("font-weight-out-of-range.json", invalid);
+    file("font-stretch-out-of-range.json", invalid);
 
     // Too big to keep as files.
     const QByteArray valid = documentWith({entry(QStringLiteral("BalloonWidth"), QStringLiteral("int32"), 300)});
@@ -533,10 +640,11 @@ void tst_PropertyBag::rejectsDocument_data()
         << invalid;
     QTest::newRow("key over the length cap")
         << documentWith({entry(QString(1025, QLatin1Char('k')), QStringLiteral("bool"), true)}) << invalid;
-    // A real PNG that compresses to a few kilobytes but decodes to 64 MiB.
-    QTest::newRow("picture one pixel over the pixel cap")
-        << documentWith({entry(QStringLiteral("SuggestPicture"), QStringLiteral("picture"),
-                               pngBase64(QImage(4097, 4096, QImage::Format_Mono)))})
+    QTest::newRow("picture one row over the pixel limit")
+        << documentWith({entry(QStringLiteral("SuggestPicture"), QStringLiteral("picture"), pngBase64(monoPicture(1024, 1025)))})
+        << picture;
+    QTest::newRow("long picture one row over the limit")
+        << documentWith({entry(QStringLiteral("SuggestPicture"), QStringLiteral("picture"), pngBase64(monoPicture(4096, 257)))})
         << picture;
 }
 
@@ -547,6 +655,8 @@ void tst_PropertyBag::rejectsDocument()
 
     PropertyBag bag = sampleBag();
     const QByteArray before = bag.toJson();
+    // A refusal says why in the error, never in the log: a document of many bad entries must not flood it.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     QString detail;
     QCOMPARE(errorOf([&] { bag = PropertyBag::fromJson(document); }, &detail), error);
     QVERIFY2(!detail.isEmpty(), "the error says what is wrong");
@@ -651,6 +761,10 @@ void tst_PropertyBag::loadFromFileErrors_data()
 
     QTest::newRow("missing file") << QStringLiteral("missing.json") << int(Error::FileNotFound);
     QTest::newRow("a folder") << QStringLiteral("folder") << int(Error::PathFileAccessError);
+    // Neither may make the load wait: a FIFO blocks until a writer comes, a device never ends.
+    QTest::newRow("a FIFO") << QStringLiteral("fifo") << int(Error::PathFileAccessError);
+    QTest::newRow("a link to a FIFO") << QStringLiteral("fifo-link") << int(Error::PathFileAccessError);
+    QTest::newRow("a link to an endless device") << QStringLiteral("device-link") << int(Error::PathFileAccessError);
     QTest::newRow("one byte over the size cap") << QStringLiteral("huge.json") << int(Error::InvalidPropertyValue);
     QTest::newRow("malformed") << QStringLiteral("truncated.json") << int(Error::InvalidPropertyValue);
     QTest::newRow("bad picture") << QStringLiteral("picture-truncated-png.json") << int(Error::InvalidPicture);
@@ -669,9 +783,16 @@ void tst_PropertyBag::loadFromFileErrors()
     huge.close();
     for (const char *name : {"truncated.json", "picture-truncated-png.json"})
         QVERIFY(QFile::copy(QStringLiteral(WISPLET_TEST_DATA "/") + QString::fromLatin1(name), dir.filePath(QString::fromLatin1(name))));
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(QFile::link(fifo, dir.filePath(QStringLiteral("fifo-link"))));
+    QVERIFY(QFile::link(QStringLiteral("/dev/zero"), dir.filePath(QStringLiteral("device-link"))));
 
+    FifoRescue rescue(fifo);
     QString detail;
-    QTEST(errorOf([&] { PropertyBag::loadFromFile(dir.filePath(fileName)); }, &detail), "error");
+    const int error = errorOf([&] { PropertyBag::loadFromFile(dir.filePath(fileName)); }, &detail);
+    QVERIFY2(!rescue.finish(), "the load waited on the FIFO for a writer");
+    QTEST(error, "error");
     QVERIFY(!detail.isEmpty());
 }
 

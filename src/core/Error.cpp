@@ -25,6 +25,11 @@ Error::Error(int number, const QString &description, const QString &detail)
 {
 }
 
+Error Error::withDetail(int number, const QString &detail)
+{
+    return Error(number, standardDescription(number), detail);
+}
+
 QString Error::message(const QString &prefix) const
 {
     return prefix + QString::number(m_number) + QLatin1Char(' ') + m_description;

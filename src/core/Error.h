@@ -26,14 +26,18 @@ public:
         InvalidPicture = 481,
     };
 
-    /*! \brief An error with the standard description of \a number. */
+    /*! \brief An error \a number with its standard description and no detail. */
     explicit Error(int number);
-    /*! \brief An error with its own description; \a detail says what exactly went wrong. */
+    /*! \brief An error \a number with its own \a description; \a detail defaults to none. */
     Error(int number, const QString &description, const QString &detail = QString());
+    /*! \brief An error \a number with its standard description and \a detail saying what exactly went wrong. */
+    static Error withDetail(int number, const QString &detail);
 
+    /*! \brief The classic number (53 for a missing file). */
     int number() const noexcept { return m_number; }
+    /*! \brief The text shown after the number; empty for a number without a standard one. */
     QString description() const { return m_description; }
-    /*! \brief What went wrong beyond the standard text (for logs and tools); may be empty. */
+    /*! \brief What went wrong beyond the standard text, for logs and tools; may be empty. */
     QString detail() const { return m_detail; }
     /*! \brief The text an entry method shows: \a prefix, the number, one space, the description. */
     QString message(const QString &prefix) const;

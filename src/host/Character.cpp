@@ -13,8 +13,7 @@ namespace Wisplet {
 namespace {
 Error gone()
 {
-    return Error(Error::ObjectNotSet, Error::standardDescription(Error::ObjectNotSet),
-                 QStringLiteral("the character window is gone or hidden"));
+    return Error::withDetail(Error::ObjectNotSet, QStringLiteral("the character window is gone or hidden"));
 }
 } // namespace
 

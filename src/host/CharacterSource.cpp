@@ -24,7 +24,7 @@ Rect read(const Sources &sources, bool withWidth)
     } catch (const Error &) {
         throw;
     } catch (const std::exception &e) {
-        throw Error(Error::ObjectNotSet, Error::standardDescription(Error::ObjectNotSet), QString::fromLocal8Bit(e.what()));
+        throw Error::withDetail(Error::ObjectNotSet, QString::fromLocal8Bit(e.what()));
     } catch (...) {
         throw Error(Error::ObjectNotSet);
     }

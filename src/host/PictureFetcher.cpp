@@ -2,9 +2,7 @@
 
 #include "host/Logging_p.h"
 
-#include <QBuffer>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QNetworkAccessManager>
@@ -70,13 +68,6 @@ QString refusal(const QString &text, const QUrl &url)
         return QString();
     }
     return QStringLiteral("scheme not allowed");
-}
-
-// Decoders trusted with bytes from anywhere; vector formats may pull in further files.
-bool isAllowedFormat(const QByteArray &format)
-{
-    static const QByteArrayList allowed = {"bmp", "cur", "gif", "ico", "jpeg", "jpg", "png", "webp"};
-    return allowed.contains(format.toLower());
 }
 
 QString describe(const QNetworkReply *reply)
@@ -241,25 +232,10 @@ void PictureFetcher::complete(const QString &requestName, quint64 id)
         return;
     }
 
-    QBuffer buffer(&request->body);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    reader.setAllocationLimit(request->limits.maxDecodedMegabytes);
-    if (!reader.canRead() || !isAllowedFormat(reader.format())) {
-        conclude(requestName, id, QPixmap(), QStringLiteral("not a picture"));
-        return;
-    }
-    // A few bytes can declare a huge picture: refuse it before anything is allocated.
-    const QSize size = reader.size();
-    if (size.isValid() && qint64(size.width()) * size.height() > request->limits.maxPixels) {
-        conclude(requestName, id, QPixmap(),
-                 QStringLiteral("%1 x %2 pixels, more than %3").arg(size.width()).arg(size.height()).arg(request->limits.maxPixels));
-        return;
-    }
-    const QImage image = reader.read();
+    QString reason;
+    const QImage image = PictureDecoder::decode(request->body, &reason, QByteArray(), request->limits);
     if (image.isNull()) {
-        conclude(requestName, id, QPixmap(), QStringLiteral("cannot decode: %1").arg(reader.errorString()));
+        conclude(requestName, id, QPixmap(), reason);
         return;
     }
     conclude(requestName, id, QPixmap::fromImage(image), QString());

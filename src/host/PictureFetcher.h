@@ -1,5 +1,7 @@
 #pragma once
 
+#include "host/PictureDecoder.h"
+
 #include <QObject>
 #include <QPixmap>
 #include <QString>
@@ -17,20 +19,19 @@ namespace Wisplet {
     to http and https only, at most five times, never from https to http.
     Every fetch is bounded by the Limits in force when it started: body size
     (declared and received), decoded size, and one deadline for the whole
-    transfer. Only raster formats are decoded (PNG, JPEG, GIF, BMP, ICO/CUR,
-    WebP where Qt has the plugin). A fetch ends with exactly one of finished()
-    or failed(), always later on the UI thread, except when it is superseded
-    or the fetcher is destroyed: then it ends silently. A failure's reason is
-    a short text that never quotes the URL. */
+    transfer. The picture decodes through PictureDecoder, so with the default
+    limits a fetched picture is one a property document stores and loads back.
+    A fetch ends with exactly one of finished() or failed(), always later on
+    the UI thread, except when it is superseded or the fetcher is destroyed:
+    then it ends silently. A failure's reason is a short text that never
+    quotes the URL. */
 class PictureFetcher : public QObject
 {
     Q_OBJECT
 public:
-    struct Limits {
-        qint64 maxBytes = 16 * 1024 * 1024;   // body, as declared and as received
-        int maxDecodedMegabytes = 128;        // QImageReader allocation limit; 0 lifts it, as there
-        int maxPixels = 64 * 1000 * 1000;     // width x height, checked before decoding
-        int timeoutMs = 20000;                // the whole transfer, redirects included (at least 1)
+    // The picture limits are the shared ones; maxBytes also caps the body, as declared and as received.
+    struct Limits : PictureDecoder::Limits {
+        int timeoutMs = 20000;   // the whole transfer, redirects included (at least 1)
     };
 
     explicit PictureFetcher(QObject *parent = nullptr);

@@ -2,12 +2,12 @@
 
 #include <Wisplet/Error.h>
 
+#include "host/PictureDecoder.h"
+
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QFont>
 #include <QImage>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -18,9 +18,14 @@
 #include <QSaveFile>
 #include <QSet>
 
+#include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <fcntl.h>
 #include <initializer_list>
 #include <limits>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace Wisplet {
 
@@ -29,10 +34,17 @@ namespace {
 constexpr QLatin1StringView FormatName("wisplet-propertybag");
 constexpr int FormatVersion = 1;
 constexpr qsizetype MaxKeyLength = 1024;
-constexpr qsizetype MaxFontDescriptionLength = 1024;
-constexpr double MaxFontSize = 2048;
-// Bytes of a 4096 x 4096 ARGB32 image; keep in step with MaxPicturePixels.
-constexpr int PictureAllocationLimitMiB = 64;
+// The fields QFont::fromString() takes without a warning; Qt 6.4 writes 16, or 17 with a style name.
+constexpr qsizetype MinFontFields = 10;
+constexpr qsizetype MaxFontFields = 17;
+// From 16 fields on, the weight is on the 1 to 1000 scale and a stretch follows.
+constexpr qsizetype CurrentFontFields = 16;
+// Where the fields that are not integers, and those QFont range-checks, stand.
+constexpr qsizetype PointSizeField = 1;
+constexpr qsizetype WeightField = 4;
+constexpr qsizetype LetterSpacingField = 12;
+constexpr qsizetype WordSpacingField = 13;
+constexpr qsizetype StretchField = 14;
 
 enum class Kind { Int32, Int16, Bool, String, Picture, Font };
 
@@ -67,29 +79,9 @@ struct Value {
     QVariant data;
 };
 
-Error invalidValue(const QString &detail)
-{
-    return Error(Error::InvalidPropertyValue, Error::standardDescription(Error::InvalidPropertyValue), detail);
-}
-
-Error invalidPicture(const QString &detail)
-{
-    return Error(Error::InvalidPicture, Error::standardDescription(Error::InvalidPicture), detail);
-}
-
-Error invalidArgument(const QString &detail)
-{
-    return Error(Error::InvalidProcedureCall, Error::standardDescription(Error::InvalidProcedureCall), detail);
-}
-
 QString quoted(const QString &key)
 {
     return QLatin1Char('"') + key + QLatin1Char('"');
-}
-
-bool pictureTooLarge(const QSize &size)
-{
-    return qint64(size.width()) * size.height() > PropertyBag::MaxPicturePixels;
 }
 
 // The kind a caller's QVariant maps to; false for types the bag does not hold.
@@ -165,12 +157,18 @@ QByteArray encodePng(const QImage &image)
 {
     if (image.isNull())
         return QByteArray();
+    // Eight bits a channel are all a screen shows, and they keep a picture at
+    // the pixel limit within 4 bytes a pixel in the document.
+    QImage written = image;
+    if (image.depth() > 32)
+        written = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     QImageWriter writer(&buffer, "png");
-    if (!writer.write(image))
-        throw invalidPicture(QStringLiteral("cannot encode a picture as PNG: ") + writer.errorString());
+    if (!writer.write(written))
+        throw Error::withDetail(Error::InvalidPicture,
+                                QStringLiteral("cannot encode a picture as PNG: ") + writer.errorString());
     return png;
 }
 
@@ -180,48 +178,75 @@ QImage decodePng(const QString &key, const QString &base64)
         return QImage();
     const auto decoded = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
-        throw invalidPicture(quoted(key) + QStringLiteral(": the picture is not base64 data"));
-    QByteArray png = *decoded;
-    if (!png.startsWith("\x89PNG\r\n\x1a\n"))
-        throw invalidPicture(quoted(key) + QStringLiteral(": not a PNG picture"));
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "png");
-    reader.setAutoDetectImageFormat(false);
-    reader.setAllocationLimit(PictureAllocationLimitMiB);
-    // The header gives the size before any pixel is decoded: refuse a bomb
-    // here rather than after allocating it.
-    const QSize size = reader.size();
-    if (!size.isValid() || size.isEmpty())
-        throw invalidPicture(quoted(key) + QStringLiteral(": not a PNG picture"));
-    if (pictureTooLarge(size))
-        throw invalidPicture(quoted(key) + QStringLiteral(": the picture is %1 x %2 pixels, more than %3 pixels")
-                                 .arg(size.width()).arg(size.height()).arg(PropertyBag::MaxPicturePixels));
-    QImage image;
-    if (!reader.read(&image) || image.isNull())
-        throw invalidPicture(quoted(key) + QStringLiteral(": the picture does not decode: ") + reader.errorString());
+        throw Error::withDetail(Error::InvalidPicture,
+                                quoted(key) + QStringLiteral(": the picture is not base64 data"));
+    QString refusal;
+    const QImage image = PictureDecoder::decode(*decoded, &refusal, QByteArrayLiteral("png"));
+    if (image.isNull())
+        throw Error::withDetail(Error::InvalidPicture, quoted(key) + QStringLiteral(": ") + refusal);
     return image;
 }
 
-bool sizeIsSane(const QFont &font)
+// QFont::toString() rounds the point size to six digits: write it in full,
+// so that a font of any size comes back as it was set.
+QString encodeFont(const QFont &font)
 {
-    if (font.pointSizeF() > 0)
-        return font.pointSizeF() <= MaxFontSize;
-    return font.pixelSize() > 0 && font.pixelSize() <= MaxFontSize;
+    QString description = font.toString();
+    const qsizetype start = font.family().size() + 1;
+    const qsizetype end = description.indexOf(QLatin1Char(','), start);
+    if (font.pointSizeF() > 0 && description.startsWith(font.family() + QLatin1Char(',')) && end > start)
+        description.replace(start, end - start, QString::number(font.pointSizeF(), 'g', QLocale::FloatingPointShortest));
+    return description;
+}
+
+// Everything QFont::fromString() would warn about or read as something else
+// is refused here first, so that a hostile document does not flood the log.
+bool isFontDescription(const QString &description)
+{
+    const QList<QStringView> fields = QStringView(description).trimmed().split(QLatin1Char(','));
+    const qsizetype count = fields.size();
+    if (count < MinFontFields || count > MaxFontFields || fields.first().isEmpty())
+        return false;
+    const qsizetype numbers = std::min(count, CurrentFontFields);
+    int values[CurrentFontFields] = {};
+    for (qsizetype i = PointSizeField; i < numbers; ++i) {
+        bool ok = false;
+        if (i == PointSizeField || i == LetterSpacingField || i == WordSpacingField) {
+            const double number = fields.at(i).toDouble(&ok);
+            ok = ok && std::isfinite(number);
+        } else {
+            values[i] = fields.at(i).toInt(&ok);
+        }
+        if (!ok)
+            return false;
+    }
+    if (count < CurrentFontFields)
+        return true;
+    const int weight = values[WeightField];
+    const int stretch = values[StretchField];
+    return weight >= 1 && weight <= 1000 && stretch >= 0 && stretch <= 4000;
+}
+
+bool parseFont(const QString &description, QFont *font)
+{
+    return isFontDescription(description) && font->fromString(description);
 }
 
 QFont decodeFont(const QString &key, const QString &description)
 {
-    // QFont::fromString() warns on a field count it refuses; check it first so
-    // that a hostile document does not flood the log. Qt 6.4 writes 16 or 17.
-    const qsizetype fields = description.count(QLatin1Char(',')) + 1;
     QFont font;
-    if (description.isEmpty() || description.size() > MaxFontDescriptionLength || fields < 10 || fields > 17
-        || description.startsWith(QLatin1Char(',')) || !font.fromString(description))
-        throw invalidValue(quoted(key) + QStringLiteral(": not a font description"));
-    if (!sizeIsSane(font))
-        throw invalidValue(quoted(key) + QStringLiteral(": the font size is out of range"));
+    if (!parseFont(description, &font))
+        throw Error::withDetail(Error::InvalidPropertyValue, quoted(key) + QStringLiteral(": not a font description"));
     return font;
+}
+
+// The description has no room for a comma in the family or style name, nor
+// for an empty family: such a font is refused before it reaches a document.
+bool fontCanBeStored(const QFont &font)
+{
+    QFont loaded;
+    return parseFont(encodeFont(font), &loaded) && loaded.family() == font.family() && loaded.styleName() == font.styleName()
+        && loaded.pointSizeF() == font.pointSizeF() && loaded.pixelSize() == font.pixelSize();
 }
 
 QJsonValue toJsonValue(const Value &value)
@@ -232,7 +257,7 @@ QJsonValue toJsonValue(const Value &value)
     case Kind::Bool: return value.data.toBool();
     case Kind::String: return value.data.toString();
     case Kind::Picture: return QString::fromLatin1(encodePng(value.data.value<QImage>()).toBase64());
-    case Kind::Font: return value.data.value<QFont>().toString();
+    case Kind::Font: return encodeFont(value.data.value<QFont>());
     }
     return QJsonValue();
 }
@@ -242,12 +267,15 @@ Value integerFromJson(const QString &key, Kind kind, const QJsonValue &json)
     const qint64 low = kind == Kind::Int16 ? std::numeric_limits<qint16>::min() : std::numeric_limits<qint32>::min();
     const qint64 high = kind == Kind::Int16 ? std::numeric_limits<qint16>::max() : std::numeric_limits<qint32>::max();
     if (!json.isDouble())
-        throw invalidValue(quoted(key) + QStringLiteral(": an %1 value must be a number").arg(kindName(kind)));
+        throw Error::withDetail(Error::InvalidPropertyValue,
+                                quoted(key) + QStringLiteral(": an %1 value must be a number").arg(kindName(kind)));
     const double number = json.toDouble();
     if (!std::isfinite(number) || number != std::trunc(number))
-        throw invalidValue(quoted(key) + QStringLiteral(": an %1 value must be a whole number").arg(kindName(kind)));
+        throw Error::withDetail(Error::InvalidPropertyValue,
+                                quoted(key) + QStringLiteral(": an %1 value must be a whole number").arg(kindName(kind)));
     if (number < double(low) || number > double(high))
-        throw invalidValue(quoted(key) + QStringLiteral(": %1 is out of the %2 range").arg(number, 0, 'f', 0).arg(kindName(kind)));
+        throw Error::withDetail(Error::InvalidPropertyValue,
+                                quoted(key) + QStringLiteral(": %1 is out of the %2 range").arg(number, 0, 'f', 0).arg(kindName(kind)));
     if (kind == Kind::Int16)
         return {kind, QVariant::fromValue(short(number))};
     return {kind, QVariant(int(number))};
@@ -261,19 +289,26 @@ Value valueFromJson(const QString &key, Kind kind, const QJsonValue &json)
         return integerFromJson(key, kind, json);
     case Kind::Bool:
         if (!json.isBool())
-            throw invalidValue(quoted(key) + QStringLiteral(": a bool value must be true or false"));
+            throw Error::withDetail(Error::InvalidPropertyValue,
+                                    quoted(key) + QStringLiteral(": a bool value must be true or false"));
         return {kind, json.toBool()};
     default:
         break;
     }
     if (!json.isString())
-        throw invalidValue(quoted(key) + QStringLiteral(": a %1 value must be a string").arg(kindName(kind)));
+        throw Error::withDetail(Error::InvalidPropertyValue,
+                                quoted(key) + QStringLiteral(": a %1 value must be a string").arg(kindName(kind)));
     const QString text = json.toString();
     if (kind == Kind::Picture)
         return {kind, decodePng(key, text)};
     if (kind == Kind::Font)
         return {kind, decodeFont(key, text)};
     return {kind, text};
+}
+
+Error fileError(const QString &fileName, const QString &reason)
+{
+    return Error::withDetail(Error::PathFileAccessError, fileName + QStringLiteral(": ") + reason);
 }
 
 bool hasExactly(const QJsonObject &object, std::initializer_list<QLatin1StringView> names)
@@ -314,28 +349,33 @@ public:
 void PropertyBagPrivate::parseEntries(const QJsonArray &properties)
 {
     if (properties.size() > PropertyBag::MaxEntries)
-        throw invalidValue(QStringLiteral("%1 properties, more than %2").arg(properties.size()).arg(PropertyBag::MaxEntries));
+        throw Error::withDetail(Error::InvalidPropertyValue,
+                                QStringLiteral("%1 properties, more than %2").arg(properties.size()).arg(PropertyBag::MaxEntries));
     QSet<QString> seen;
     for (qsizetype i = 0; i < properties.size(); ++i) {
         const QJsonValue item = properties.at(i);
         const QString where = QStringLiteral("property %1").arg(i);
         if (!item.isObject())
-            throw invalidValue(where + QStringLiteral(": not an object"));
+            throw Error::withDetail(Error::InvalidPropertyValue, where + QStringLiteral(": not an object"));
         const QJsonObject object = item.toObject();
         if (!hasExactly(object, {QLatin1StringView("key"), QLatin1StringView("type"), QLatin1StringView("value")}))
-            throw invalidValue(where + QStringLiteral(": needs exactly the members key, type and value"));
+            throw Error::withDetail(Error::InvalidPropertyValue,
+                                    where + QStringLiteral(": needs exactly the members key, type and value"));
         const QJsonValue key = object.value(QLatin1StringView("key"));
         if (!key.isString() || key.toString().isEmpty())
-            throw invalidValue(where + QStringLiteral(": the key must be a non-empty string"));
+            throw Error::withDetail(Error::InvalidPropertyValue,
+                                    where + QStringLiteral(": the key must be a non-empty string"));
         const QString name = key.toString();
         if (name.size() > MaxKeyLength)
-            throw invalidValue(where + QStringLiteral(": the key is longer than %1 characters").arg(MaxKeyLength));
+            throw Error::withDetail(Error::InvalidPropertyValue,
+                                    where + QStringLiteral(": the key is longer than %1 characters").arg(MaxKeyLength));
         if (seen.contains(name))
-            throw invalidValue(quoted(name) + QStringLiteral(": the key appears twice"));
+            throw Error::withDetail(Error::InvalidPropertyValue,
+                                    quoted(name) + QStringLiteral(": the key appears twice"));
         seen.insert(name);
         Kind kind;
         if (!kindFromName(object.value(QLatin1StringView("type")).toString(), &kind))
-            throw invalidValue(quoted(name) + QStringLiteral(": unknown type"));
+            throw Error::withDetail(Error::InvalidPropertyValue, quoted(name) + QStringLiteral(": unknown type"));
         entries.append({name, valueFromJson(name, kind, object.value(QLatin1StringView("value")))});
     }
 }
@@ -383,20 +423,22 @@ QVariant PropertyBag::ReadProperty(const QString &key, const QVariant &defaultVa
 
     Value target;
     if (!toValue(defaultValue, &target))
-        throw invalidArgument(quoted(key) + QStringLiteral(": a default of type %1 is not a property type")
-                                  .arg(QString::fromLatin1(defaultValue.typeName())));
+        throw Error::withDetail(Error::InvalidProcedureCall,
+                                quoted(key) + QStringLiteral(": a default of type %1 is not a property type")
+                                    .arg(QString::fromLatin1(defaultValue.typeName())));
     if (target.kind == Kind::Int16 && stored.kind == Kind::Int32) {
         const int number = stored.data.toInt();
         if (number < std::numeric_limits<qint16>::min() || number > std::numeric_limits<qint16>::max())
-            throw Error(Error::Overflow, Error::standardDescription(Error::Overflow),
-                        quoted(key) + QStringLiteral(": %1 does not fit in 16 bits").arg(number));
+            throw Error::withDetail(Error::Overflow,
+                                    quoted(key) + QStringLiteral(": %1 does not fit in 16 bits").arg(number));
         return QVariant::fromValue(short(number));
     }
     if (target.kind == Kind::Int32 && stored.kind == Kind::Int16)
         return QVariant(stored.data.toInt());
     if (target.kind != stored.kind)
-        throw invalidValue(quoted(key) + QStringLiteral(": a stored %1 cannot be read as %2")
-                               .arg(kindName(stored.kind), kindName(target.kind)));
+        throw Error::withDetail(Error::InvalidPropertyValue,
+                                quoted(key) + QStringLiteral(": a stored %1 cannot be read as %2")
+                                    .arg(kindName(stored.kind), kindName(target.kind)));
     if (stored.kind == Kind::Picture && defaultValue.typeId() == QMetaType::QImage)
         return stored.data;
     return toVariant(stored);
@@ -405,18 +447,19 @@ QVariant PropertyBag::ReadProperty(const QString &key, const QVariant &defaultVa
 void PropertyBag::WriteProperty(const QString &key, const QVariant &value, const QVariant &defaultValue)
 {
     if (key.isEmpty() || key.size() > MaxKeyLength)
-        throw invalidArgument(QStringLiteral("a property key must have 1 to %1 characters").arg(MaxKeyLength));
+        throw Error::withDetail(Error::InvalidProcedureCall,
+                                QStringLiteral("a property key must have 1 to %1 characters").arg(MaxKeyLength));
     Value stored;
     if (!toValue(value, &stored))
-        throw invalidArgument(quoted(key) + QStringLiteral(": a value of type %1 is not a property type")
-                                  .arg(QString::fromLatin1(value.typeName())));
-    if (stored.kind == Kind::Picture && pictureTooLarge(stored.data.value<QImage>().size()))
-        throw invalidPicture(quoted(key) + QStringLiteral(": the picture has more than %1 pixels").arg(MaxPicturePixels));
+        throw Error::withDetail(Error::InvalidProcedureCall,
+                                quoted(key) + QStringLiteral(": a value of type %1 is not a property type")
+                                    .arg(QString::fromLatin1(value.typeName())));
 
     Value fallback;
     if (defaultValue.isValid() && !toValue(defaultValue, &fallback))
-        throw invalidArgument(quoted(key) + QStringLiteral(": a default of type %1 is not a property type")
-                                  .arg(QString::fromLatin1(defaultValue.typeName())));
+        throw Error::withDetail(Error::InvalidProcedureCall,
+                                quoted(key) + QStringLiteral(": a default of type %1 is not a property type")
+                                    .arg(QString::fromLatin1(defaultValue.typeName())));
 
     const qsizetype index = d->indexOf(key);
     if (defaultValue.isValid() && sameValue(stored, fallback)) {
@@ -424,6 +467,15 @@ void PropertyBag::WriteProperty(const QString &key, const QVariant &value, const
             d->entries.removeAt(index);
         return;
     }
+    // Only what loads back goes into the bag: saving never writes a document that fails to load.
+    if (stored.kind == Kind::Picture && !PictureDecoder::withinPixelLimit(stored.data.value<QImage>().size()))
+        throw Error::withDetail(Error::InvalidPicture,
+                                quoted(key) + QStringLiteral(": the picture has more than %1 pixels")
+                                    .arg(PictureDecoder::Limits().maxPixels));
+    if (stored.kind == Kind::Font && !fontCanBeStored(stored.data.value<QFont>()))
+        throw Error::withDetail(Error::InvalidPropertyValue,
+                                quoted(key) + QStringLiteral(": the font does not load back from its description "
+                                                             "(a comma in its family or style name, no family, or an endless size)"));
     if (index >= 0)
         d->entries[index].value = stored;
     else
@@ -470,24 +522,29 @@ QByteArray PropertyBag::toJson() const
 PropertyBag PropertyBag::fromJson(const QByteArray &document)
 {
     if (document.size() > MaxDocumentSize)
-        throw invalidValue(QStringLiteral("the document has %1 bytes, more than %2").arg(document.size()).arg(MaxDocumentSize));
+        throw Error::withDetail(Error::InvalidPropertyValue,
+                                QStringLiteral("the document has %1 bytes, more than %2").arg(document.size()).arg(MaxDocumentSize));
     QJsonParseError parseError;
     const QJsonDocument json = QJsonDocument::fromJson(document, &parseError);
     if (parseError.error != QJsonParseError::NoError)
-        throw invalidValue(QStringLiteral("not a JSON document: %1 at offset %2").arg(parseError.errorString()).arg(parseError.offset));
+        throw Error::withDetail(Error::InvalidPropertyValue,
+                                QStringLiteral("not a JSON document: %1 at offset %2").arg(parseError.errorString()).arg(parseError.offset));
     if (!json.isObject())
-        throw invalidValue(QStringLiteral("the document is not a JSON object"));
+        throw Error::withDetail(Error::InvalidPropertyValue, QStringLiteral("the document is not a JSON object"));
     const QJsonObject root = json.object();
     if (root.value(QLatin1StringView("format")).toString() != FormatName)
-        throw invalidValue(QStringLiteral("the document is not a property bag (format must be \"%1\")").arg(FormatName));
+        throw Error::withDetail(Error::InvalidPropertyValue,
+                                QStringLiteral("the document is not a property bag (format must be \"%1\")").arg(FormatName));
     const QJsonValue version = root.value(QLatin1StringView("version"));
     if (!version.isDouble() || version.toDouble() != FormatVersion)
-        throw invalidValue(QStringLiteral("unsupported document version (this build reads version %1)").arg(FormatVersion));
+        throw Error::withDetail(Error::InvalidPropertyValue,
+                                QStringLiteral("unsupported document version (this build reads version %1)").arg(FormatVersion));
     if (!hasExactly(root, {QLatin1StringView("format"), QLatin1StringView("version"), QLatin1StringView("properties")}))
-        throw invalidValue(QStringLiteral("the document needs exactly the members format, version and properties"));
+        throw Error::withDetail(Error::InvalidPropertyValue,
+                                QStringLiteral("the document needs exactly the members format, version and properties"));
     const QJsonValue properties = root.value(QLatin1StringView("properties"));
     if (!properties.isArray())
-        throw invalidValue(QStringLiteral("\"properties\" must be an array"));
+        throw Error::withDetail(Error::InvalidPropertyValue, QStringLiteral("\"properties\" must be an array"));
 
     PropertyBag bag;
     bag.d->parseEntries(properties.toArray());
@@ -497,37 +554,46 @@ PropertyBag PropertyBag::fromJson(const QByteArray &document)
 void PropertyBag::saveToFile(const QString &fileName) const
 {
     const QByteArray document = toJson();
-    const QString accessError = Error::standardDescription(Error::PathFileAccessError);
     // Never write what loadFromFile would refuse.
     if (document.size() > MaxDocumentSize)
-        throw Error(Error::PathFileAccessError, accessError,
-                    QStringLiteral("%1: the document has %2 bytes, more than %3").arg(fileName).arg(document.size()).arg(MaxDocumentSize));
+        throw fileError(fileName, QStringLiteral("the document has %1 bytes, more than %2").arg(document.size()).arg(MaxDocumentSize));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        throw Error(Error::PathFileAccessError, accessError, fileName + QStringLiteral(": ") + file.errorString());
+        throw fileError(fileName, file.errorString());
     if (file.write(document) != document.size()) {
         const QString reason = file.errorString();
         file.cancelWriting();
-        throw Error(Error::PathFileAccessError, accessError, fileName + QStringLiteral(": ") + reason);
+        throw fileError(fileName, reason);
     }
     if (!file.commit())
-        throw Error(Error::PathFileAccessError, accessError, fileName + QStringLiteral(": ") + file.errorString());
+        throw fileError(fileName, file.errorString());
 }
 
 PropertyBag PropertyBag::loadFromFile(const QString &fileName)
 {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        throw Error(Error::FileNotFound, Error::standardDescription(Error::FileNotFound), fileName);
-    const QString accessError = Error::standardDescription(Error::PathFileAccessError);
-    QFile file(fileName);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly))
-        throw Error(Error::PathFileAccessError, accessError,
-                    fileName + QStringLiteral(": ") + (info.isDir() ? QStringLiteral("is a folder") : file.errorString()));
+    // Opened without waiting and judged by the descriptor itself: a FIFO would
+    // block the UI thread until a writer came, a device might never end.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR)
+            throw Error::withDetail(Error::FileNotFound, fileName);
+        throw fileError(fileName, qt_error_string(error));
+    }
+    struct stat status = {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        throw fileError(fileName, S_ISDIR(status.st_mode) ? QStringLiteral("is a folder") : QStringLiteral("not a regular file"));
+    }
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw fileError(fileName, file.errorString());
+    }
     // Read one byte past the cap: size() is not reliable for every file kind.
     const QByteArray document = file.read(MaxDocumentSize + 1);
     if (file.error() != QFileDevice::NoError)
-        throw Error(Error::PathFileAccessError, accessError, fileName + QStringLiteral(": ") + file.errorString());
+        throw fileError(fileName, file.errorString());
     return fromJson(document);
 }
 

@@ -24,55 +24,52 @@ class PropertyBagPrivate;
     {"format": "wisplet-propertybag", "version": 1,
      "properties": [{"key": ..., "type": "int32"|"int16"|"bool"|"string"|"picture"|"font", "value": ...}, ...]}
     with pictures as base64 PNG (an empty string is the empty picture) and fonts
-    as QFont::toString(). Loading a malformed, truncated, wrongly typed or
-    oversized document throws Wisplet::Error (380, or 481 for a picture that
-    does not decode) and produces no bag. */
+    as QFont::toString() with the point size in full. Pictures keep to the
+    library's picture limits (at most 1024 x 1024 pixels), the same as a URL
+    picture; nothing else is capped but the document. What the bag writes it
+    loads back. Loading a malformed, truncated, wrongly typed or oversized
+    document throws Wisplet::Error (380, or 481 for a picture that does not
+    decode) and produces no bag. */
 class WISPLET_EXPORT PropertyBag
 {
 public:
+    /*! \brief An empty bag. */
     PropertyBag();
+    /*! \brief A copy of \a other; the two change independently. */
     PropertyBag(const PropertyBag &other);
+    /*! \brief Takes over \a other's entries and leaves it an empty bag. */
     PropertyBag(PropertyBag &&other);
+    /*! \brief Replaces the entries with a copy of \a other's. */
     PropertyBag &operator=(const PropertyBag &other);
+    /*! \brief Swaps the entries with \a other's. */
     PropertyBag &operator=(PropertyBag &&other) noexcept;
     ~PropertyBag();
 
-    /*! \brief The stored value of \a key converted to the type of \a defaultValue, or \a defaultValue.
-
-        Integers convert between 32 and 16 bits; every other kind must match.
-        An invalid \a defaultValue returns the stored value as it is.
-        Throws Wisplet::Error 6 (Overflow) when a stored integer does not fit
-        the 16-bit default, 380 when the stored value is of another kind. */
+    /*! \brief The value of \a key as \a defaultValue's type, or \a defaultValue when missing; throws Error 6 (over 16 bits), 380 (another kind), 5 (no property type). */
     QVariant ReadProperty(const QString &key, const QVariant &defaultValue = QVariant()) const;
-    /*! \brief Stores \a value under \a key, or removes the key when \a value equals \a defaultValue.
-
-        Integers compare by value whatever their width, pictures by image
-        content, fonts with QFont::operator==. An invalid \a defaultValue means
-        "no default": the value is always stored. A rewritten key keeps its place.
-        Throws Wisplet::Error 5 for an empty key or a value of another type,
-        481 for a picture too large to be loaded back. */
+    /*! \brief Stores \a value under \a key, or removes the key when it equals \a defaultValue (none: always stored); throws Error 5 (bad key or type), 481 (picture over the limits), 380 (font it cannot carry). */
     void WriteProperty(const QString &key, const QVariant &value, const QVariant &defaultValue = QVariant());
 
+    /*! \brief True when \a key is stored. */
     bool contains(const QString &key) const;
     /*! \brief The stored keys in write order. */
     QStringList keys() const;
+    /*! \brief Removes every entry. */
     void clear();
 
-    /*! \brief The document, indented JSON in UTF-8. */
+    /*! \brief The document, indented JSON in UTF-8; throws Error 481 for a picture that does not encode. */
     QByteArray toJson() const;
-    /*! \brief Parses a document; throws Wisplet::Error (380, 481) on anything it does not fully accept. */
+    /*! \brief Parses a document; throws Error 380 (481 for a picture) on anything it does not fully accept. */
     static PropertyBag fromJson(const QByteArray &document);
-    /*! \brief Writes the document atomically: a failed write leaves the old file intact. Throws Wisplet::Error (75). */
+    /*! \brief Writes the document atomically, a failed write leaving the old file intact; throws Error 75. */
     void saveToFile(const QString &fileName) const;
-    /*! \brief Reads a document from a file; throws Wisplet::Error (53 missing, 75 unreadable, 380/481 malformed). */
+    /*! \brief Reads a document from a regular file, never waiting on it; throws Error 53 (missing), 75 (unreadable, FIFO, device, folder), 380/481 (malformed). */
     static PropertyBag loadFromFile(const QString &fileName);
 
-    /*! \brief The largest document fromJson and loadFromFile accept (32 MiB). */
+    /*! \brief The largest document fromJson and loadFromFile accept (32 MiB: room for a control's five pictures at the limit). */
     static constexpr qsizetype MaxDocumentSize = 32 * 1024 * 1024;
     /*! \brief The most entries a document may hold. */
     static constexpr qsizetype MaxEntries = 4096;
-    /*! \brief The most pixels a stored picture may have (4096 x 4096). */
-    static constexpr qint64 MaxPicturePixels = qint64(4096) * 4096;
 
 private:
     std::unique_ptr<PropertyBagPrivate> d;

@@ -18,11 +18,6 @@ struct FreeReply {
 template<typename T>
 using Reply = std::unique_ptr<T, FreeReply>;
 
-Error unreadable(const char *why)
-{
-    return Error(Error::ObjectNotSet, Error::standardDescription(Error::ObjectNotSet), QString::fromLatin1(why));
-}
-
 // One connection of our own, so the source also works when the host's Qt
 // does not run on xcb (offscreen tests, tools).
 xcb_connection_t *connection()
@@ -54,7 +49,7 @@ X11WindowCharacterPrivate::Geometry X11WindowCharacterPrivate::geometry() const
 {
     xcb_connection_t *c = connection();
     if (!c)
-        throw unreadable("no X11 display");
+        throw Error::withDetail(Error::ObjectNotSet, QStringLiteral("no X11 display"));
     // All three requests go out together: one round trip per read.
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const auto attributesCookie = xcb_get_window_attributes(c, window);
@@ -64,9 +59,9 @@ X11WindowCharacterPrivate::Geometry X11WindowCharacterPrivate::geometry() const
     const Reply<xcb_get_geometry_reply_t> geometry(xcb_get_geometry_reply(c, geometryCookie, nullptr));
     const Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(c, originCookie, nullptr));
     if (!geometry || !origin)
-        throw unreadable("the character window is gone");
+        throw Error::withDetail(Error::ObjectNotSet, QStringLiteral("the character window is gone"));
     if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
-        throw unreadable("the character window is not mapped");
+        throw Error::withDetail(Error::ObjectNotSet, QStringLiteral("the character window is not mapped"));
     // The X server counts device pixels; placement works in logical ones.
     const QRect logical = WindowSystem::fromNativePixels(QRect(origin->dst_x, origin->dst_y, geometry->width, 1));
     return Geometry{logical.left(), logical.top(), logical.width()};
