@@ -58,8 +58,8 @@ public:
 
 Q_SIGNALS:
     /*! Control \a index was activated; emitted at most once until resetState().
-        The receiver may close the window; it deletes it only later
-        (deleteLater), as the event that activated is still being delivered. */
+        The receiver may close the window and drop it: a LifecycleWindow stays
+        alive until the event that activated has been delivered. */
     void activated(int index);
 
 protected:
