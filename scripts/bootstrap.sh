@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools
     libgl-dev libvulkan-dev libxkbcommon-dev
-    libxcb1-dev libxcb-xtest0-dev libx11-xcb-dev
+    libxcb1-dev libxcb-xtest0-dev libxcb-shape0-dev libx11-xcb-dev
     libqt6network6 qt6-qpa-plugins
     libbenchmark-dev
     xvfb xauth openbox x11-utils x11-xserver-utils xdotool imagemagick
