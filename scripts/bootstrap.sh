@@ -13,9 +13,10 @@ packages=(
     # the offscreen platform of the suites and the xcb one of the demo and the
     # on-screen suites.
     qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins
-    # xcb: reads of another program's window (src/host); xcb-xtest: the
-    # on-screen suites' pointer and keyboard (tests/onscreen).
-    libxcb1-dev libxcb-xtest0-dev
+    # xcb: reads of another program's window (src/host); xcb-shape: balloon
+    # shapes in device pixels (src/host); xcb-xtest: the on-screen suites'
+    # pointer and keyboard (tests/onscreen).
+    libxcb1-dev libxcb-shape0-dev libxcb-xtest0-dev
     # Google Benchmark for bench/.
     libbenchmark-dev
     # scripts/with-display.sh: the private X server and its window manager;

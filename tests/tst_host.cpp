@@ -53,6 +53,10 @@ private Q_SLOTS:
     void destroyedOrHiddenCharacterThrows();
     void nativePixelsToLogical_data();
     void nativePixelsToLogical();
+    void logicalToDevicePixels_data();
+    void logicalToDevicePixels();
+    void regionInDevicePixelsHasNoSeams_data();
+    void regionInDevicePixelsHasNoSeams();
 };
 
 void tst_Host::cleanup()
@@ -188,6 +192,73 @@ void tst_Host::nativePixelsToLogical()
     QFETCH(QList<WindowSystem::ScreenScale>, screens);
     QFETCH(QRect, native);
     QTEST(WindowSystem::fromNativePixels(native, screens), "logical");
+}
+
+void tst_Host::logicalToDevicePixels_data()
+{
+    QTest::addColumn<QRect>("logical");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("device");
+
+    // A logical pixel covers one device pixel or two, by where its edges round
+    // to (1 x 1.25 rounds to 1, yet the pixel at 1 covers two).
+    QTest::newRow("x1") << QRect(1, 1, 1, 1) << 1.0 << QRect(1, 1, 1, 1);
+    QTest::newRow("x1.25, edges at 1.25 and 2.5") << QRect(1, 1, 1, 1) << 1.25 << QRect(1, 1, 2, 2);
+    QTest::newRow("x1.25, edges at 2.5 and 3.75") << QRect(2, 2, 1, 1) << 1.25 << QRect(3, 3, 1, 1);
+    QTest::newRow("x1.5, edges at 1.5 and 3") << QRect(1, 1, 1, 1) << 1.5 << QRect(2, 2, 1, 1);
+    QTest::newRow("x1.5, edges at 3 and 4.5") << QRect(2, 2, 1, 1) << 1.5 << QRect(3, 3, 2, 2);
+    QTest::newRow("x1.75, edges at 1.75 and 3.5") << QRect(1, 1, 1, 1) << 1.75 << QRect(2, 2, 2, 2);
+    QTest::newRow("x1.75, edges at 5.25 and 7") << QRect(3, 3, 1, 1) << 1.75 << QRect(5, 5, 2, 2);
+    QTest::newRow("x2") << QRect(3, 1, 1, 1) << 2.0 << QRect(6, 2, 2, 2);
+    // A whole window: its native size, as Qt sizes it.
+    QTest::newRow("255 x 85 at x1.25") << QRect(0, 0, 255, 85) << 1.25 << QRect(0, 0, 319, 106);
+    QTest::newRow("255 x 85 at x1.5") << QRect(0, 0, 255, 85) << 1.5 << QRect(0, 0, 383, 128);
+    QTest::newRow("255 x 85 at x1.75") << QRect(0, 0, 255, 85) << 1.75 << QRect(0, 0, 446, 149);
+    // Each edge is rounded, not the size: 2 x 1.75 = 3.5 would round to 4,
+    // the edges at 1.75 and 5.25 round to 2 and 5.
+    QTest::newRow("edges, not size, x1.75") << QRect(1, 0, 2, 1) << 1.75 << QRect(2, 0, 3, 2);
+}
+
+void tst_Host::logicalToDevicePixels()
+{
+    QFETCH(QRect, logical);
+    QFETCH(qreal, ratio);
+    QTEST(WindowSystem::toDevicePixels(logical, ratio), "device");
+}
+
+void tst_Host::regionInDevicePixelsHasNoSeams_data()
+{
+    QTest::addColumn<qreal>("ratio");
+    for (const qreal ratio : {1.0, 1.25, 1.5, 1.75, 2.0})
+        QTest::addRow("x%g", ratio) << ratio;
+}
+
+// A window's shape comes as many small rectangles. Cut a 255 x 85 area into
+// one-pixel columns and rows: in device pixels the pieces must tile exactly
+// the area, no gap and no overlap between neighbours, as sizes rounded on
+// their own would leave.
+void tst_Host::regionInDevicePixelsHasNoSeams()
+{
+    QFETCH(qreal, ratio);
+    const QRect area(0, 0, 255, 85);
+    const QRect device = WindowSystem::toDevicePixels(area, ratio);
+    QRegion columns;
+    QRegion rows;
+    qint64 columnPixels = 0;
+    for (int x = area.left(); x <= area.right(); ++x) {
+        const QRect column = WindowSystem::toDevicePixels(QRect(x, area.top(), 1, area.height()), ratio);
+        columns += column;
+        columnPixels += qint64(column.width()) * column.height();
+    }
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        rows += WindowSystem::toDevicePixels(QRect(area.left(), y, area.width(), 1), ratio);
+    QCOMPARE(columnPixels, qint64(device.width()) * device.height());
+    QCOMPARE(columns ^ QRegion(device), QRegion());
+    QCOMPARE(rows ^ QRegion(device), QRegion());
+    QRegion pieces;
+    for (int x = area.left(); x <= area.right(); x += 7)
+        pieces += QRect(x, area.top(), 7, area.height()) & area;
+    QCOMPARE(WindowSystem::toDevicePixels(pieces, ratio) ^ QRegion(device), QRegion());
 }
 
 #include "tst_host.moc"

@@ -4,12 +4,15 @@
 
 #include <Wisplet/Enums.h>
 
+#include "host/WindowSystem.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 
 using Wisplet::Outline::Params;
 namespace Outline = Wisplet::Outline;
+namespace WindowSystem = Wisplet::WindowSystem;
 
 Q_DECLARE_METATYPE(Params)
 
@@ -34,6 +37,36 @@ QImage render(const Params &p)
     painter.fillRect(image.rect(), Back);
     Outline::drawBorder(painter, p, Border);
     return image;
+}
+
+// What a window at \a ratio shows, in device pixels: the painting at that
+// ratio, cut to the region in device pixels as the window system gets it.
+QImage renderAt(const Params &p, qreal ratio)
+{
+    const QRect window(QPoint(0, 0), Outline::minimumWindowSize(p));
+    QImage image(WindowSystem::toDevicePixels(window, ratio).size(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Back);
+    {
+        QPainter painter(&image);
+        Outline::drawBorder(painter, p, Border);
+    }
+    const QRegion shape = WindowSystem::toDevicePixels(Outline::region(p), ratio);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (!shape.contains(QPoint(x, y)))
+                image.setPixel(x, y, 0);
+    return image;
+}
+
+QRegion pixelsOf(const QImage &image, const QColor &colour)
+{
+    QRegion pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) == colour)
+                pixels += QRect(x, y, 1, 1);
+    return pixels;
 }
 
 // '#' border, '.' back colour, ' ' cut away.
@@ -74,6 +107,12 @@ private Q_SLOTS:
     void rendered();
     void renderedShapes_data();
     void renderedShapes();
+    void deviceShape_data();
+    void deviceShape();
+    void deviceBorderMeetsTheShape_data();
+    void deviceBorderMeetsTheShape();
+    void renderedDeviceShapes_data();
+    void renderedDeviceShapes();
 };
 
 void tst_Outline::cleanup()
@@ -506,6 +545,159 @@ void tst_Outline::renderedShapes()
     QFETCH(Params, p);
     QFETCH(QRect, area);
     QTEST(art(render(p), area), "expected");
+}
+
+// The shape in device pixels at the common scale factors: a logical edge
+// falls on its device position rounded, so the window's native size (Qt
+// rounds it the same way) ends where the tail's tip does.
+void tst_Outline::deviceShape_data()
+{
+    QTest::addColumn<Params>("p");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QSize>("window");   // device pixels, all of them
+    QTest::addColumn<QRect>("bounds");   // of the shape
+    QTest::addColumn<QRect>("tip");      // the device pixels of the tail's tip
+
+    using namespace Wisplet;
+    // W 200, H 40: a 255 x 85 window, body x 18..236, tip (60, 84) in the last row.
+    const Params downL{200, 40, wpArrowDownL, 0, 60};
+    QTest::newRow("down-left x1") << downL << 1.0 << QSize(255, 85) << QRect(18, 0, 219, 85) << QRect(60, 84, 1, 1);
+    QTest::newRow("down-left x1.25") << downL << 1.25 << QSize(319, 106) << QRect(23, 0, 273, 106) << QRect(75, 105, 1, 1);
+    QTest::newRow("down-left x1.5") << downL << 1.5 << QSize(383, 128) << QRect(27, 0, 329, 128) << QRect(90, 126, 2, 2);
+    QTest::newRow("down-left x1.75") << downL << 1.75 << QSize(446, 149) << QRect(32, 0, 383, 149) << QRect(105, 147, 2, 2);
+    QTest::newRow("down-left x2") << downL << 2.0 << QSize(510, 170) << QRect(36, 0, 438, 170) << QRect(120, 168, 2, 2);
+    // W 200, H 65, A 17: a 255 x 110 window, tip (254, 25) in the last column.
+    const Params right{200, 65, wpArrowRight, 17, 123};
+    QTest::newRow("right x1") << right << 1.0 << QSize(255, 110) << QRect(18, 0, 237, 94) << QRect(254, 25, 1, 1);
+    QTest::newRow("right x1.25") << right << 1.25 << QSize(319, 138) << QRect(23, 0, 296, 118) << QRect(318, 31, 1, 2);
+    QTest::newRow("right x1.5") << right << 1.5 << QSize(383, 165) << QRect(27, 0, 356, 141) << QRect(381, 38, 2, 1);
+    QTest::newRow("right x1.75") << right << 1.75 << QSize(446, 193) << QRect(32, 0, 414, 165) << QRect(445, 44, 1, 2);
+    QTest::newRow("right x2") << right << 2.0 << QSize(510, 220) << QRect(36, 0, 474, 188) << QRect(508, 50, 2, 2);
+}
+
+void tst_Outline::deviceShape()
+{
+    QFETCH(Params, p);
+    QFETCH(qreal, ratio);
+    QFETCH(QSize, window);
+    QFETCH(QRect, tip);
+    const QRegion shape = WindowSystem::toDevicePixels(Outline::region(p), ratio);
+    QCOMPARE(WindowSystem::toDevicePixels(QRect(QPoint(0, 0), Outline::minimumWindowSize(p)), ratio).size(), window);
+    QTEST(shape.boundingRect(), "bounds");
+    // The tip alone fills its rows (bottom tail) or columns (side tail), out
+    // to the window's last one, and shows the border.
+    const bool side = p.corner == Wisplet::wpArrowRight;
+    const QRect line = side ? QRect(tip.left(), 0, tip.width(), window.height())
+                            : QRect(0, tip.top(), window.width(), tip.height());
+    QCOMPARE(shape & line, QRegion(tip));
+    QCOMPARE(side ? tip.right() : tip.bottom(), side ? window.width() - 1 : window.height() - 1);
+    const QImage image = renderAt(p, ratio);
+    QCOMPARE(pixelsOf(image, Border) & tip, QRegion(tip));
+}
+
+void tst_Outline::deviceBorderMeetsTheShape_data()
+{
+    QTest::addColumn<Params>("p");
+    QTest::addColumn<qreal>("ratio");
+
+    using namespace Wisplet;
+    const QList<std::pair<const char *, Params>> shapes{
+        {"right", params(wpArrowRight, 17)},
+        {"left, tail low", params(wpArrowLeft, 48)},
+        {"down-left, F 60 H 40", Params{200, 40, wpArrowDownL, 0, 60}},
+        {"down-right", Params{201, 65, wpArrowDownR, 0, 178}},
+    };
+    for (const auto &[name, p] : shapes)
+        for (const qreal ratio : {1.25, 1.5, 1.75, 2.0})
+            QTest::addRow("%s x%g", name, ratio) << p << ratio;
+}
+
+// At any ratio the border is the logical border in device pixels, and it is
+// what the shape's edge shows: no back colour on the outline, no border
+// pixel cut away or thinned.
+void tst_Outline::deviceBorderMeetsTheShape()
+{
+    QFETCH(Params, p);
+    QFETCH(qreal, ratio);
+    const QImage image = renderAt(p, ratio);
+    const QRegion shape = WindowSystem::toDevicePixels(Outline::region(p), ratio);
+    const QRegion border = pixelsOf(image, Border);
+    // Compared as pixel sets: the same pixels may come as different rectangles.
+    QCOMPARE(border ^ WindowSystem::toDevicePixels(pixelsOf(render(p), Border), ratio), QRegion());
+
+    for (const QRect &r : shape) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QPoint d(x, y);
+                bool edge = false;
+                for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+                    edge = edge || !shape.contains(d + step);
+                if (edge && !border.contains(d))
+                    QFAIL(qPrintable(QStringLiteral("device pixel %1,%2 on the shape's edge is not border").arg(x).arg(y)));
+            }
+        }
+    }
+}
+
+void tst_Outline::renderedDeviceShapes_data()
+{
+    QTest::addColumn<Params>("p");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QRect>("area");   // device pixels
+    QTest::addColumn<QByteArrayList>("expected");   // '#' border, '.' back, ' ' cut away
+
+    using namespace Wisplet;
+    // At 1.25 logical pixels are one device pixel wide, or two where an edge
+    // rounds up (x 21, y 1, y 5). Device x 22..33, y 0..8: the top-left corner
+    // of renderedShapes(), logical x 18..26, y 0..6.
+    QTest::newRow("top-left corner x1.25") << params(wpArrowRight) << 1.25 << QRect(22, 0, 12, 9)
+                                           << QByteArrayList{"       #####",
+                                                             "    ###.....",
+                                                             "    ###.....",
+                                                             "   #........",
+                                                             "  #.........",
+                                                             "  #.........",
+                                                             " #..........",
+                                                             " #..........",
+                                                             " #.........."};
+    // At 1.5 by turns two and one: the right tail's tip, logical x 240..254,
+    // y 24..28, in device x 360..382, y 36..43, reaching the last column.
+    QTest::newRow("right tail tip x1.5") << params(wpArrowRight) << 1.5 << QRect(360, 36, 23, 8)
+                                         << QByteArrayList{"                       ",
+                                                           "                       ",
+                                                           "#######################",
+                                                           "..................###  ",
+                                                           "..................###  ",
+                                                           "...............###     ",
+                                                           "............###        ",
+                                                           "............###        "};
+    // At 1.75 mostly two: the bottom-left tail from logical y 76 to the tip
+    // (60, 84) in the last row, device x 100..113, y 133..148.
+    QTest::newRow("bottom-left tail tip x1.75") << Params{200, 40, wpArrowDownL, 0, 60} << 1.75 << QRect(100, 133, 14, 16)
+                                                << QByteArrayList{"     ##.......",
+                                                                  "     ##.......",
+                                                                  "     ##.....##",
+                                                                  "     ##.....##",
+                                                                  "     ##.....##",
+                                                                  "     ##...##  ",
+                                                                  "     ##...##  ",
+                                                                  "     ##..#    ",
+                                                                  "     ##..#    ",
+                                                                  "     ##..#    ",
+                                                                  "     ##..#    ",
+                                                                  "     ####     ",
+                                                                  "     ####     ",
+                                                                  "     ####     ",
+                                                                  "     ##       ",
+                                                                  "     ##       "};
+}
+
+void tst_Outline::renderedDeviceShapes()
+{
+    QFETCH(Params, p);
+    QFETCH(qreal, ratio);
+    QFETCH(QRect, area);
+    QTEST(art(renderAt(p, ratio), area), "expected");
 }
 
 QTEST_MAIN(tst_Outline)

@@ -41,7 +41,7 @@ void BalloonWindow::setOutlineSize(int W, int H)
 {
     m_W = W;
     m_H = H;
-    resize(Outline::minimumWindowSize(outlineParams()));
+    WindowSystem::setSize(this, Outline::minimumWindowSize(outlineParams()));
 }
 
 void BalloonWindow::setColours(const QColor &background, const QColor &border)
@@ -76,9 +76,7 @@ Outline::Params BalloonWindow::outlineParams() const
 
 void BalloonWindow::DibujarBalloon()
 {
-    const QRegion region = Outline::region(outlineParams());
-    if (mask() != region)
-        setMask(region);
+    WindowSystem::setShape(this, Outline::region(outlineParams()));
     update();
 }
 

@@ -2,6 +2,8 @@
 
 #include <Wisplet/Enums.h>
 
+#include "host/WindowSystem.h"
+
 #include <QColor>
 #include <QPainter>
 #include <QRect>
@@ -286,10 +288,16 @@ void drawBorder(QPainter &painter, const Params &p, const QColor &colour)
     set.addLine(QPoint(0, 0), outline.first());
     for (qsizetype i = 1; i < outline.size(); ++i)
         set.addLine(outline[i - 1], outline[i]);
-    // Whole-pixel rectangles rather than pen lines: exact under any device
-    // pixel ratio, and each pixel is painted once even with a translucent colour.
+    // Whole-pixel rectangles rather than pen lines: each pixel is painted once,
+    // even with a translucent colour. They are filled in device pixels, mapped
+    // as the window's shape is (WindowSystem::setShape), so at any ratio the
+    // outermost device pixels of the shape are the border's.
+    const qreal ratio = painter.device()->devicePixelRatio();
+    painter.save();
+    painter.scale(1 / ratio, 1 / ratio);
     for (const QRect &rect : set.rects())
-        painter.fillRect(rect, colour);
+        painter.fillRect(WindowSystem::toDevicePixels(rect, ratio), colour);
+    painter.restore();
 }
 
 QSize minimumWindowSize(const Params &p)

@@ -31,7 +31,9 @@ QList<QPoint> points(const Params &p);
 QRegion region(const Params &p);
 
 /*! Draws the 74 one-pixel lines (0,0)->p0 and p[i-1]->p[i] in \a colour, in
-    logical pixels, end pixels included. Only the part inside region() is
+    logical pixels, end pixels included. At the painter's device pixel ratio
+    each logical pixel covers the device pixels WindowSystem::toDevicePixels()
+    gives it, as the window's shape does. Only the part inside region() is
     meant to be seen. */
 void drawBorder(QPainter &painter, const Params &p, const QColor &colour);
 

@@ -5,8 +5,92 @@
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <vector>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
 
 namespace Wisplet::WindowSystem {
+
+namespace {
+
+const QString ShapeKeeperName = QStringLiteral("wisplet_shapeKeeper");
+
+bool onX11()
+{
+    return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Qt 6.4 hands the window manager an unset size increment as one logical
+// pixel, scaled (2 device pixels at ratios 1.5 and 1.75), counted from a base
+// of -1 logical pixel. openbox then rounds the size down to an even number of
+// device pixels: the last column or row, where a tail's tip lies, is cut, and
+// Qt reads the smaller size back, a logical pixel short. Counting the steps
+// from the window's own size makes that size one of them. The widget keeps the
+// base for Qt's later copies; the native window only gets it once it exists.
+void countSizeStepsFrom(QWidget *window, const QSize &size)
+{
+    if (window->baseSize() != size)
+        window->setBaseSize(size);
+    QWindow *handle = window->windowHandle();
+    if (handle && handle->baseSize() != size)
+        handle->setBaseSize(size);
+}
+
+// The X shape in device pixels. Qt scales QWidget::mask() by its own rules
+// when it sets the shape; this one follows toDevicePixels(), as the border does.
+void setDeviceShape(QWidget *window)
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    const WId id = window->internalWinId();
+    if (!connection || !id || window->mask().isEmpty())
+        return;
+    const xcb_query_extension_reply_t *shape = xcb_get_extension_data(connection, &xcb_shape_id);
+    if (!shape || !shape->present)
+        return;
+    const QRegion device = toDevicePixels(window->mask(), window->devicePixelRatio());
+    std::vector<xcb_rectangle_t> rects;
+    rects.reserve(std::size_t(device.rectCount()));
+    for (const QRect &r : device)
+        rects.push_back({std::int16_t(r.x()), std::int16_t(r.y()), std::uint16_t(r.width()), std::uint16_t(r.height())});
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_YX_BANDED,
+                         xcb_window_t(id), 0, 0, std::uint32_t(rects.size()), rects.data());
+    xcb_flush(connection);
+}
+
+// Qt sets its own shape when it creates the native window (a change of
+// window flags creates a new one), and a new screen may bring a new ratio:
+// before each showing and on each screen change, shape and size steps again.
+class ShapeKeeper : public QObject
+{
+public:
+    explicit ShapeKeeper(QWidget *window)
+        : QObject(window)
+    {
+        setObjectName(ShapeKeeperName);
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
+            auto *window = static_cast<QWidget *>(watched);
+            countSizeStepsFrom(window, window->size());
+            setDeviceShape(window);
+        }
+        return false;
+    }
+};
+
+void keepShape(QWidget *window)
+{
+    if (!window->findChild<QObject *>(ShapeKeeperName, Qt::FindDirectChildrenOnly))
+        new ShapeKeeper(window);
+}
+
+} // namespace
 
 void makeTopMost(QWidget *window)
 {
@@ -18,6 +102,46 @@ void showWithoutActivating(QWidget *window)
     window->setAttribute(Qt::WA_ShowWithoutActivating);
     window->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     window->show();
+}
+
+void setShape(QWidget *window, const QRegion &logical)
+{
+    if (window->mask() != logical)
+        window->setMask(logical);
+    if (!onX11())
+        return;
+    keepShape(window);
+    setDeviceShape(window);
+}
+
+void setSize(QWidget *window, const QSize &size)
+{
+    if (onX11()) {
+        keepShape(window);
+        countSizeStepsFrom(window, size);
+    }
+    window->resize(size);
+}
+
+int toDevicePixels(int logical, qreal ratio)
+{
+    return qRound(logical * ratio);
+}
+
+QRect toDevicePixels(const QRect &logical, qreal ratio)
+{
+    const QPoint topLeft(toDevicePixels(logical.left(), ratio), toDevicePixels(logical.top(), ratio));
+    const QPoint end(toDevicePixels(logical.left() + logical.width(), ratio),
+                     toDevicePixels(logical.top() + logical.height(), ratio));
+    return QRect(topLeft, end - QPoint(1, 1));
+}
+
+QRegion toDevicePixels(const QRegion &logical, qreal ratio)
+{
+    QRegion device;
+    for (const QRect &r : logical)
+        device += toDevicePixels(r, ratio);
+    return device;
 }
 
 void moveOffScreen(QWidget *window)

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QRect>
+#include <QRegion>
 
 class QWidget;
 
@@ -14,6 +15,30 @@ void makeTopMost(QWidget *window);
 /*! Shows \a window without taking activation from the window that has it
     (tips and the suggest bulb appear while the user works elsewhere). */
 void showWithoutActivating(QWidget *window);
+
+/*! Shapes \a window to \a logical (window coordinates, logical pixels) down
+    to the device pixel: the window shows exactly toDevicePixels(\a logical,
+    its device pixel ratio), the device pixels that whole-pixel fills of the
+    same logical pixels cover (the balloon border is drawn so). mask()
+    reports \a logical. On X11 the shape is set in device pixels, and again
+    whenever the window is shown or changes screen; elsewhere it is
+    QWidget::setMask(). */
+void setShape(QWidget *window, const QRegion &logical);
+
+/*! Resizes \a window so that the window system keeps its size to the device
+    pixel. Shaped windows use it: a shape reaches the last column and row. */
+void setSize(QWidget *window, const QSize &size);
+
+/*! The device pixel a logical edge at \a logical falls on at \a ratio:
+    logical x ratio, rounded as qRound() rounds. A logical pixel x covers the
+    device pixels from toDevicePixels(x) up to toDevicePixels(x + 1), so
+    rectangles that share an edge share it in device pixels too. It is the
+    rule of the native window geometry and of QPainter's fills. */
+int toDevicePixels(int logical, qreal ratio);
+/*! \a logical with each edge mapped by toDevicePixels(int, qreal). */
+QRect toDevicePixels(const QRect &logical, qreal ratio);
+/*! The union of the mapped rectangles: no seam between neighbours. */
+QRegion toDevicePixels(const QRegion &logical, qreal ratio);
 
 /*! Moves a window beyond the top-left corner of the screen, keeping its size. */
 void moveOffScreen(QWidget *window);

@@ -4,8 +4,10 @@
 #include <Wisplet/Balloon.h>
 
 #include "control/Globals_p.h"
+#include "host/WindowSystem.h"
 #include "windows/frmBalloon.h"
 
+#include <QDir>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
@@ -46,11 +48,23 @@ QRgb pixelAt(QPoint global)
     return screenShot(QRect(global, QSize(1, 1))).pixel(0, 0);
 }
 
+bool onShapeEdge(const QRegion &shape, QPoint device)
+{
+    for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
+        if (!shape.contains(device + step))
+            return true;
+    return false;
+}
+
 /*! Empty when every device pixel of the screen where the balloon stands (at
-    \a where) shows the balloon's own painting inside its outline and
-    \a below (device pixels of \a where) outside it; else the first pixel
-    that does not. A seam in a scaled mask shows \a below inside. */
-QString shapeMismatch(QWidget *balloon, const QRect &where, const QImage &below)
+    \a where) shows the balloon's own painting inside its shape and \a below
+    (device pixels of \a where) outside it, and every pixel of the shape next
+    to one outside it (or at the window's edge) shows \a border; else the
+    first pixel that does not. A seam in the shape shows \a below inside; a
+    shape a device pixel off the border shows the back colour on its edge or
+    cuts the border away there. The shape is the mask in device pixels by the
+    rule the window system and the painter share. */
+QString shapeMismatch(QWidget *balloon, const QRect &where, const QImage &below, const QColor &border)
 {
     const qreal dpr = balloon->devicePixelRatioF();
     const QRect seen = where & screen()->geometry();   // a window may cross the screen's edge
@@ -60,21 +74,43 @@ QString shapeMismatch(QWidget *balloon, const QRect &where, const QImage &below)
         return QStringLiteral("sizes: on screen %1x%2, painted %3x%4")
             .arg(shown.width()).arg(shown.height()).arg(painted.width()).arg(painted.height());
     const QPoint offset = (seen.topLeft() - where.topLeft()) * dpr;
-    const QRegion outline = balloon->mask();
+    const QRegion shape = WindowSystem::toDevicePixels(balloon->mask(), dpr);
     for (int y = 0; y < shown.height(); ++y) {
         for (int x = 0; x < shown.width(); ++x) {
             const QPoint device = offset + QPoint(x, y);
-            const bool inside = outline.contains(QPoint(int(device.x() / dpr), int(device.y() / dpr)));
+            const bool inside = shape.contains(device);
             const QRgb want = (inside ? painted : below).pixel(device);
             const QRgb got = shown.pixel(x, y);
             if (got != want)
-                return QStringLiteral("device pixel (%1, %2) %3 the outline shows %4, not %5")
+                return QStringLiteral("device pixel (%1, %2) %3 the shape shows %4, not %5")
                     .arg(device.x()).arg(device.y())
                     .arg(inside ? QStringLiteral("inside") : QStringLiteral("outside"),
                          QColor(got).name(), QColor(want).name());
+            if (inside && onShapeEdge(shape, device) && QColor(got) != border)
+                return QStringLiteral("device pixel (%1, %2) on the shape's edge shows %3, not the border colour %4")
+                    .arg(device.x()).arg(device.y()).arg(QColor(got).name(), border.name());
         }
     }
     return QString();
+}
+
+QString artifactDir()
+{
+    const QString dir = qEnvironmentVariable("WISPLET_ARTIFACT_DIR");
+    return dir.isEmpty() ? QDir::currentPath() + QStringLiteral("/artifacts") : dir;
+}
+
+// For review: the balloon as the screen shows it, in device pixels.
+bool saveScreenShot(const QRect &where)
+{
+    const qreal dpr = screen()->devicePixelRatio();
+    QString name = QStringLiteral("%1-x%2").arg(QString::fromLatin1(QTest::currentDataTag())).arg(dpr);
+    for (QChar &c : name) {
+        if (!c.isLetterOrNumber() && c != QLatin1Char('.'))
+            c = QLatin1Char('-');
+    }
+    return QDir().mkpath(artifactDir())
+        && screenShot(where & screen()->geometry()).save(artifactDir() + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 } // namespace
 
@@ -96,7 +132,7 @@ private:
 
 void tst_Shape::initTestCase()
 {
-    // Run once as is and once with QT_SCALE_FACTOR=2: make sure it took.
+    // Run as is and with QT_SCALE_FACTOR 1.25, 1.5 and 2: make sure it took.
     const qreal wanted = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
         ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
     QCOMPARE(screen()->devicePixelRatio(), wanted);
@@ -140,7 +176,9 @@ void tst_Shape::shapeOnScreen()
     };
     if (backdrop == WindowBelow)
         QVERIFY(showWindow());
-    const QImage before = screenShot(screen()->geometry());
+    // The whole screen in device pixels: at 1.75 its logical size scaled back
+    // falls short of the last device column.
+    const QImage before = screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     Balloon balloon;
     balloon.setMoveStyle(wpMoveManual);
     const QRect character = characterFor(corner, area);
@@ -163,7 +201,9 @@ void tst_Shape::shapeOnScreen()
             below.fill(WindowColour);
         else
             below = before.copy(QRect((where.topLeft() - screen()->geometry().topLeft()) * dpr, where.size() * dpr));
-        QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below), QString(), 5000);
+        const QColor border = toQColor(basGlobales.gBorderColor);
+        QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below, border), QString(), 5000);
+        QVERIFY(saveScreenShot(where));
 
         // The same in plain colours: cut-out corners show what is below, the
         // bare surface the back colour.
