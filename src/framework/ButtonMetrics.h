@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace Wisplet::ButtonMetrics {
@@ -34,6 +35,17 @@ Sizes sizeButtons(QSize strip, int faces, int captionHeight, double twipsPerPixe
     in twips and in drawing order: top row, bottom row, left column, right
     column; inset 90 twips left and right, 60 top and bottom, every 30 twips. */
 QList<QPoint> focusDots(int widthTwips, int heightTwips);
+
+/*! Height of one face of an option bullet strip: a quarter of it, halves to even. */
+int bulletFaceHeight(int stripHeight);
+
+/*! The dotted box around a focused option's caption, in pixels: 30 twips
+    outside \a caption on every side (2 pixels at 15 twips per pixel). */
+QRect optionFocusBox(const QRect &caption, double twipsPerPixelX, double twipsPerPixelY);
+
+/*! Every other pixel of the one-pixel outline of a \a size rectangle,
+    clockwise from the top-left corner: a dotted pen's box. */
+QList<QPoint> dottedOutline(QSize size);
 
 /*! Twips to pixels for drawing: the nearest pixel, halves to even. At 15
     twips per pixel a pressed caption's 10 × 20 twips shift is 1 × 1 pixel. */

@@ -7,6 +7,7 @@
 #include "core/Conversions.h"
 #include "host/MessageBox.h"
 #include "model/FormHost.h"
+#include "windows/FormContent.h"
 
 namespace Wisplet {
 
@@ -28,6 +29,27 @@ public:
     std::int16_t icon = wpNone;   // 16 bits, as setIcon() checks
     std::int32_t showStyle = wpModalForm;
 };
+
+namespace {
+// What the window shows, copied: it lays itself out from this and never sees the object.
+FormContent contentOf(clsFrmBalloon &form)
+{
+    FormContent c;
+    c.icon = std::int16_t(form.Icon());
+    c.title = form.Title();
+    c.message = form.Message();
+    for (const std::shared_ptr<clsOptButton> &option : *form.OptionButtons())
+        c.options.append({option->Caption(), option->TextColor(), option->Enabled() != 0});
+    c.textBox = form.TextBox();
+    c.textBoxLines = form.TBoxLines();
+    c.textBoxText = form.TBoxText();
+    c.comment = form.Comment();
+    c.sepLine = form.SepLine();
+    for (const std::shared_ptr<clsButton> &button : form.Buttons()->NewEnum())
+        c.buttons.append(button->Caption());
+    return c;
+}
+} // namespace
 
 clsFrmBalloon::clsFrmBalloon()
     : d(std::make_unique<clsFrmBalloonPrivate>())
@@ -87,6 +109,23 @@ void clsFrmBalloon::setIcon(std::int32_t value)
 
 std::int32_t clsFrmBalloon::ShowStyle() const { return d->showStyle; }
 void clsFrmBalloon::setShowStyle(std::int32_t value) { d->showStyle = value; }
+
+void clsFrmBalloon::Show(std::shared_ptr<IAgentCtlCharacter>, std::shared_ptr<IAgentCharacter>)
+{
+    // Alive until the show is over, whatever the host lets go of meanwhile.
+    const std::shared_ptr<clsFrmBalloon> self = weak_from_this().lock();
+    FormHost &host = FormHost::current();
+    try {
+        if (d->showStyle != wpModalForm && d->showStyle != wpModeless)
+            throw Error(Error::InvalidProcedureCall);
+        host.showForm(contentOf(*this), d->showStyle == wpModalForm, weak_from_this());
+    } catch (const Error &e) {
+        MessageBox::show(e.message(QStringLiteral("Error [Show]: ")));
+        UnloadForm();
+        host.closeForm();
+        host.clearVisibleBalloon();
+    }
+}
 
 void clsFrmBalloon::Hide()
 {

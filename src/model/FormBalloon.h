@@ -13,6 +13,8 @@
 namespace Wisplet {
 
 class Balloon;
+class IAgentCharacter;
+class IAgentCtlCharacter;
 class clsFrmBalloonPrivate;
 
 /*! \brief The one form balloon object of the process, reached through Balloon::FormBalloon().
@@ -69,10 +71,19 @@ public:
     std::int32_t Icon() const;
     /*! \brief Stores \a value as 16 bits; throws Wisplet::Error (6) outside -32768..32767. */
     void setIcon(std::int32_t value);
-    /*! \brief ShowStyleConstants: modal or modeless display, any value accepted; default 1 (wpModalForm). */
+    /*! \brief ShowStyleConstants: modal or modeless display; default 1 (wpModalForm). Any value is
+        stored; Show() refuses one that is neither with "Error [Show]: 5 ...". */
     std::int32_t ShowStyle() const;
     void setShowStyle(std::int32_t value);
 
+    /*! \brief Shows the form balloon for the character the control's request stored.
+
+        Modal (wpModalForm) returns when the form has closed; modeless
+        (wpModeless) returns at once. The arguments are accepted and not used.
+        A failure is shown as "Error [Show]: <n> <text>" and empties both
+        collections. Unlike Balloon::ShowFormBalloon() it does not look at the
+        balloon that is up. */
+    void Show(std::shared_ptr<IAgentCtlCharacter> oAgent = nullptr, std::shared_ptr<IAgentCharacter> oAgentSvr = nullptr);
     /*! \brief Closes the form balloon without an event, empties both collections and
         lets go of the characters; a failure is shown as "Error [Metod Hide]: <n> <text>". */
     void Hide();
