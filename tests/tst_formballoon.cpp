@@ -4,7 +4,9 @@
 #include <Wisplet/Error.h>
 #include <Wisplet/FormBalloon.h>
 
+#include "control/Balloon_p.h"
 #include "control/Globals_p.h"
+#include "model/FormHost.h"
 
 #include <QTest>
 #include <functional>
@@ -87,6 +89,23 @@ void addForBoth(const std::function<void(const std::function<QTestData &(const Q
     }
 }
 
+// The control's host, except that closing the form window fails: no real
+// window fails to close, yet Hide must report it if one ever does.
+class FailingCloseHost : public FormHost
+{
+public:
+    FailingCloseHost() { FormHost::install(this); }
+    ~FailingCloseHost() override { FormHost::install(&sharedFormHost()); }
+    std::int32_t visibleBalloon() const override { return sharedFormHost().visibleBalloon(); }
+    void showForm(const FormContent &content, bool modal, std::weak_ptr<clsFrmBalloon> form) override
+    {
+        sharedFormHost().showForm(content, modal, std::move(form));
+    }
+    void closeForm() override { throw Error(Error::InvalidProcedureCall); }
+    void clearVisibleBalloon() override { sharedFormHost().clearVisibleBalloon(); }
+    void releaseCharacters() override { sharedFormHost().releaseCharacters(); }
+};
+
 class FixedCharacter : public IAgentCtlCharacter
 {
 public:
@@ -132,6 +151,7 @@ private Q_SLOTS:
     void iterationSurvivesRemoval();
     void hideAndUnloadEmptyBothCollections_data() { addCollectionRows(); }
     void hideAndUnloadEmptyBothCollections();
+    void failingHideIsReported();
     void collectionsAreSetByReference_data() { addCollectionRows(); }
     void collectionsAreSetByReference();
     void keptObjectOutlivesTheControl_data() { addCollectionRows(); }
@@ -153,6 +173,7 @@ void tst_FormBalloon::cleanup()
     QTRY_VERIFY(WispletTest::visibleTopLevel(QStringLiteral("frmBalloon")) == nullptr);
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
     QVERIFY(!basGlobales.gFormBalloon);   // each test's control took it down with it
+    QVERIFY(!basGlobales.gAgent);
 }
 
 void tst_FormBalloon::addCollectionRows()
@@ -482,6 +503,26 @@ void tst_FormBalloon::hideAndUnloadEmptyBothCollections()
     form->UnloadForm();
     form->Hide();
     QVERIFY(messages.texts.isEmpty());
+}
+
+void tst_FormBalloon::failingHideIsReported()
+{
+    Balloon balloon;
+    const std::shared_ptr<clsFrmBalloon> form = balloon.FormBalloon();
+    form->OptionButtons()->Add(QStringLiteral("kept"));
+    const auto character = std::make_shared<FixedCharacter>();
+    basGlobales.gAgent = character;
+    MessageRecorder messages;
+    {
+        FailingCloseHost failing;
+        form->Hide();
+    }
+    QCOMPARE(messages.texts, QStringList{QStringLiteral("Error [Metod Hide]: 5 Invalid procedure call or argument")});
+    QCOMPARE(messages.icons, QList<MessageBox::Icon>{MessageBox::Icon::None});
+    // Nothing after the failure is done.
+    QCOMPARE(form->OptionButtons()->Count(), 1);
+    QCOMPARE(basGlobales.gAgent, character);
+    basGlobales.gAgent.reset();
 }
 
 void tst_FormBalloon::collectionsAreSetByReference()

@@ -135,8 +135,9 @@ private:
 
 // Shows the form balloon in \a style and runs \a action on the window once it
 // is exposed: from inside the call when modal, after it when modeless.
+// \a returned, when given, is set as soon as ShowFormBalloon has returned.
 void showAndAct(Balloon &balloon, std::int32_t style, const std::function<void(frmFormBalloon *)> &action,
-                std::shared_ptr<IAgentCtlCharacter> character = nullptr)
+                std::shared_ptr<IAgentCtlCharacter> character = nullptr, bool *returned = nullptr)
 {
     balloon.FormBalloon()->setShowStyle(style);
     if (style == wpModalForm) {
@@ -145,10 +146,14 @@ void showAndAct(Balloon &balloon, std::int32_t style, const std::function<void(f
             action(static_cast<frmFormBalloon *>(w));
         });
         QCOMPARE(balloon.ShowFormBalloon(std::move(character)), QVariant());
+        if (returned)
+            *returned = true;
         QVERIFY2(act.done(), "the form balloon never showed");
         return;
     }
     QCOMPARE(balloon.ShowFormBalloon(std::move(character)), QVariant());
+    if (returned)
+        *returned = true;
     frmFormBalloon *w = formWindow();
     QVERIFY2(w, "the form balloon is not up");
     QVERIFY(QTest::qWaitForWindowExposed(w));
@@ -368,17 +373,17 @@ void tst_FormWindow::clickOnAnOptionEndsTheForm()
         Pointer pointer(w);
         pointer.click(onCaption ? static_cast<QWidget *>(optionCaption(w, option)) : bullet(w, option));
         QVERIFY(!w->isOpen());
-    }, std::make_shared<FixedCharacter>());
-    events.callReturned = true;
+    }, std::make_shared<FixedCharacter>(), &events.callReturned);
 
     QCOMPARE(events.options.size(), 1);
     QCOMPARE(events.buttons.size(), 0);
     QCOMPARE(events.options.at(0).at(0).value<std::int16_t>(), std::int16_t(option + 1));
     QCOMPARE(events.options.at(0).at(1).toString(), QStringLiteral("Sky"));
-    // The handler found the form closed and no balloon up; a modal call was still waiting.
+    // The handler found the form closed and no balloon up; a modal call was
+    // still waiting for it, a modeless one had returned at once.
     QCOMPARE(events.stateAtEvent, std::int32_t(wpNoneVisible));
     QVERIFY(!events.windowUpAtEvent);
-    QCOMPARE(events.callReturnedAtEvent, false);
+    QCOMPARE(events.callReturnedAtEvent, style == wpModeless);
     QCOMPARE(form->OptionPressed(), std::int16_t(option + 1));
     QCOMPARE(form->ButtonPressed(), std::int16_t(0));
     QCOMPARE(form->TBoxText(), QStringLiteral("Sky"));
@@ -555,6 +560,7 @@ void tst_FormWindow::lightBalloonIsClosedFirst()
     QCOMPARE(form->ButtonPressed(), std::int16_t(1));
 }
 
+// Only ShowFormBalloon applies the visible-balloon rules; Show goes ahead.
 void tst_FormWindow::showDirectlyIgnoresTheVisibleBalloon()
 {
     Balloon balloon;
@@ -571,6 +577,22 @@ void tst_FormWindow::showDirectlyIgnoresTheVisibleBalloon()
     balloon.MsgBalloon(QStringLiteral("Waiting"));
     QVERIFY(whileMessage.done());
     QVERIFY(formShown);
+
+    // Shown again while up, the form makes way for its new content, without an event.
+    QSignalSpy events(&balloon, &Balloon::OnFrmBlnOptionClick);
+    form->OptionButtons()->Add(QStringLiteral("First"));
+    form->Show();
+    const QPointer<frmFormBalloon> first = formWindow();
+    QVERIFY(first);
+    form->setMessage(QStringLiteral("Second"));
+    form->Show();
+    frmFormBalloon *second = formWindow();
+    QVERIFY(second && second != first);
+    QVERIFY(!first || !first->isOpen());
+    QCOMPARE(second->findChild<QLabel *>(QStringLiteral("lblMsg"))->text(), QStringLiteral("Second"));
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpFormBalloonVisible));
+    Pointer(second).click(optionCaption(second, 0));
+    QCOMPARE(events.size(), 1);
 }
 
 void tst_FormWindow::hideEndsTheFormWithoutEvent()

@@ -237,16 +237,14 @@ void OptionBulletGroup::stateWasReset()
 // caption and just past the caption's end, which would otherwise drag.
 bool OptionBulletGroup::eventFilter(QObject *watched, QEvent *event)
 {
-    if (hasCapture() && isInside() && watched == window()) {
-        const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (event->type() == QEvent::MouseButtonPress) {
-            pressed(currentButton(), mouse->button());
-            return true;
-        }
-        if (event->type() == QEvent::MouseButtonRelease) {
-            released(currentButton(), mouse->button());
-            return true;
-        }
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if ((press || event->type() == QEvent::MouseButtonRelease) && hasCapture() && isInside() && watched == window()) {
+        const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+        if (press)
+            pressed(currentButton(), button);
+        else
+            released(currentButton(), button);
+        return true;
     }
     return ButtonStateMachine::eventFilter(watched, event);
 }
