@@ -372,7 +372,7 @@ void tst_FormWindow::clickOnAnOptionEndsTheForm()
         QTest::keyClicks(box, QStringLiteral("Sky"));
         Pointer pointer(w);
         pointer.click(onCaption ? static_cast<QWidget *>(optionCaption(w, option)) : bullet(w, option));
-        QVERIFY(!w->isOpen());
+        QVERIFY(!formWindow());   // closed, and perhaps already released
     }, std::make_shared<FixedCharacter>(), &events.callReturned);
 
     QCOMPARE(events.options.size(), 1);
@@ -428,7 +428,7 @@ void tst_FormWindow::buttonEndsTheForm()
         } else {
             QTest::keyClick(w, Qt::Key_H, Qt::AltModifier);   // "&Help"
         }
-        QVERIFY(!w->isOpen());
+        QVERIFY(!formWindow());   // closed, and perhaps already released
     });
     QCOMPARE(events.buttons.size(), 1);
     QCOMPARE(events.options.size(), 0);
@@ -657,8 +657,9 @@ void tst_FormWindow::formWithNothingToClickStaysUp()
     pointer.click(w->findChild<QLabel *>(QStringLiteral("lblMsg")));
     QVERIFY(w->isOpen());
     QVERIFY(w->isVisible());
+    const QPointer<frmFormBalloon> window(w);
     form->Hide();
-    QVERIFY(!w->isOpen());
+    QVERIFY(!window || !window->isOpen());
 }
 
 void tst_FormWindow::failuresAreReportedAndCleanedUp_data()
@@ -866,7 +867,7 @@ void tst_FormWindow::hoverFacesAndTheOptionArea()
         QVERIFY(w->childAt(bullet(w, 2)->mapTo(w, QPoint(14, 6))) == nullptr);
         pointer.press();
         pointer.release();
-        QVERIFY(!w->isOpen());
+        QVERIFY(!formWindow());   // closed, and perhaps already released
     });
     QCOMPARE(events.options.size(), 1);
     QCOMPARE(events.options.at(0).at(0).value<std::int16_t>(), std::int16_t(3));
@@ -932,7 +933,7 @@ void tst_FormWindow::keyboardOnly()
         QVERIFY(!box->isVisible());
         QVERIFY(w->options()->focusBox(2)->isVisible());
         QTest::keyClick(bullet(w, 2), Qt::Key_Return);
-        QVERIFY(!w->isOpen());
+        QVERIFY(!formWindow());   // closed, and perhaps already released
     });
     QCOMPARE(events.options.size(), 1);
     QCOMPARE(events.options.at(0).at(0).value<std::int16_t>(), std::int16_t(3));
@@ -961,8 +962,8 @@ void tst_FormWindow::accessKeysChoose()
     showAndAct(balloon, wpModalForm, [&](frmFormBalloon *w) {
         QTRY_VERIFY(button(w, 0)->hasFocus());
         QTest::keyClick(button(w, 0), Qt::Key(key), Qt::AltModifier);
-        QCOMPARE(w->isOpen(), option == -2);
-        if (w->isOpen())
+        QCOMPARE(formWindow() == w, option == -2);
+        if (formWindow() == w)
             Pointer(w).click(button(w, 0));
     });
     if (option >= 0) {

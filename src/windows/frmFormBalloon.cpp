@@ -25,17 +25,23 @@ constexpr QSize EmptyIconSize(32, 32);
 // The text box's own frame and margins fit in the 8 pixels the layout adds to its lines.
 constexpr int TextBoxDocumentMargin = 2;
 
-QLabel *makeTextLabel(QWidget *parent, const QString &name)
+QLabel *makeLabel(QWidget *parent, const QString &name)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
+    // A press on a text or the icon is no press on the bare surface: it starts no drag.
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    label->hide();
+    return label;
+}
+
+QLabel *makeTextLabel(QWidget *parent, const QString &name)
+{
+    QLabel *label = makeLabel(parent, name);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setAttribute(Qt::WA_TranslucentBackground);
-    // A press on a text is no press on the bare surface: it starts no drag.
-    label->setAttribute(Qt::WA_NoMousePropagation);
-    label->hide();
     return label;
 }
 
@@ -59,7 +65,7 @@ std::shared_ptr<frmFormBalloon> frmFormBalloon::create()
 
 frmFormBalloon::frmFormBalloon()
     : BalloonWindow(QStringLiteral("frmFormBalloon"), Kind)
-    , m_imgIcono(makeTextLabel(this, QStringLiteral("imgIcono")))
+    , m_imgIcono(makeLabel(this, QStringLiteral("imgIcono")))
     , m_lblTitulo(makeTextLabel(this, QStringLiteral("lblTitulo")))
     , m_lblMsg(makeTextLabel(this, QStringLiteral("lblMsg")))
     , m_options(new OptionBulletGroup(this))
@@ -68,7 +74,6 @@ frmFormBalloon::frmFormBalloon()
     , m_lneLineaSep(new QWidget(this))
     , m_buttons(new PictureButtonGroup(this, ButtonBoxes))
 {
-    m_imgIcono->setWordWrap(false);
     m_txtInput->setObjectName(QStringLiteral("txtInput"));
     m_txtInput->setTabChangesFocus(true);
     m_txtInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -142,7 +147,6 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
     m_buttons->resetState();
     m_options->resetState();
     applyFontsAndColours(g);
-
     const QPixmap strip = g.buttonPicture.isNull() ? Resources::bitmap(101) : g.buttonPicture;
     m_buttons->setStrip(strip);
     setUpOptions(g);
@@ -151,53 +155,67 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
     const int rowWidth = FormLayout::buttonRowWidth(buttonCount(), strip.width());
     if (rowWidth > g.balloonWidth)
         Q_EMIT balloonWidthRaised(rowWidth);
+    const QPixmap icon = m_content.icon != wpNone ? iconPicture(g) : QPixmap();
+    if (buttonCount() > ButtonBoxes)
+        throw Error(Error::ControlArrayElementMissing,
+                    QStringLiteral("Control array element '%1' doesn't exist").arg(ButtonBoxes));
 
+    const FormLayout::Result r = FormLayout::layout(measured(g.balloonWidth, strip, icon));
+    // The outline's coordinates are 16-bit: a larger window cannot be shaped.
+    Conversions::toInt16(r.window.width());
+    Conversions::toInt16(r.window.height());
+    if (r.titleIsApplicationName)
+        Q_EMIT titleDefaulted(ApplicationTitle);
+
+    placeTexts(r, icon);
+    placeOptions(r);
+    placeButtons(r);
+    setTabOrder();
+    setOutlineSize(r.W, r.H);
+    startFollowingIfWanted();
+}
+
+FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, const QPixmap &icon)
+{
     FormLayout::Input in;
-    in.W = g.balloonWidth;
+    in.W = width;
     in.iconShown = m_content.icon != wpNone;
-    QPixmap icon;
-    if (in.iconShown) {
-        icon = iconPicture(g);
+    if (in.iconShown)
         in.iconSize = icon.isNull() ? EmptyIconSize : icon.deviceIndependentSize().toSize();
-    }
     in.titleEmpty = m_content.title.isEmpty();
     m_lblTitulo->setText(in.titleEmpty && in.iconShown ? ApplicationTitle : m_content.title);
-    in.titleHeight = [this](int width) { return wrappedHeight(m_lblTitulo, width); };
+    in.titleHeight = [this](int w) { return wrappedHeight(m_lblTitulo, w); };
     m_lblMsg->setText(m_content.message);
-    in.messageHeight = [this](int width) { return wrappedHeight(m_lblMsg, width); };
+    in.messageHeight = [this](int w) { return wrappedHeight(m_lblMsg, w); };
 
     // Measured on the first caption, so that the window's height is known
     // to fit before a control is made for every option.
     in.optionCount = optionCount();
     in.bullet = m_options->bulletSize();
-    in.optionCaptionHeight = [this](int i, int width) {
+    in.optionCaptionHeight = [this](int i, int w) {
         const FormOption &option = m_content.options.at(i);
         m_options->setOption(0, option.caption, toQColor(option.textColor), option.enabled);
-        return m_options->captionHeight(0, width);
+        return m_options->captionHeight(0, w);
     };
+
     in.textBox = m_content.textBox;
     in.textBoxLines = m_content.textBoxLines;
     in.lineHeight = m_txtInput->fontMetrics().height();
     m_lblComent->setText(m_content.comment);
     in.commentShown = !m_content.comment.isEmpty();
-    in.commentHeight = [this](int width) { return wrappedHeight(m_lblComent, width); };
+    in.commentHeight = [this](int w) { return wrappedHeight(m_lblComent, w); };
     in.sepLine = m_content.sepLine;
     in.buttonCount = buttonCount();
     in.stripWidth = strip.width();
     in.buttonHeight = strip.height() / 3.0;
-    if (in.buttonCount > ButtonBoxes)
-        throw Error(Error::ControlArrayElementMissing,
-                    QStringLiteral("Control array element '%1' doesn't exist").arg(ButtonBoxes));
+    return in;
+}
 
-    const FormLayout::Result r = FormLayout::layout(in);
-    // The outline's coordinates are 16-bit: a larger window cannot be shaped.
-    Conversions::toInt16(r.window.width());
-    Conversions::toInt16(r.window.height());
-
-    if (r.titleIsApplicationName)
-        Q_EMIT titleDefaulted(ApplicationTitle);
-    m_imgIcono->setVisible(in.iconShown);
-    if (in.iconShown) {
+void frmFormBalloon::placeTexts(const FormLayout::Result &r, const QPixmap &icon)
+{
+    const bool iconShown = m_content.icon != wpNone;
+    m_imgIcono->setVisible(iconShown);
+    if (iconShown) {
         m_imgIcono->setPixmap(icon);
         m_imgIcono->setGeometry(r.icon);
     }
@@ -207,35 +225,37 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
     m_lblMsg->setGeometry(r.message);
     m_lblMsg->show();
 
+    m_txtInput->setVisible(m_content.textBox);
+    if (m_content.textBox) {
+        m_txtInput->setGeometry(r.textBox);
+        m_txtInput->setPlainText(m_content.textBoxText);
+    }
+    m_lblComent->setVisible(!m_content.comment.isEmpty());
+    if (!m_content.comment.isEmpty())
+        m_lblComent->setGeometry(r.comment);
+    m_lneLineaSep->setVisible(r.separatorY >= 0);
+    if (r.separatorY >= 0)
+        m_lneLineaSep->setGeometry(ContentMargins::TextLeft, r.separatorY, r.W, 1);
+}
+
+void frmFormBalloon::placeOptions(const FormLayout::Result &r)
+{
     m_options->setCount(optionCount());
     for (int i = 0; i < optionCount(); ++i) {
         const FormOption &option = m_content.options.at(i);
         m_options->setOption(i, option.caption, toQColor(option.textColor), option.enabled);
         m_options->place(i, r.bullets.at(i), r.captions.at(i));
     }
+}
 
-    m_txtInput->setVisible(m_content.textBox);
-    if (m_content.textBox) {
-        m_txtInput->setGeometry(r.textBox);
-        m_txtInput->setPlainText(m_content.textBoxText);
-    }
-    m_lblComent->setVisible(in.commentShown);
-    if (in.commentShown)
-        m_lblComent->setGeometry(r.comment);
-    m_lneLineaSep->setVisible(r.separatorY >= 0);
-    if (r.separatorY >= 0)
-        m_lneLineaSep->setGeometry(ContentMargins::TextLeft, r.separatorY, r.W, 1);
-
+void frmFormBalloon::placeButtons(const FormLayout::Result &r)
+{
     m_buttons->setVisibleCount(buttonCount());
     for (int i = 0; i < buttonCount(); ++i)
         m_buttons->setCaption(i, m_content.buttons.at(i));
     m_buttons->sizeButtons();
     for (int i = 0; i < buttonCount(); ++i)
         m_buttons->moveButton(i, r.buttons.at(i));
-
-    setTabOrder();
-    setOutlineSize(r.W, r.H);
-    startFollowingIfWanted();
 }
 
 // Top to bottom: the options, the text box, the buttons. The access keys of

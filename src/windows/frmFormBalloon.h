@@ -4,6 +4,7 @@
 
 #include "framework/BalloonWindow.h"
 #include "windows/FormContent.h"
+#include "windows/FormLayout.h"
 
 #include <QString>
 #include <cstdint>
@@ -77,6 +78,11 @@ private:
     void applyFontsAndColours(const BalloonSettings &settings);
     QPixmap iconPicture(const BalloonSettings &settings) const;
     void setUpOptions(const BalloonSettings &settings);
+    /*! Fills the texts in and measures them: the layout's input for a balloon \a width wide. */
+    FormLayout::Input measured(int width, const QPixmap &strip, const QPixmap &icon);
+    void placeTexts(const FormLayout::Result &r, const QPixmap &icon);
+    void placeOptions(const FormLayout::Result &r);
+    void placeButtons(const FormLayout::Result &r);
     void setTabOrder();
     void choose(bool option, int index);
 
