@@ -8,6 +8,7 @@
 #include "control/Globals_p.h"
 #include "model/FormHost.h"
 
+#include <QApplication>
 #include <QTest>
 #include <functional>
 
@@ -169,8 +170,8 @@ void tst_FormBalloon::init()
 
 void tst_FormBalloon::cleanup()
 {
-    QTRY_VERIFY(WispletTest::visibleTopLevel(QStringLiteral("frmFormBalloon")) == nullptr);
-    QTRY_VERIFY(WispletTest::visibleTopLevel(QStringLiteral("frmBalloon")) == nullptr);
+    // No window outlives its test, shown or not.
+    QTRY_COMPARE(QApplication::topLevelWidgets(), QWidgetList());
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
     QVERIFY(!basGlobales.gFormBalloon);   // each test's control took it down with it
     QVERIFY(!basGlobales.gAgent);

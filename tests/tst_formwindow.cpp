@@ -316,6 +316,7 @@ private Q_SLOTS:
     void pointerIsTheLinkCursor();
     void pressesOnTextsDoNotDrag();
     void failedPositionCheckStopsFollowingSilently();
+    void hidingStyleMovesTheFormAway();
     void renderedPicture_data();
     void renderedPicture();
 };
@@ -333,9 +334,8 @@ void tst_FormWindow::init()
 
 void tst_FormWindow::cleanup()
 {
-    // Nothing outlives its test: no window, no state, no characters.
-    QTRY_VERIFY(WispletTest::visibleTopLevel(FormWindow) == nullptr);
-    QTRY_VERIFY(WispletTest::visibleTopLevel(MessageWindow) == nullptr);
+    // Nothing outlives its test: no window, shown or not, no state, no characters.
+    QTRY_COMPARE(QApplication::topLevelWidgets(), QWidgetList());
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
     QVERIFY(!basGlobales.gAgent);
     QVERIFY(!basGlobales.gAgentSvr);
@@ -1085,6 +1085,28 @@ void tst_FormWindow::failedPositionCheckStopsFollowingSilently()
         Pointer(w).click(button(w, 0));
     }, character);
     QCOMPARE(messages.texts.join(QLatin1Char('|')), QString());
+}
+
+// With the hiding move style the host moves the form away around a move of
+// its character and has it placed again; the form stays up meanwhile.
+void tst_FormWindow::hidingStyleMovesTheFormAway()
+{
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveHiding);
+    const auto form = balloon.FormBalloon();
+    form->Buttons()->Add(QStringLiteral("Ok"));
+    showAndAct(balloon, wpModeless, [&](frmFormBalloon *w) {
+        QVERIFY(!w->positionTimer()->isActive());
+        const QPoint placed = w->pos();
+        balloon.HideBalloonToMove();
+        QCOMPARE(w->pos(), QPoint(-w->width(), -w->height()));
+        QVERIFY(w->isVisible());
+        QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpFormBalloonVisible));
+        balloon.MoveBalloonToCharacter();
+        QCOMPARE(w->pos(), placed);
+        Pointer(w).click(button(w, 0));
+    }, std::make_shared<FixedCharacter>());
+    QCOMPARE(form->ButtonPressed(), std::int16_t(1));
 }
 
 void tst_FormWindow::renderedPicture_data()

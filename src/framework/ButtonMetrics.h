@@ -14,6 +14,10 @@ namespace Wisplet::ButtonMetrics {
 constexpr int ButtonFaces = ButtonState::Down + 1;
 constexpr int BulletFaces = ButtonState::Disabled + 1;
 
+/*! Pixels between an option's bullet and its caption; the option's area
+    (bullet, gap, caption) is counted as inside. */
+constexpr int BulletCaptionGap = 7;
+
 /*! How far a pressed caption moves right and down, in twips. */
 constexpr int PressedShiftXTwips = 10;
 constexpr int PressedShiftYTwips = 20;

@@ -13,11 +13,6 @@
 
 namespace Wisplet {
 
-namespace {
-// Keep in step with FormLayout: the caption column starts this far right of the bullet.
-constexpr int BulletToCaption = 7;
-} // namespace
-
 OptionBulletGroup::OptionBulletGroup(QWidget *window)
     : ButtonStateMachine(window)
     , m_stripHolder(new QLabel(window))
@@ -216,7 +211,7 @@ QSizeF OptionBulletGroup::area(int index) const
         return QSizeF();
     const QWidget *b = m_options.at(index).bullet;
     const QWidget *c = m_options.at(index).caption;
-    return QSizeF(b->width() + c->width() + BulletToCaption, qMax(b->height(), c->height()));
+    return QSizeF(b->width() + c->width() + ButtonMetrics::BulletCaptionGap, qMax(b->height(), c->height()));
 }
 
 bool OptionBulletGroup::reportsOwnMoves(int index, const QWidget *widget) const

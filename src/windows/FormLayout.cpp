@@ -3,6 +3,7 @@
 #include <Wisplet/Error.h>
 
 #include "core/Conversions.h"
+#include "framework/ButtonMetrics.h"
 #include "windows/ContentMargins.h"
 
 #include <algorithm>
@@ -14,7 +15,7 @@ using namespace ContentMargins;
 namespace {
 // Keep in step with tst_FormLayout: these are in its expected numbers.
 constexpr int BulletLeft = 27;         // one right of the text column
-constexpr int BulletToCaption = 7;     // caption column = W - bullet width - 7
+constexpr int BulletToCaption = ButtonMetrics::BulletCaptionGap;   // caption column = W - bullet width - 7
 constexpr int CaptionRaise = 2;        // a caption's top above its bullet's
 constexpr int OptionsTopGap = 5;       // extra room above the first option
 constexpr int OptionRowGap = 8;        // below each option row
