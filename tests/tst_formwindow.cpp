@@ -305,6 +305,8 @@ private Q_SLOTS:
     void windowShowsTheContent();
     void emptyTitleBesideIconBecomesTheApplicationTitle();
     void raisedWidthStays();
+    void customPictures_data();
+    void customPictures();
     void hoverFacesAndTheOptionArea();
     void disabledOptionTakesNoPart();
     void keyboardOnly_data();
@@ -809,6 +811,62 @@ void tst_FormWindow::raisedWidthStays()
         Pointer(w).click(button(w, 0));
     });
     QCOMPARE(balloon.BalloonWidth(), 283);
+}
+
+void tst_FormWindow::customPictures_data()
+{
+    QTest::addColumn<QSize>("iconPicture");    // empty: none set
+    QTest::addColumn<QSize>("bulletStrip");
+    QTest::addColumn<QRect>("icon");
+    QTest::addColumn<QSize>("bulletSize");
+    QTest::addColumn<int>("captionLeft");
+    QTest::newRow("custom icon and bullets") << QSize(40, 24) << QSize(16, 64) << QRect(26, 7, 40, 24)
+                                             << QSize(16, 16) << 49;
+    // Without a picture the custom icon keeps a built-in icon's room.
+    QTest::newRow("custom icon without picture") << QSize() << QSize(12, 48) << QRect(26, 7, 32, 32)
+                                                 << QSize(12, 12) << 45;
+    QTest::newRow("bullet strip with odd faces: 13.5 to 14") << QSize(40, 24) << QSize(10, 54)
+                                                             << QRect(26, 7, 40, 24) << QSize(10, 14) << 43;
+}
+
+void tst_FormWindow::customPictures()
+{
+    QFETCH(QSize, iconPicture);
+    QFETCH(QSize, bulletStrip);
+    QFETCH(QRect, icon);
+    QFETCH(QSize, bulletSize);
+    QFETCH(int, captionLeft);
+    Balloon balloon;
+    QPixmap iconPixmap;
+    if (iconPicture.isValid()) {
+        iconPixmap = QPixmap(iconPicture);
+        iconPixmap.fill(Qt::darkGreen);
+    }
+    balloon.setIconPicture(iconPixmap);
+    QPixmap strip(bulletStrip);
+    strip.fill(Qt::magenta);
+    balloon.setOptionPicture(strip);
+    const auto form = balloon.FormBalloon();
+    form->setIcon(wpIconCustom);
+    form->setTitle(QStringLiteral("Own pictures"));
+    form->OptionButtons()->Add(QStringLiteral("One"));
+    form->OptionButtons()->Add(QStringLiteral("Two"));
+    showAndAct(balloon, wpModeless, [&](frmFormBalloon *w) {
+        const auto *img = w->findChild<QLabel *>(QStringLiteral("imgIcono"));
+        QVERIFY(img->isVisible());
+        QCOMPARE(img->geometry(), icon);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblTitulo"))->geometry().bottom(), icon.bottom());
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblTitulo"))->x(), icon.right() + 1 + 5);
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblMsg"))->y(), icon.height() + 12);
+        for (int i = 0; i < 2; ++i) {
+            QCOMPARE(bullet(w, i)->size(), bulletSize);
+            QCOMPARE(optionCaption(w, i)->x(), captionLeft);
+            QCOMPARE(optionCaption(w, i)->x() + optionCaption(w, i)->width(), w->outlineWidth() + 26);
+        }
+        QCOMPARE(w->findChild<QLabel *>(QStringLiteral("pctOptPctSrc"))->size(), bulletStrip);
+        form->Hide();
+    });
+    balloon.setIconPicture(QPixmap());   // shared, and no new control resets it
 }
 
 // Pointer over a caption: the bullet rises; the option's area runs from the
