@@ -21,6 +21,11 @@ private Q_SLOTS:
     void focusDotsOfTinyButton();
     void toPixels_data();
     void toPixels();
+    void bulletFaceHeight_data();
+    void bulletFaceHeight();
+    void optionFocusBox_data();
+    void optionFocusBox();
+    void dottedOutline();
 };
 
 void tst_ButtonMetrics::cleanup()
@@ -143,6 +148,53 @@ void tst_ButtonMetrics::toPixels()
     QFETCH(double, twips);
     QFETCH(double, twipsPerPixel);
     QTEST(ButtonMetrics::toPixels(twips, twipsPerPixel), "pixels");
+}
+
+void tst_ButtonMetrics::bulletFaceHeight_data()
+{
+    QTest::addColumn<int>("stripHeight");
+    QTest::addColumn<int>("faceHeight");
+    QTest::newRow("built-in strip 12 x 48") << 48 << 12;
+    QTest::newRow("12.5 to even: 12") << 50 << 12;
+    QTest::newRow("13.5 to even: 14") << 54 << 14;
+    QTest::newRow("no picture") << 0 << 0;
+}
+
+void tst_ButtonMetrics::bulletFaceHeight()
+{
+    QFETCH(int, stripHeight);
+    QTEST(ButtonMetrics::bulletFaceHeight(stripHeight), "faceHeight");
+}
+
+void tst_ButtonMetrics::optionFocusBox_data()
+{
+    QTest::addColumn<double>("twipsPerPixel");
+    QTest::addColumn<QRect>("box");
+    QTest::newRow("30 twips are 2 pixels at 96 DPI") << 15.0 << QRect(43, 78, 185, 18);
+    QTest::newRow("4 pixels at 192 DPI") << 7.5 << QRect(41, 76, 189, 22);
+}
+
+void tst_ButtonMetrics::optionFocusBox()
+{
+    QFETCH(double, twipsPerPixel);
+    QTEST(ButtonMetrics::optionFocusBox(QRect(45, 80, 181, 14), twipsPerPixel, twipsPerPixel), "box");
+}
+
+// Every other pixel round the box, clockwise from the top-left:
+//   #.#.
+//   ...#      4 x 3
+//   #.#.
+void tst_ButtonMetrics::dottedOutline()
+{
+    QCOMPARE(ButtonMetrics::dottedOutline(QSize(4, 3)),
+             (QList<QPoint>{QPoint(0, 0), QPoint(2, 0), QPoint(3, 1), QPoint(2, 2), QPoint(0, 2)}));
+    QCOMPARE(ButtonMetrics::dottedOutline(QSize(1, 1)), QList<QPoint>{QPoint(0, 0)});
+    // A one-pixel line is walked once, not there and back.
+    QCOMPARE(ButtonMetrics::dottedOutline(QSize(5, 1)), (QList<QPoint>{QPoint(0, 0), QPoint(2, 0), QPoint(4, 0)}));
+    QCOMPARE(ButtonMetrics::dottedOutline(QSize(1, 3)), (QList<QPoint>{QPoint(0, 0), QPoint(0, 2)}));
+    QVERIFY(ButtonMetrics::dottedOutline(QSize(0, 5)).isEmpty());
+    // Corners are never doubled: 185 x 18 has 2 * 185 + 2 * 16 outline pixels.
+    QCOMPARE(ButtonMetrics::dottedOutline(QSize(185, 18)).size(), (2 * 185 + 2 * 16 + 1) / 2);
 }
 
 QTEST_APPLESS_MAIN(tst_ButtonMetrics)

@@ -197,7 +197,7 @@ void Balloon::ResetProperties()
 std::shared_ptr<clsFrmBalloon> Balloon::FormBalloon()
 {
     if (!basGlobales.gFormBalloon)
-        basGlobales.gFormBalloon = std::make_shared<clsFrmBalloon>();
+        basGlobales.gFormBalloon.reset(new clsFrmBalloon);   // hosts cannot make one
     return basGlobales.gFormBalloon;
 }
 

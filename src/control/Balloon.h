@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QPixmap>
 #include <QString>
+#include <QVariant>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -99,6 +100,16 @@ public:
     QString InputBalloon(const QString &Prompt, const QString &Title = QString(), const QString &Default = QString(),
                          std::shared_ptr<IAgentCtlCharacter> oAgent = nullptr,
                          std::shared_ptr<IAgentCharacter> oAgentSvr = nullptr);
+    /*! \brief Shows the form balloon that FormBalloon() describes; always returns an empty variant.
+
+        Modal (ShowStyle wpModalForm) returns when the form has closed, modeless
+        at once; the outcome arrives as OnFrmBlnOptionClick() or
+        OnFrmBlnButtonClick() and in FormBalloon()'s ButtonPressed, OptionPressed
+        and TBoxText. Does nothing while a message or form balloon is up; a tip
+        or suggest indicator is closed first. A failure is shown as
+        "Error [ShowFormBalloon()]: <n> <text>". */
+    QVariant ShowFormBalloon(std::shared_ptr<IAgentCtlCharacter> oAgent = nullptr,
+                             std::shared_ptr<IAgentCharacter> oAgentSvr = nullptr);
 
     /*! \brief Stores the character's screen position (pixels) for requests without a character object. */
     void SetCharacterPosition(std::int16_t CharacterLeft, std::int16_t CharacterTop, std::int16_t CharacterWidth);
@@ -203,6 +214,17 @@ public:
 Q_SIGNALS:
     /*! \brief A setter stored a value; \a key is the property's persistence key. */
     void propertyChanged(const QString &key);
+    /*! \brief The user chose option \a Index (from 1) of the form balloon; \a TBoxText is its text box's
+        text. The form has closed and no balloon is up: a handler may show the next one. */
+    void OnFrmBlnOptionClick(std::int16_t Index, QString TBoxText);
+    /*! \brief The user pressed button \a Index (from 1) of the form balloon; as OnFrmBlnOptionClick(). */
+    void OnFrmBlnButtonClick(std::int16_t Index, QString TBoxText);
+
+public Q_SLOTS:
+    /*! \brief Fires OnFrmBlnOptionClick() with copies of the arguments; returns after the handlers ran. */
+    void RaiseFrmBlnOptionClick(std::int16_t Index, QString TBoxText);
+    /*! \brief Fires OnFrmBlnButtonClick() with copies of the arguments; returns after the handlers ran. */
+    void RaiseFrmBlnButtonClick(std::int16_t Index, QString TBoxText);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -6,7 +6,11 @@
 
 namespace Wisplet {
 
+class FormHost;
 class PictureFetcher;
+
+/*! What the form object reaches the shared state and the form window through (installed with the shared state). */
+FormHost &sharedFormHost();
 
 /*! Closes a light balloon (suggest, then tip) that is up: it gives way to a dialog balloon or a new tip. */
 void closeLightBalloons();

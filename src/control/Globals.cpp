@@ -1,6 +1,8 @@
 #include "control/Globals_p.h"
 
+#include "control/Balloon_p.h"
 #include "framework/WindowContext.h"
+#include "model/FormHost.h"
 
 namespace Wisplet {
 
@@ -47,7 +49,7 @@ Globales &globals()
 {
     static Globales instance;
     static SharedStateContext context;
-    static const bool installed = (WindowContext::install(&context), true);
+    static const bool installed = (WindowContext::install(&context), FormHost::install(&sharedFormHost()), true);
     Q_UNUSED(installed);
     return instance;
 }

@@ -50,6 +50,10 @@ QString Error::standardDescription(int number)
         return QStringLiteral("Path/File access error");
     case ObjectNotSet:
         return QStringLiteral("Object variable or With block variable not set");
+    case ResourceNotFound:
+        return QStringLiteral("Resource not found");
+    case ControlArrayElementMissing:
+        return QStringLiteral("Control array element doesn't exist");
     case InvalidPropertyValue:
         return QStringLiteral("Invalid property value");
     case KeyAlreadyAssociated:

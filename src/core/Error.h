@@ -21,6 +21,8 @@ public:
         FileNotFound = 53,
         PathFileAccessError = 75,
         ObjectNotSet = 91,
+        ResourceNotFound = 326,
+        ControlArrayElementMissing = 340,
         InvalidPropertyValue = 380,
         KeyAlreadyAssociated = 457,
         InvalidPicture = 481,

@@ -123,25 +123,30 @@ void BalloonWindow::ControlarPosicion()
             MoveToAgent();
     } catch (const Error &e) {
         stopFollowing();
-        MessageBox::show(e.message(QStringLiteral("Error [ControlarPosicion()]: ")));
+        if (reportsPositionFailures())
+            MessageBox::show(e.message(QStringLiteral("Error [ControlarPosicion()]: ")));
     }
+}
+
+void BalloonWindow::showActivated()
+{
+    // Shown, then activated: it takes the focus from the host. A window
+    // manager need not give a tool window the focus on its own (openbox does not).
+    show();
+    activateWindow();
 }
 
 bool BalloonWindow::showAndWait(bool modal)
 {
-    // Shown, then activated: it takes the focus from the host. A window
-    // manager need not give a tool window the focus on its own (openbox does not).
     if (modal) {
         setWindowModality(Qt::ApplicationModal);
         QEventLoop loop;
         connect(this, &LifecycleWindow::closed, &loop, &QEventLoop::quit);
-        show();
-        activateWindow();
+        showActivated();
         if (isOpen())
             loop.exec(QEventLoop::DialogExec);
     } else {
-        show();
-        activateWindow();
+        showActivated();
         while (isOpen() && !endedByButton())
             WindowSystem::processEventsOnce();
     }

@@ -37,12 +37,15 @@ public:
     void DibujarBalloon();
     /*! Places the window beside the character; a failure is shown and stops following. */
     void MoveToAgent() override;
-    /*! Re-places the window when the character moved since the last placement. */
+    /*! Re-places the window when the character moved since the last placement;
+        a failure stops the following (and is shown unless the kind says not to). */
     void ControlarPosicion();
 
     /*! Shows the window and waits until it closes: modally, or modeless with a
         wait that sleeps between events. Returns whether a button ended it. */
     bool showAndWait(bool modal);
+    /*! Shows the window and activates it, and returns at once. */
+    void showActivated();
     bool altHeld() const { return m_altHeld; }
     QTimer *positionTimer() const { return m_tmrPos; }
     QPoint lastSeenPosition() const { return m_lastSeen; }
@@ -64,6 +67,8 @@ protected:
     virtual void redrawFocusMarks() {}
     /*! True once a button ended the window (the waiting entry point reads it). */
     virtual bool endedByButton() const = 0;
+    /*! Whether a failed position check shows its message; either way it ends the following. */
+    virtual bool reportsPositionFailures() const { return true; }
 
     void aboutToClose() override;
     void paintEvent(QPaintEvent *event) override;

@@ -8,6 +8,7 @@ namespace {
 constexpr int InsetXTwips = 90;
 constexpr int InsetYTwips = 60;
 constexpr int DotStepTwips = 30;
+constexpr int OptionFocusOutsetTwips = 30;
 } // namespace
 
 Sizes sizeButtons(QSize strip, int faces, int captionHeight, double twipsPerPixelY)
@@ -37,6 +38,43 @@ QList<QPoint> focusDots(int widthTwips, int heightTwips)
         dots.append(QPoint(InsetXTwips, y));
     for (int y = InsetYTwips; y <= bottom; y += DotStepTwips)
         dots.append(QPoint(right, y));
+    return dots;
+}
+
+int bulletFaceHeight(int stripHeight)
+{
+    return int(Conversions::roundHalfEven(stripHeight / double(BulletFaces)));
+}
+
+QRect optionFocusBox(const QRect &caption, double twipsPerPixelX, double twipsPerPixelY)
+{
+    const int dx = toPixels(OptionFocusOutsetTwips, twipsPerPixelX);
+    const int dy = toPixels(OptionFocusOutsetTwips, twipsPerPixelY);
+    return caption.adjusted(-dx, -dy, dx, dy);
+}
+
+QList<QPoint> dottedOutline(QSize size)
+{
+    QList<QPoint> outline;
+    const int w = size.width();
+    const int h = size.height();
+    if (w <= 0 || h <= 0)
+        return outline;
+    for (int x = 0; x < w; ++x)
+        outline.append(QPoint(x, 0));
+    for (int y = 1; y < h; ++y)
+        outline.append(QPoint(w - 1, y));
+    if (h > 1) {
+        for (int x = w - 2; x >= 0; --x)
+            outline.append(QPoint(x, h - 1));
+    }
+    if (w > 1) {
+        for (int y = h - 2; y > 0; --y)
+            outline.append(QPoint(0, y));
+    }
+    QList<QPoint> dots;
+    for (qsizetype i = 0; i < outline.size(); i += 2)
+        dots.append(outline.at(i));
     return dots;
 }
 

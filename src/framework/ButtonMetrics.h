@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 
 namespace Wisplet::ButtonMetrics {
@@ -12,6 +13,10 @@ namespace Wisplet::ButtonMetrics {
     strip stops at Down, an option bullet's goes on to Disabled. */
 constexpr int ButtonFaces = ButtonState::Down + 1;
 constexpr int BulletFaces = ButtonState::Disabled + 1;
+
+/*! Pixels between an option's bullet and its caption; the option's area
+    (bullet, gap, caption) is counted as inside. */
+constexpr int BulletCaptionGap = 7;
 
 /*! How far a pressed caption moves right and down, in twips. */
 constexpr int PressedShiftXTwips = 10;
@@ -34,6 +39,17 @@ Sizes sizeButtons(QSize strip, int faces, int captionHeight, double twipsPerPixe
     in twips and in drawing order: top row, bottom row, left column, right
     column; inset 90 twips left and right, 60 top and bottom, every 30 twips. */
 QList<QPoint> focusDots(int widthTwips, int heightTwips);
+
+/*! Height of one face of an option bullet strip: a quarter of it, halves to even. */
+int bulletFaceHeight(int stripHeight);
+
+/*! The dotted box around a focused option's caption, in pixels: 30 twips
+    outside \a caption on every side (2 pixels at 15 twips per pixel). */
+QRect optionFocusBox(const QRect &caption, double twipsPerPixelX, double twipsPerPixelY);
+
+/*! Every other pixel of the one-pixel outline of a \a size rectangle,
+    clockwise from the top-left corner: a dotted pen's box. */
+QList<QPoint> dottedOutline(QSize size);
 
 /*! Twips to pixels for drawing: the nearest pixel, halves to even. At 15
     twips per pixel a pressed caption's 10 × 20 twips shift is 1 × 1 pixel. */

@@ -1,6 +1,10 @@
 #pragma once
 
 #include <Wisplet/wisplet_export.h>
+#include <Wisplet/cclsButtons.h>
+#include <Wisplet/cclsOptButtons.h>
+#include <Wisplet/clsButton.h>
+#include <Wisplet/clsOptButton.h>
 
 #include <QString>
 #include <cstdint>
@@ -8,20 +12,33 @@
 
 namespace Wisplet {
 
+class Balloon;
+class IAgentCharacter;
+class IAgentCtlCharacter;
 class clsFrmBalloonPrivate;
 
 /*! \brief The one form balloon object of the process, reached through Balloon::FormBalloon().
 
-    Hosts cannot create it; the control creates it on first use. Plain fields
-    are stored without checks and read by the form window when it opens. */
-class WISPLET_EXPORT clsFrmBalloon
+    Hosts cannot create it; the control creates it on first use and drops it
+    when a control is torn down (a reference the host keeps stays valid).
+    Plain fields are stored without checks and read by the form window when
+    it opens. Texts and flags carry over from one form balloon to the next;
+    the options and buttons are emptied when a form balloon ends. */
+class WISPLET_EXPORT clsFrmBalloon : public std::enable_shared_from_this<clsFrmBalloon>
 {
 public:
-    /*! \brief An object with the initial values listed on each field below. */
-    clsFrmBalloon();
     ~clsFrmBalloon();   // out of line: clsFrmBalloonPrivate is complete only in FormBalloon.cpp
     clsFrmBalloon(const clsFrmBalloon &) = delete;
     clsFrmBalloon &operator=(const clsFrmBalloon &) = delete;
+
+    /*! \brief The option links; an empty collection is made on first read. */
+    std::shared_ptr<cclsOptButtons> OptionButtons();
+    /*! \brief Replaces the option collection; nullptr makes the next read start a new one. */
+    void setOptionButtons(std::shared_ptr<cclsOptButtons> value);
+    /*! \brief The buttons, at most four; an empty collection is made on first read. */
+    std::shared_ptr<cclsButtons> Buttons();
+    /*! \brief Replaces the button collection; nullptr makes the next read start a new one. */
+    void setButtons(std::shared_ptr<cclsButtons> value);
 
     /*! \brief Number (from 1) of the button that ended the last form balloon, 0 when an option did; default 0. */
     std::int16_t ButtonPressed() const;
@@ -29,7 +46,7 @@ public:
     /*! \brief Number (from 1) of the option that ended the last form balloon, 0 when a button did; default 0. */
     std::int16_t OptionPressed() const;
     void setOptionPressed(std::int16_t value);
-    /*! \brief Title line; default empty. */
+    /*! \brief Title line; default empty. An icon shown beside an empty title sets it to "Wisplet". */
     QString Title() const;
     void setTitle(const QString &value);
     /*! \brief Message text; default empty. */
@@ -54,11 +71,28 @@ public:
     std::int32_t Icon() const;
     /*! \brief Stores \a value as 16 bits; throws Wisplet::Error (6) outside -32768..32767. */
     void setIcon(std::int32_t value);
-    /*! \brief ShowStyleConstants: modal or modeless display, any value accepted; default 1 (wpModalForm). */
+    /*! \brief ShowStyleConstants: modal or modeless display; default 1 (wpModalForm). Any value is
+        stored; Show() refuses one that is neither with "Error [Show]: 5 ...". */
     std::int32_t ShowStyle() const;
     void setShowStyle(std::int32_t value);
 
+    /*! \brief Shows the form balloon for the character the control's request stored.
+
+        Modal (wpModalForm) returns when the form has closed; modeless
+        (wpModeless) returns at once. The arguments are accepted and not used.
+        A failure is shown as "Error [Show]: <n> <text>" and empties both
+        collections. Unlike Balloon::ShowFormBalloon() it does not look at the
+        balloon that is up. */
+    void Show(std::shared_ptr<IAgentCtlCharacter> oAgent = nullptr, std::shared_ptr<IAgentCharacter> oAgentSvr = nullptr);
+    /*! \brief Closes the form balloon without an event, empties both collections and
+        lets go of the characters; a failure is shown as "Error [Metod Hide]: <n> <text>". */
+    void Hide();
+    /*! \brief Empties both collections; a failure is shown as "Error [Metod Unload]: <n> <text>". */
+    void UnloadForm();
+
 private:
+    friend class Balloon;
+    clsFrmBalloon();
     std::unique_ptr<clsFrmBalloonPrivate> const d;
 };
 

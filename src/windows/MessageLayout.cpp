@@ -1,20 +1,13 @@
 #include "windows/MessageLayout.h"
 
 #include "core/Conversions.h"
+#include "windows/ContentMargins.h"
 
 namespace Wisplet::MessageLayout {
 
-namespace {
-// Keep in step with tst_MessageLayout: the margins below are in its expected numbers.
-constexpr int TextLeft = 26;      // the text column starts right of the left tail's room
-constexpr int TopMargin = 7;
-constexpr int RowGap = 5;
-constexpr int ButtonGap = 5;
-constexpr int SeparatorGap = 6;
-constexpr int BodyAboveCursor = 27;
-constexpr int WindowExtraWidth = 55;
-constexpr int WindowExtraHeight = 45;
+using namespace ContentMargins;
 
+namespace {
 int rounded(double v)
 {
     return int(Conversions::roundHalfEven(v));

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "framework/ButtonStateMachine.h"
+
+#include <QColor>
+#include <QCursor>
+#include <QFont>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace Wisplet {
+
+class ButtonFocusFrame;
+class OptionBullet;
+class OptionCaption;
+
+/*! The option links of the form window, the picture buttons' second user of
+    the state machine: for each index i the bullet pctOptPicture_i and the
+    caption lblOptCaption_i, children of the window, and the hidden strip
+    holder pctOptPctSrc. Element 0 always exists; the others are made as
+    copies of it. The area counted as inside is bullet and caption together,
+    the focus mark a dotted box around the caption, drawn whatever the
+    window's BorderFocus says. */
+class OptionBulletGroup : public ButtonStateMachine
+{
+    Q_OBJECT
+public:
+    explicit OptionBulletGroup(QWidget *window);
+    ~OptionBulletGroup() override;
+
+    /*! The four faces Flat, Up, Down and Disabled, stacked. */
+    void setStrip(const QPixmap &strip);
+    QPixmap strip() const { return m_strip; }
+    /*! One face: the strip's width by a quarter of its height (halves to even). */
+    QSize bulletSize() const;
+
+    /*! Options 0 .. n - 1 exist afterwards; the extra ones are made hidden, as copies of element 0. */
+    void setCount(int n);
+    int count() const { return int(m_options.size()); }
+
+    void setCaptionFont(const QFont &font);
+    /*! The link pointer of bullets and captions. */
+    void setPointer(const QCursor &cursor);
+    /*! Colour of the dotted focus box. */
+    void setFocusColour(const QColor &colour);
+
+    /*! "&" in \a caption marks the access key; a disabled option shows the
+        Disabled face and takes neither the pointer nor the focus. */
+    void setOption(int index, const QString &caption, const QColor &textColour, bool enabled);
+    /*! Height of caption \a index wrapped to \a width. */
+    int captionHeight(int index, int width) const;
+    /*! Places and shows option \a index. */
+    void place(int index, const QRect &bullet, const QRect &caption);
+
+    QWidget *bullet(int index) const;
+    QLabel *caption(int index) const;
+    QWidget *focusBox(int index) const;
+    QLabel *stripHolder() const { return m_stripHolder; }
+
+protected:
+    void showFace(int index, ButtonState face) override;
+    void showFocus(int index, bool shown) override;
+    QWidget *control(int index) const override;
+    QSizeF area(int index) const override;
+    bool reportsOwnMoves(int index, const QWidget *widget) const override;
+    void stateWasReset() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    struct Option {
+        QPointer<OptionBullet> bullet;   // children of the window, deleted with it or by the group
+        QPointer<OptionCaption> caption;
+        QPointer<ButtonFocusFrame> focus;
+        bool enabled = true;
+    };
+    bool valid(int index) const;
+    void makeOption(int index);
+    void dropOption(Option &option);
+    QPixmap faceOf(ButtonState face) const;
+
+    QList<Option> m_options;
+    QLabel *m_stripHolder;
+    QPixmap m_strip;
+    QFont m_font;
+    QCursor m_pointer = Qt::PointingHandCursor;
+    QColor m_focusColour = Qt::black;
+};
+
+} // namespace Wisplet

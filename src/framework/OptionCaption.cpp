@@ -1,0 +1,21 @@
+#include "framework/OptionCaption.h"
+
+#include <QMouseEvent>
+
+namespace Wisplet {
+
+OptionCaption::OptionCaption(ButtonStateMachine *machine, int index, QWidget *bullet, QWidget *parent)
+    : ButtonPart<QLabel>(machine, index, parent)
+    , m_bullet(bullet)
+{
+}
+
+void OptionCaption::mousePressEvent(QMouseEvent *event)
+{
+    ButtonPart<QLabel>::mousePressEvent(event);
+    // With Alt held this focus change is itself the press that chooses the option.
+    if (event->button() == Qt::LeftButton && m_bullet)
+        m_bullet->setFocus(Qt::MouseFocusReason);
+}
+
+} // namespace Wisplet

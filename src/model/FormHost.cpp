@@ -1,0 +1,24 @@
+#include "model/FormHost.h"
+
+#include <QtGlobal>
+
+namespace Wisplet {
+
+namespace {
+FormHost *installed = nullptr;
+} // namespace
+
+FormHost::~FormHost() = default;
+
+FormHost &FormHost::current()
+{
+    Q_ASSERT_X(installed, "FormHost::current", "a form object was used before the control installed its host");
+    return *installed;
+}
+
+void FormHost::install(FormHost *host)
+{
+    installed = host;
+}
+
+} // namespace Wisplet

@@ -1,0 +1,133 @@
+#include "windows/FormLayout.h"
+
+#include <Wisplet/Error.h>
+
+#include "core/Conversions.h"
+#include "framework/ButtonMetrics.h"
+#include "windows/ContentMargins.h"
+
+#include <algorithm>
+
+namespace Wisplet::FormLayout {
+
+using namespace ContentMargins;
+
+namespace {
+// Keep in step with tst_FormLayout: these are in its expected numbers.
+constexpr int BulletLeft = 27;         // one right of the text column
+constexpr int BulletToCaption = ButtonMetrics::BulletCaptionGap;   // caption column = W - bullet width - 7
+constexpr int CaptionRaise = 2;        // a caption's top above its bullet's
+constexpr int OptionsTopGap = 5;       // extra room above the first option
+constexpr int OptionRowGap = 8;        // below each option row
+constexpr int AfterOptions = -3;       // so the next row starts 5 below the last option
+constexpr int TextBoxPadding = 8;      // frame and margins around the text lines
+
+int rounded(double v)
+{
+    return int(Conversions::roundHalfEven(v));
+}
+
+int heightOf(const std::function<int(int)> &measure, int width)
+{
+    return measure ? measure(width) : 0;
+}
+
+// A row that follows nothing yet starts at the top margin.
+int topOf(int y)
+{
+    return y != 0 ? y : TopMargin;
+}
+} // namespace
+
+int buttonRowWidth(int count, int stripWidth)
+{
+    return count > 0 ? count * (stripWidth + ButtonGap) - ButtonGap : 0;
+}
+
+Result layout(const Input &in)
+{
+    Result r;
+    r.buttonRowWidth = buttonRowWidth(in.buttonCount, in.stripWidth);
+    r.W = in.W;
+    if (r.buttonRowWidth > r.W) {
+        r.W = r.buttonRowWidth;
+        r.widthRaised = true;
+    }
+    const int W = r.W;
+
+    int y = 0;
+    if (in.iconShown) {
+        r.icon = QRect(QPoint(TextLeft, TopMargin), in.iconSize);
+        y = rounded(in.iconSize.height() + TopMargin + RowGap);
+    }
+
+    r.titleIsApplicationName = in.titleEmpty && in.iconShown;
+    r.titleShown = !in.titleEmpty || in.iconShown;
+    if (r.titleShown) {
+        const int width = in.iconShown ? W - in.iconSize.width() - BesideIconGap : W;
+        const int h = heightOf(in.titleHeight, width);
+        if (in.iconShown) {
+            // Its bottom level with the icon's.
+            r.title = QRect(TextLeft + in.iconSize.width() + BesideIconGap, in.iconSize.height() + TopMargin - h,
+                            width, h);
+        } else {
+            r.title = QRect(TextLeft, TopMargin, width, h);
+            y = rounded(h + TopMargin + RowGap);
+        }
+    }
+
+    const int messageTop = topOf(y);
+    const int messageHeight = heightOf(in.messageHeight, W);
+    r.message = QRect(TextLeft, messageTop, W, messageHeight);
+    y = rounded(messageTop + messageHeight + RowGap);
+
+    if (in.optionCount > 0) {
+        const int bw = in.bullet.width();
+        const int cw = W - bw - BulletToCaption;
+        y += OptionsTopGap;
+        for (int i = 0; i < in.optionCount; ++i) {
+            const int ch = in.optionCaptionHeight ? in.optionCaptionHeight(i, cw) : 0;
+            r.bullets.append(QRect(QPoint(BulletLeft, y), in.bullet));
+            r.captions.append(QRect(TextLeft + bw + BulletToCaption, y - CaptionRaise, cw, ch));
+            y += rounded(std::max(ch, in.bullet.height())) + OptionRowGap;
+        }
+        y += AfterOptions;
+    }
+
+    if (in.textBox) {
+        const int top = topOf(y);
+        const int height = rounded(in.textBoxLines * double(in.lineHeight) + TextBoxPadding);
+        if (height < 0)
+            throw Error(Error::InvalidPropertyValue);
+        r.textBox = QRect(TextLeft, top, W, height);
+        y = rounded(top + height + RowGap);
+    }
+
+    if (in.commentShown) {
+        const int h = heightOf(in.commentHeight, W);
+        r.comment = QRect(TextLeft, y, W, h);
+        y = rounded(topOf(y) + h + RowGap);
+    }
+
+    if (in.sepLine) {
+        r.separatorY = y;
+        y += SeparatorGap;
+    }
+
+    if (in.buttonCount > 0) {
+        // Centred on the content column, with W already raised.
+        int x = rounded(W / 2.0 + TextLeft - r.buttonRowWidth / 2.0);
+        for (int i = 0; i < in.buttonCount; ++i) {
+            r.buttons.append(QPoint(x, y));
+            x = rounded(x + in.stripWidth + ButtonGap);
+        }
+        y = rounded(y + in.buttonHeight + RowGap);
+    }
+
+    r.y = y;
+    r.H = y - BodyAboveCursor;
+    r.window = QSize(W + WindowExtraWidth, r.H + WindowExtraHeight);
+    return r;
+}
+
+} // namespace Wisplet::FormLayout

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QList>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <functional>
+
+// Where the form window puts each of its parts: a pure function of the
+// content's shape and of the measured text heights, checked without a window.
+namespace Wisplet::FormLayout {
+
+/*! Width of a row of \a count buttons of a face strip \a stripWidth wide; 0 without buttons. */
+int buttonRowWidth(int count, int stripWidth);
+
+struct Input {
+    int W = 200;                         // gBalloonWidth before the buttons may raise it
+    bool iconShown = false;
+    QSize iconSize;
+    bool titleEmpty = true;
+    std::function<int(int width)> titleHeight;       // wrapped heights for a width
+    std::function<int(int width)> messageHeight;
+    int optionCount = 0;
+    QSize bullet = QSize(12, 12);        // bullet strip width x face height fh
+    std::function<int(int index, int width)> optionCaptionHeight;
+    bool textBox = false;
+    int textBoxLines = 2;
+    int lineHeight = 0;                  // height of the text "E" in the window font
+    bool commentShown = false;
+    std::function<int(int width)> commentHeight;
+    bool sepLine = false;
+    int buttonCount = 0;
+    int stripWidth = 67;                 // one button face
+    double buttonHeight = 22;            // strip height / 3, not rounded
+};
+
+struct Result {
+    int W = 0;                           // raised to the button row when it is wider
+    bool widthRaised = false;
+    int buttonRowWidth = 0;
+    QRect icon;
+    bool titleShown = false;
+    bool titleIsApplicationName = false; // an empty title beside an icon
+    QRect title;
+    QRect message;
+    QList<QRect> bullets;
+    QList<QRect> captions;
+    QRect textBox;                       // empty without a text box
+    QRect comment;                       // empty without a comment
+    int separatorY = -1;                 // -1: no separator
+    QList<QPoint> buttons;
+    int y = 0;                           // the layout cursor after the last row
+    int H = 0;                           // body height of the outline: y - 27
+    QSize window;                        // (W + 55, H + 45)
+};
+
+/*! Throws Error(380) when the text box would get a negative height (TBoxLines below zero). */
+Result layout(const Input &in);
+
+} // namespace Wisplet::FormLayout

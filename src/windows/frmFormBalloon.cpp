@@ -1,0 +1,342 @@
+#include "windows/frmFormBalloon.h"
+
+#include <Wisplet/Error.h>
+
+#include "core/Conversions.h"
+#include "framework/OptionBulletGroup.h"
+#include "framework/PictureButtonGroup.h"
+#include "framework/WindowContext.h"
+#include "host/SystemColours.h"
+#include "resources/Resources.h"
+#include "windows/ContentMargins.h"
+#include "windows/FormLayout.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPlainTextEdit>
+
+namespace Wisplet {
+
+namespace {
+// The application title stands in for an empty title beside an icon.
+const QString ApplicationTitle = QStringLiteral("Wisplet");
+// A custom icon without a picture keeps the room of a built-in one.
+constexpr QSize EmptyIconSize(32, 32);
+// The text box's own frame and margins fit in the 8 pixels the layout adds to its lines.
+constexpr int TextBoxDocumentMargin = 2;
+
+QLabel *makeLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    // A press on a text or the icon is no press on the bare surface: it starts no drag.
+    label->setAttribute(Qt::WA_NoMousePropagation);
+    label->hide();
+    return label;
+}
+
+QLabel *makeTextLabel(QWidget *parent, const QString &name)
+{
+    QLabel *label = makeLabel(parent, name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+int wrappedHeight(const QLabel *label, int width)
+{
+    return label->text().isEmpty() ? 0 : label->heightForWidth(width);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    widget->setPalette(p);
+}
+} // namespace
+
+std::shared_ptr<frmFormBalloon> frmFormBalloon::create()
+{
+    return LifecycleWindow::create<frmFormBalloon>();
+}
+
+frmFormBalloon::frmFormBalloon()
+    : BalloonWindow(QStringLiteral("frmFormBalloon"), Kind)
+    , m_imgIcono(makeLabel(this, QStringLiteral("imgIcono")))
+    , m_lblTitulo(makeTextLabel(this, QStringLiteral("lblTitulo")))
+    , m_lblMsg(makeTextLabel(this, QStringLiteral("lblMsg")))
+    , m_options(new OptionBulletGroup(this))
+    , m_txtInput(new QPlainTextEdit(this))
+    , m_lblComent(makeTextLabel(this, QStringLiteral("lblComent")))
+    , m_lneLineaSep(new QWidget(this))
+    , m_buttons(new PictureButtonGroup(this, ButtonBoxes))
+{
+    m_txtInput->setObjectName(QStringLiteral("txtInput"));
+    m_txtInput->setTabChangesFocus(true);
+    m_txtInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txtInput->document()->setDocumentMargin(TextBoxDocumentMargin);
+    m_txtInput->hide();
+    m_lneLineaSep->setObjectName(QStringLiteral("lneLineaSep"));
+    m_lneLineaSep->setAutoFillBackground(true);
+    m_lneLineaSep->hide();
+    m_options->setAltHeldProvider([this] { return altHeld(); });
+    m_buttons->setAltHeldProvider([this] { return altHeld(); });
+    connect(m_options, &OptionBulletGroup::activated, this, &frmFormBalloon::OnOptionClick);
+    connect(m_buttons, &PictureButtonGroup::activated, this, &frmFormBalloon::OnButtonClick);
+}
+
+frmFormBalloon::~frmFormBalloon() = default;
+
+void frmFormBalloon::applyFontsAndColours(const BalloonSettings &g)
+{
+    const QColor fore = toQColor(g.foreColor);
+    setColours(toQColor(g.backColor), toQColor(g.borderColor));
+    setFont(g.font);
+
+    QPalette linePalette = m_lneLineaSep->palette();
+    linePalette.setColor(QPalette::Window, toQColor(g.lineColor));
+    m_lneLineaSep->setPalette(linePalette);
+
+    QPalette boxPalette = m_txtInput->palette();
+    boxPalette.setColor(QPalette::Base, toQColor(g.textBoxBColor));
+    boxPalette.setColor(QPalette::Text, fore);
+    m_txtInput->setPalette(boxPalette);
+    m_txtInput->setFont(g.font);
+
+    for (QLabel *label : {m_lblMsg, m_lblComent, m_lblTitulo}) {
+        setTextColour(label, fore);
+        label->setFont(g.font);
+    }
+    QFont titleFont = g.font;
+    titleFont.setBold(true);
+    m_lblTitulo->setFont(titleFont);
+
+    m_options->setCaptionFont(g.font);
+    m_options->setFocusColour(fore);
+    m_buttons->setCaptionFont(g.font);
+    m_buttons->setTextColour(fore);
+    m_buttons->setBorderFocus(g.borderFocus);
+}
+
+QPixmap frmFormBalloon::iconPicture(const BalloonSettings &g) const
+{
+    if (m_content.icon == wpIconCustom)
+        return g.iconPicture;
+    const QPixmap icon = Resources::icon(m_content.icon);
+    if (icon.isNull())
+        throw Error(Error::ResourceNotFound,
+                    QStringLiteral("Resource with identifier '%1' not found").arg(m_content.icon));
+    return icon;
+}
+
+void frmFormBalloon::setUpOptions(const BalloonSettings &g)
+{
+    m_options->setStrip(g.optionPicture.isNull() ? Resources::bitmap(102) : g.optionPicture);
+    m_options->setPointer(g.linkMouseIcon.isNull() ? QCursor(Qt::PointingHandCursor) : QCursor(g.linkMouseIcon));
+}
+
+void frmFormBalloon::InicializarForm(const FormContent &content)
+{
+    markOpened();
+    m_content = content;
+    m_chosen = false;
+    const BalloonSettings g = WindowContext::current().settings();
+    m_buttons->resetState();
+    m_options->resetState();
+    applyFontsAndColours(g);
+    const QPixmap strip = g.buttonPicture.isNull() ? Resources::bitmap(101) : g.buttonPicture;
+    m_buttons->setStrip(strip);
+    setUpOptions(g);
+
+    // The raised width stays, whatever happens to this balloon afterwards.
+    const int rowWidth = FormLayout::buttonRowWidth(buttonCount(), strip.width());
+    if (rowWidth > g.balloonWidth)
+        Q_EMIT balloonWidthRaised(rowWidth);
+    const QPixmap icon = m_content.icon != wpNone ? iconPicture(g) : QPixmap();
+    if (buttonCount() > ButtonBoxes)
+        throw Error(Error::ControlArrayElementMissing,
+                    QStringLiteral("Control array element '%1' doesn't exist").arg(ButtonBoxes));
+
+    const FormLayout::Result r = FormLayout::layout(measured(g.balloonWidth, strip, icon));
+    // The outline's coordinates are 16-bit: a larger window cannot be shaped.
+    Conversions::toInt16(r.window.width());
+    Conversions::toInt16(r.window.height());
+    if (r.titleIsApplicationName)
+        Q_EMIT titleDefaulted(ApplicationTitle);
+
+    placeTexts(r, icon);
+    placeOptions(r);
+    placeButtons(r);
+    setTabOrder();
+    setOutlineSize(r.W, r.H);
+    startFollowingIfWanted();
+}
+
+FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, const QPixmap &icon)
+{
+    FormLayout::Input in;
+    in.W = width;
+    in.iconShown = m_content.icon != wpNone;
+    if (in.iconShown)
+        in.iconSize = icon.isNull() ? EmptyIconSize : icon.deviceIndependentSize().toSize();
+    in.titleEmpty = m_content.title.isEmpty();
+    m_lblTitulo->setText(in.titleEmpty && in.iconShown ? ApplicationTitle : m_content.title);
+    in.titleHeight = [this](int w) { return wrappedHeight(m_lblTitulo, w); };
+    m_lblMsg->setText(m_content.message);
+    in.messageHeight = [this](int w) { return wrappedHeight(m_lblMsg, w); };
+
+    // Measured on the first caption, so that the window's height is known
+    // to fit before a control is made for every option.
+    in.optionCount = optionCount();
+    in.bullet = m_options->bulletSize();
+    in.optionCaptionHeight = [this](int i, int w) {
+        const FormOption &option = m_content.options.at(i);
+        m_options->setOption(0, option.caption, toQColor(option.textColor), option.enabled);
+        return m_options->captionHeight(0, w);
+    };
+
+    in.textBox = m_content.textBox;
+    in.textBoxLines = m_content.textBoxLines;
+    in.lineHeight = m_txtInput->fontMetrics().height();
+    m_lblComent->setText(m_content.comment);
+    in.commentShown = !m_content.comment.isEmpty();
+    in.commentHeight = [this](int w) { return wrappedHeight(m_lblComent, w); };
+    in.sepLine = m_content.sepLine;
+    in.buttonCount = buttonCount();
+    in.stripWidth = strip.width();
+    in.buttonHeight = strip.height() / 3.0;
+    return in;
+}
+
+void frmFormBalloon::placeTexts(const FormLayout::Result &r, const QPixmap &icon)
+{
+    const bool iconShown = m_content.icon != wpNone;
+    m_imgIcono->setVisible(iconShown);
+    if (iconShown) {
+        m_imgIcono->setPixmap(icon);
+        m_imgIcono->setGeometry(r.icon);
+    }
+    m_lblTitulo->setVisible(r.titleShown);
+    if (r.titleShown)
+        m_lblTitulo->setGeometry(r.title);
+    m_lblMsg->setGeometry(r.message);
+    m_lblMsg->show();
+
+    m_txtInput->setVisible(m_content.textBox);
+    if (m_content.textBox) {
+        m_txtInput->setGeometry(r.textBox);
+        m_txtInput->setPlainText(m_content.textBoxText);
+    }
+    m_lblComent->setVisible(!m_content.comment.isEmpty());
+    if (!m_content.comment.isEmpty())
+        m_lblComent->setGeometry(r.comment);
+    m_lneLineaSep->setVisible(r.separatorY >= 0);
+    if (r.separatorY >= 0)
+        m_lneLineaSep->setGeometry(ContentMargins::TextLeft, r.separatorY, r.W, 1);
+}
+
+void frmFormBalloon::placeOptions(const FormLayout::Result &r)
+{
+    m_options->setCount(optionCount());
+    for (int i = 0; i < optionCount(); ++i) {
+        const FormOption &option = m_content.options.at(i);
+        m_options->setOption(i, option.caption, toQColor(option.textColor), option.enabled);
+        m_options->place(i, r.bullets.at(i), r.captions.at(i));
+    }
+}
+
+void frmFormBalloon::placeButtons(const FormLayout::Result &r)
+{
+    m_buttons->setVisibleCount(buttonCount());
+    for (int i = 0; i < buttonCount(); ++i)
+        m_buttons->setCaption(i, m_content.buttons.at(i));
+    m_buttons->sizeButtons();
+    for (int i = 0; i < buttonCount(); ++i)
+        m_buttons->moveButton(i, r.buttons.at(i));
+}
+
+// Top to bottom: the options, the text box, the buttons. The access keys of
+// the title, the message and the comment lead to the first of them.
+void frmFormBalloon::setTabOrder()
+{
+    QWidgetList chain;
+    for (int i = 0; i < optionCount(); ++i)
+        chain.append(m_options->bullet(i));
+    chain.append(m_txtInput);
+    for (int i = 0; i < ButtonBoxes; ++i)
+        chain.append(m_buttons->button(i));
+    for (qsizetype i = 1; i < chain.size(); ++i)
+        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+
+    QWidget *first = nullptr;
+    for (QWidget *w : std::as_const(chain)) {
+        if (w && w->isVisibleTo(this) && w->isEnabled()) {
+            first = w;
+            break;
+        }
+    }
+    for (QLabel *label : {m_lblTitulo, m_lblMsg, m_lblComent}) {
+        label->setBuddy(first);
+        label->setTextFormat(Qt::PlainText);
+    }
+}
+
+void frmFormBalloon::showForm(bool modal)
+{
+    if (modal)
+        showAndWait(true);
+    else
+        showActivated();
+}
+
+void frmFormBalloon::giveInitialFocus()
+{
+    if (m_content.textBox) {
+        m_txtInput->setFocus(Qt::ActiveWindowFocusReason);
+        if (!m_txtInput->toPlainText().isEmpty())
+            m_txtInput->selectAll();
+    } else if (buttonCount() > 0) {
+        m_buttons->button(0)->setFocus(Qt::ActiveWindowFocusReason);
+    } else {
+        // Options never take the focus when the window becomes active: the
+        // window keeps it itself, so Qt hands it to no control.
+        setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
+void frmFormBalloon::redrawFocusMarks()
+{
+    m_options->drawFocusOfFocused();
+    m_buttons->drawFocusOfFocused();
+}
+
+void frmFormBalloon::OnOptionClick(int Index)
+{
+    choose(true, Index);
+}
+
+void frmFormBalloon::OnButtonClick(int Index)
+{
+    choose(false, Index);
+}
+
+void frmFormBalloon::choose(bool option, int index)
+{
+    if (!isOpen() || m_chosen)
+        return;
+    const InUse inUse(this);
+    m_chosen = true;
+    const QString text = m_content.textBox ? m_txtInput->toPlainText() : QString();
+    const auto number = std::int16_t(index + 1);
+    if (option)
+        Q_EMIT optionChosen(number, text);
+    else
+        Q_EMIT buttonChosen(number, text);
+    if (isOpen())
+        close();
+}
+
+} // namespace Wisplet
