@@ -54,8 +54,10 @@ class WISPLET_EXPORT Balloon : public QWidget
     Q_PROPERTY(QPixmap LinkMouseIcon READ LinkMouseIcon WRITE setLinkMouseIcon)
     Q_PROPERTY(std::uint32_t TextBoxBColor READ TextBoxBColor WRITE setTextBoxBColor)
     Q_PROPERTY(std::int32_t MoveStyle READ MoveStyle WRITE setMoveStyle)
-    Q_PROPERTY(std::int16_t BalloonDistanceX READ BalloonDistanceX WRITE setBalloonDistanceX)
-    Q_PROPERTY(std::int16_t BalloonDistanceY READ BalloonDistanceY WRITE setBalloonDistanceY)
+    // Typed int for Qt Designer, whose property editor and form files take no 16-bit
+    // property; the getters and setters stay 16-bit.
+    Q_PROPERTY(int BalloonDistanceX READ BalloonDistanceX WRITE setBalloonDistanceX)
+    Q_PROPERTY(int BalloonDistanceY READ BalloonDistanceY WRITE setBalloonDistanceY)
     Q_CLASSINFO("BalloonWidth", "Returns or sets the internal width of the balloon (pixels).")
     Q_CLASSINFO("ButtonPicture", "Sets or returns the image used in the buttons. ")
     Q_CLASSINFO("URLButtonPicture", "Sets or returns the URL of the image used in the buttons when you use the control in a .htm page.")
