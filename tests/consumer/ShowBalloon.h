@@ -21,8 +21,10 @@ inline bool showAndAnswerBalloon(Wisplet::Balloon &balloon)
             if (window->objectName() != QStringLiteral("frmBalloon") || !window->isVisible())
                 continue;
             QWidget *focused = window->focusWidget();
-            if (!focused)
-                return;   // not activated yet
+            if (!focused) {   // not active yet: ask again, and answer on a later tick
+                window->activateWindow();
+                return;
+            }
             seen = true;
             QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
             QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
