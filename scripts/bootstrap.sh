@@ -25,6 +25,14 @@ packages=(
     xvfb openbox x11-utils x11-xserver-utils
     # The font the offscreen suites and benchmarks draw text with (QT_QPA_FONTDIR).
     fonts-dejavu-core
+    # The Qt Designer plugin (designer/: Qt6::UiPlugin) and its suite, which runs
+    # Designer's own property editor (Qt6::Designer). Qt6Designer's CMake package
+    # needs Qt6OpenGL's, which qt6-tools-dev does not bring.
+    qt6-tools-dev libqt6opengl6-dev
+    # Packaging: cpack -G DEB fills in the dependencies with dpkg-shlibdeps.
+    dpkg-dev
+    # The API reference (the docs target); the default build does without it.
+    doxygen
 )
 
 missing=()

@@ -231,8 +231,8 @@ void tst_Persistence::newControlDefaults_data()
                                      << QVariant(QStringLiteral("&Ok;&Cancel;&Abort;&Retry;&Ignore;&Yes;&No"));
     QTest::newRow("Style") << QByteArray("Style") << QVariant(int(Wisplet::wpModal));
     QTest::newRow("MoveStyle") << QByteArray("MoveStyle") << QVariant(int(Wisplet::wpMoveFollowing));
-    QTest::newRow("BalloonDistanceX") << QByteArray("BalloonDistanceX") << QVariant::fromValue(std::int16_t(0));
-    QTest::newRow("BalloonDistanceY") << QByteArray("BalloonDistanceY") << QVariant::fromValue(std::int16_t(0));
+    QTest::newRow("BalloonDistanceX") << QByteArray("BalloonDistanceX") << QVariant(0);
+    QTest::newRow("BalloonDistanceY") << QByteArray("BalloonDistanceY") << QVariant(0);
     for (const QString &key : UrlKeys)
         QTest::newRow(qPrintable(key)) << key.toLatin1() << QVariant(QString());
     QTest::newRow("ButtonPicture") << QByteArray("ButtonPicture") << QVariant(Wisplet::Resources::bitmap(101));
@@ -383,8 +383,8 @@ void tst_Persistence::settersSurviveRoundTrip_data()
     row("Style out of range", "Style", 7);
     row("MoveStyle manual", "MoveStyle", int(Wisplet::wpMoveManual));
     row("MoveStyle negative", "MoveStyle", -1);
-    row("BalloonDistanceX lowest", "BalloonDistanceX", QVariant::fromValue(std::int16_t(-32768)));
-    row("BalloonDistanceY highest", "BalloonDistanceY", QVariant::fromValue(std::int16_t(32767)));
+    row("BalloonDistanceX lowest", "BalloonDistanceX", QVariant(int(std::numeric_limits<std::int16_t>::min())));
+    row("BalloonDistanceY highest", "BalloonDistanceY", QVariant(int(std::numeric_limits<std::int16_t>::max())));
     row("URLButtonPicture", "URLButtonPicture", QStringLiteral("pictures/buttons.png"));
     row("URLOptionPicture", "URLOptionPicture", QStringLiteral("pictures/options.png"));
     row("URLIconPicture", "URLIconPicture", QStringLiteral("pictures/icon.png"));
@@ -417,7 +417,8 @@ void tst_Persistence::roundTripAtTheExtremes_data()
     // what a fresh control starts with.
     QTest::addColumn<QVariantMap>("values");
 
-    const auto int16 = [](std::int16_t value) { return QVariant::fromValue(value); };
+    // The distance properties are int-typed, holding 16-bit values.
+    const auto int16 = [](std::int16_t value) { return QVariant(int(value)); };
     const QStringList pictures{QStringLiteral("ButtonPicture"), QStringLiteral("OptionPicture"), QStringLiteral("SuggestPicture"),
                                QStringLiteral("IconPicture"), QStringLiteral("LinkMouseIcon")};
     const QStringList strings = QStringList{QStringLiteral("ButtonsCaptions")} + UrlKeys;

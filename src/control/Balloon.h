@@ -24,6 +24,8 @@ class clsFrmBalloon;
     change made through one control reaches the next balloon of any control.
     Setters store without checks and emit propertyChanged() with the
     persistence key; URL setters do nothing when the value is unchanged.
+    Each getter and its setter form a Q_PROPERTY of the getter's name, which
+    Qt Designer edits and form files store.
     The control's own surface is a fixed 465 x 435 twip marker.
 
     Two names clash with QWidget: setFont(QFont)/Font() are the shared balloon
@@ -55,8 +57,10 @@ class WISPLET_EXPORT Balloon : public QWidget
     Q_PROPERTY(QPixmap LinkMouseIcon READ LinkMouseIcon WRITE setLinkMouseIcon)
     Q_PROPERTY(std::uint32_t TextBoxBColor READ TextBoxBColor WRITE setTextBoxBColor)
     Q_PROPERTY(std::int32_t MoveStyle READ MoveStyle WRITE setMoveStyle)
-    Q_PROPERTY(std::int16_t BalloonDistanceX READ BalloonDistanceX WRITE setBalloonDistanceX)
-    Q_PROPERTY(std::int16_t BalloonDistanceY READ BalloonDistanceY WRITE setBalloonDistanceY)
+    // Typed int for Qt Designer, whose property editor and form files take no 16-bit
+    // property; the getters and setters stay 16-bit.
+    Q_PROPERTY(int BalloonDistanceX READ BalloonDistanceX WRITE setBalloonDistanceX)
+    Q_PROPERTY(int BalloonDistanceY READ BalloonDistanceY WRITE setBalloonDistanceY)
     Q_CLASSINFO("BalloonWidth", "Returns or sets the internal width of the balloon (pixels).")
     Q_CLASSINFO("ButtonPicture", "Sets or returns the image used in the buttons. ")
     Q_CLASSINFO("URLButtonPicture", "Sets or returns the URL of the image used in the buttons when you use the control in a .htm page.")
@@ -137,75 +141,99 @@ public:
 
     /*! \brief Inner width in pixels of message, input and form balloons, and of a tip given no width; default 200. */
     std::int32_t BalloonWidth() const;
+    /*! \brief Sets BalloonWidth(). */
     void setBalloonWidth(std::int32_t value);
     /*! \brief The three stacked 67 x 22 faces of the picture buttons; default the built-in bitmap 101. */
     QPixmap ButtonPicture() const;
+    /*! \brief Sets ButtonPicture(). */
     void setButtonPicture(const QPixmap &value);
     /*! \brief URL of ButtonPicture: a new non-empty value fetches it, a failed fetch keeps the old one; default empty. */
     QString URLButtonPicture() const;
+    /*! \brief Sets URLButtonPicture(). */
     void setURLButtonPicture(const QString &value);
     /*! \brief The four stacked 12 x 12 bullets of the form balloon's options; default the built-in bitmap 102. */
     QPixmap OptionPicture() const;
+    /*! \brief Sets OptionPicture(). */
     void setOptionPicture(const QPixmap &value);
     /*! \brief URL of OptionPicture, fetched as URLButtonPicture's is; default empty. */
     QString URLOptionPicture() const;
+    /*! \brief Sets URLOptionPicture(). */
     void setURLOptionPicture(const QString &value);
     /*! \brief The suggest indicator's picture, MaskColor drawn transparent; default the built-in bitmap 103. */
     QPixmap SuggestPicture() const;
+    /*! \brief Sets SuggestPicture(). */
     void setSuggestPicture(const QPixmap &value);
     /*! \brief URL of SuggestPicture, fetched as URLButtonPicture's is; default empty. */
     QString URLSuggestPicture() const;
+    /*! \brief Sets URLSuggestPicture(). */
     void setURLSuggestPicture(const QString &value);
     /*! \brief Font of the balloon texts; default the font of the control's own surface. */
     QFont Font() const;
+    /*! \brief Sets Font(). */
     void setFont(const QFont &value);
     /*! \brief Text colour, 0x00BBGGRR (top bit set: a system colour); default 0x00000000, black. */
     std::uint32_t ForeColor() const;
+    /*! \brief Sets ForeColor(). */
     void setForeColor(std::uint32_t value);
     /*! \brief Balloon fill colour; default 0x00E1FFFF, pale yellow. */
     std::uint32_t BackColor() const;
+    /*! \brief Sets BackColor(). */
     void setBackColor(std::uint32_t value);
     /*! \brief Colour of the separator line between text and buttons; default 0x00E0E0E0, light grey. */
     std::uint32_t LineColor() const;
+    /*! \brief Sets LineColor(). */
     void setLineColor(std::uint32_t value);
     /*! \brief Colour of the balloon outline; default 0x00000000, black. */
     std::uint32_t BorderColor() const;
+    /*! \brief Sets BorderColor(). */
     void setBorderColor(std::uint32_t value);
     /*! \brief Colour of SuggestPicture drawn transparent; default 0x00FF0000, pure blue. */
     std::uint32_t MaskColor() const;
+    /*! \brief Sets MaskColor(). */
     void setMaskColor(std::uint32_t value);
     /*! \brief Whether the user may drag balloons; default true. */
     bool UserMove() const;
+    /*! \brief Sets UserMove(). */
     void setUserMove(bool value);
     /*! \brief Button captions in MsgBalloonResult order, ";"-separated, "&" marks the access key; default "&Ok;&Cancel;&Abort;&Retry;&Ignore;&Yes;&No". */
     QString ButtonsCaptions() const;
+    /*! \brief Sets ButtonsCaptions(). */
     void setButtonsCaptions(const QString &value);
     /*! \brief The custom icon (wpCustom, wpIconCustom); default empty, and ResetProperties() leaves it as it is. */
     QPixmap IconPicture() const;
+    /*! \brief Sets IconPicture(). */
     void setIconPicture(const QPixmap &value);
     /*! \brief URL of IconPicture, fetched as URLButtonPicture's is; default empty. */
     QString URLIconPicture() const;
+    /*! \brief Sets URLIconPicture(). */
     void setURLIconPicture(const QString &value);
     /*! \brief Whether the focused button gets a dotted frame; default true. */
     bool BorderFocus() const;
+    /*! \brief Sets BorderFocus(). */
     void setBorderFocus(bool value);
     /*! \brief How MsgBalloon and InputBalloon wait (BalloonModeStyle), held by each control; default wpModal. */
     std::int32_t Style() const;
+    /*! \brief Sets Style(). */
     void setStyle(std::int32_t value);
     /*! \brief Mouse cursor over the form balloon's options; default empty. */
     QPixmap LinkMouseIcon() const;
+    /*! \brief Sets LinkMouseIcon(). */
     void setLinkMouseIcon(const QPixmap &value);
     /*! \brief Background of the input and form text boxes; default 0x80000005, the system window colour. */
     std::uint32_t TextBoxBColor() const;
+    /*! \brief Sets TextBoxBColor(). */
     void setTextBoxBColor(std::uint32_t value);
     /*! \brief How balloons react when the character moves (MoveStyleConstants); default wpMoveFollowing. */
     std::int32_t MoveStyle() const;
+    /*! \brief Sets MoveStyle(). */
     void setMoveStyle(std::int32_t value);
     /*! \brief Extra horizontal distance in pixels between character and balloon; default 0. */
     std::int16_t BalloonDistanceX() const;
+    /*! \brief Sets BalloonDistanceX(). */
     void setBalloonDistanceX(std::int16_t value);
     /*! \brief Extra vertical distance in pixels between character and balloon; default 0. */
     std::int16_t BalloonDistanceY() const;
+    /*! \brief Sets BalloonDistanceY(). */
     void setBalloonDistanceY(std::int16_t value);
 
     /*! \brief The marker's fixed size: 465 x 435 twips in pixels of the control's screen. */
@@ -227,7 +255,9 @@ public Q_SLOTS:
     void RaiseFrmBlnButtonClick(std::int16_t Index, QString TBoxText);
 
 protected:
+    /*! \brief Draws the marker. */
     void paintEvent(QPaintEvent *event) override;
+    /*! \brief Keeps the marker at its fixed size. */
     void resizeEvent(QResizeEvent *event) override;
 
 private:

@@ -14,6 +14,7 @@ namespace Wisplet {
 class WISPLET_EXPORT Error : public std::runtime_error
 {
 public:
+    /*! \brief The numbers the library throws, named by their classic descriptions. */
     enum Number : int {
         InvalidProcedureCall = 5,
         Overflow = 6,

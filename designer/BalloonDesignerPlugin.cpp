@@ -1,0 +1,92 @@
+#include "BalloonDesignerPlugin.h"
+
+#include <Wisplet/Balloon.h>
+
+#include <QIcon>
+
+namespace {
+
+// The control sizes itself to 465 x 435 twips on its screen; a form records
+// it at the 15 twips per pixel of a 96 DPI screen.
+constexpr int MarkerWidthTwips = 465;
+constexpr int MarkerHeightTwips = 435;
+constexpr int TwipsPerPixelAt96Dpi = 15;
+
+} // namespace
+
+BalloonDesignerPlugin::BalloonDesignerPlugin(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QString BalloonDesignerPlugin::name() const
+{
+    return QStringLiteral("Wisplet::Balloon");
+}
+
+QString BalloonDesignerPlugin::group() const
+{
+    return QStringLiteral("Wisplet");
+}
+
+QString BalloonDesignerPlugin::toolTip() const
+{
+    return QStringLiteral("Balloon: speech-balloon dialogs that point at a character");
+}
+
+QString BalloonDesignerPlugin::whatsThis() const
+{
+    return QStringLiteral(
+        "The Balloon control shows message, input and form balloons beside an on-screen character. "
+        "On the form it is a small marker; its properties are the balloon settings (colours, font, "
+        "width, button pictures, captions, distances, move style), shared by every Balloon of the program.");
+}
+
+QString BalloonDesignerPlugin::includeFile() const
+{
+    return QStringLiteral("Wisplet/Balloon.h");
+}
+
+QIcon BalloonDesignerPlugin::icon() const
+{
+    return QIcon(QStringLiteral(":/wisplet-designer/marker.png"));
+}
+
+bool BalloonDesignerPlugin::isContainer() const
+{
+    return false;
+}
+
+QWidget *BalloonDesignerPlugin::createWidget(QWidget *parent)
+{
+    return new Wisplet::Balloon(parent);
+}
+
+QString BalloonDesignerPlugin::domXml() const
+{
+    return QStringLiteral(R"(<ui language="c++" displayname="Balloon">
+ <widget class="Wisplet::Balloon" name="balloon">
+  <property name="geometry">
+   <rect>
+    <x>0</x>
+    <y>0</y>
+    <width>%1</width>
+    <height>%2</height>
+   </rect>
+  </property>
+ </widget>
+</ui>
+)")
+        .arg(MarkerWidthTwips / TwipsPerPixelAt96Dpi)
+        .arg(MarkerHeightTwips / TwipsPerPixelAt96Dpi);
+}
+
+bool BalloonDesignerPlugin::isInitialized() const
+{
+    return m_initialized;
+}
+
+void BalloonDesignerPlugin::initialize(QDesignerFormEditorInterface *)
+{
+    m_initialized = true;
+}

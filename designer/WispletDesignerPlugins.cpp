@@ -1,0 +1,14 @@
+#include "WispletDesignerPlugins.h"
+
+#include "BalloonDesignerPlugin.h"
+
+WispletDesignerPlugins::WispletDesignerPlugins(QObject *parent)
+    : QObject(parent)
+    , m_widgets{new BalloonDesignerPlugin(this)}
+{
+}
+
+QList<QDesignerCustomWidgetInterface *> WispletDesignerPlugins::customWidgets() const
+{
+    return m_widgets;
+}
