@@ -5,6 +5,7 @@
 #include "framework/BalloonWindow.h"
 #include "framework/TimeOutTimer.h"
 #include "framework/WindowContext.h"
+#include "host/Accessibility.h"
 #include "host/CharacterSource.h"
 #include "host/MessageBox.h"
 #include "host/WindowSystem.h"
@@ -13,7 +14,6 @@
 #include "windows/SuggestPlacement.h"
 #include "windows/TransparentCtl.h"
 
-#include <QAccessible>
 #include <QTimer>
 
 namespace Wisplet {
@@ -71,8 +71,7 @@ void frmSuggest::InicializarForm()
     // Placed before it is shown: unlike a balloon, it is never drawn elsewhere first.
     MoveToAgent();
     WindowSystem::showWithoutActivating(this);
-    QAccessibleEvent appeared(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&appeared);
+    Accessibility::announce(this);
     // A bulb whose first placement failed stays where it stands.
     if (!m_followingStopped && g.moveStyle == wpMoveFollowing)
         m_tmrPos->start();

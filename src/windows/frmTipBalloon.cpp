@@ -5,13 +5,13 @@
 #include "framework/TimeOutTimer.h"
 #include "framework/WindowContext.h"
 #include "core/Conversions.h"
+#include "host/Accessibility.h"
 #include "host/SystemColours.h"
 #include "host/Units.h"
 #include "host/WindowSystem.h"
 #include "resources/Resources.h"
 #include "windows/TipLayout.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -165,8 +165,7 @@ void frmTipBalloon::InicializarForm()
     // Shaped before it is first drawn; the placement then picks the corner.
     DibujarBalloon();
     WindowSystem::showWithoutActivating(this);
-    QAccessibleEvent appeared(this, QAccessible::Alert);
-    QAccessible::updateAccessibility(&appeared);
+    Accessibility::announce(this);
     startFollowingIfWanted();
 }
 
@@ -226,10 +225,10 @@ bool frmTipBalloon::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
         // One press, one change, whatever the button; the check box's own
         // click handling never sees it.
         if (isCheckBoxPart(watched)) {
+            m_checkBoxPressed = true;
             toggleCheckBox();
             return true;
         }
@@ -239,9 +238,25 @@ bool frmTipBalloon::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         break;
-    case QEvent::MouseButtonRelease:
-        if (isCheckBoxPart(watched))
+    case QEvent::MouseButtonDblClick:
+        // A double click stands for its second press where the platform
+        // sent no press of its own.
+        if (isCheckBoxPart(watched)) {
+            if (!m_checkBoxPressed)
+                toggleCheckBox();
+            m_checkBoxPressed = true;
             return true;
+        }
+        if (closesOnPress(watched)) {
+            CloseTip();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (isCheckBoxPart(watched)) {
+            m_checkBoxPressed = false;
+            return true;
+        }
         break;
     default:
         break;

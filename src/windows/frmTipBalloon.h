@@ -80,6 +80,7 @@ private:
     QWidget *m_lneLineaSep;
     PictureButtonGroup *m_buttons;
     TimeOutTimer *m_tmrTOut;
+    bool m_checkBoxPressed = false;   // a press on the box or its caption not yet released
 };
 
 } // namespace Wisplet
