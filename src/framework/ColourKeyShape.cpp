@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QRect>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace Wisplet::ColourKeyShape {
 namespace {
 
 constexpr quint32 RgbBits = 0x00FFFFFFu;
+// Rectangles reserved up front at most (16 MiB); a larger shape grows as it goes.
+constexpr std::size_t MaxReservedRects = std::size_t(1) << 20;
 
 struct Run {
     int x0;   // first pixel
@@ -22,6 +25,17 @@ struct Run {
 class Bands
 {
 public:
+    explicit Bands(QSize size)
+    {
+        // The most a picture can need, a rectangle for every other pixel,
+        // so the list does not move while it grows (moving a checkerboard's
+        // list cost more than building it): reserved pages that are never
+        // written cost no memory.
+        const std::size_t worst = std::size_t(size.height()) * std::size_t((size.width() + 1) / 2);
+        m_rects.reserve(std::min(worst, MaxReservedRects));
+        m_row.reserve(std::size_t((size.width() + 1) / 2));
+    }
+
     std::vector<Run> &row() { return m_row; }
 
     void endRow(int y)
@@ -88,7 +102,7 @@ void scanRow(int width, std::vector<Run> &runs, Opaque opaque)
 
 QRegion ofTrueColour(const QImage &image, quint32 key)
 {
-    Bands bands;
+    Bands bands(image.size());
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const auto *pixels = reinterpret_cast<const quint32 *>(image.constScanLine(y));
@@ -106,7 +120,7 @@ QRegion ofIndexed(const QImage &image, quint32 key)
     for (int i = 0; i < 256; ++i)
         // An index beyond the table reads as black, as QImage::pixel() has it.
         opaqueIndex[std::size_t(i)] = ((i < table.size() ? table.at(i) : qRgb(0, 0, 0)) & RgbBits) != key;
-    Bands bands;
+    Bands bands(image.size());
     const int width = image.width();
     for (int y = 0; y < image.height(); ++y) {
         const uchar *pixels = image.constScanLine(y);
