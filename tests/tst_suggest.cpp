@@ -153,6 +153,7 @@ private Q_SLOTS:
     void lostCharacterStopsTheFollowing();
     void failedFirstPlacementShowsAndStays();
     void failuresAreReported();
+    void hidingABulbThatNeverOpenedKeepsTheMessagesCharacter();
     void ownPictureAndMaskColour();
     void accessibleToScreenReaders();
     void renderedBulb();
@@ -708,6 +709,33 @@ void tst_Suggest::failuresAreReported()
     balloon.Suggest(5);
     QVERIFY(bulbWindow() && bulbWindow()->isVisible());
     balloon.HideSuggest();
+}
+
+// HideSuggest closes a bulb that exists, even one whose request failed
+// before it opened: the characters then stored are the message balloon's.
+void tst_Suggest::hidingABulbThatNeverOpenedKeepsTheMessagesCharacter()
+{
+    Balloon balloon;
+    {
+        MessageRecorder messages;
+        balloon.Suggest(1, -1);
+        QCOMPARE(messages.texts.size(), 1);
+    }
+    QVERIFY(bulbWindow());
+    const auto character = std::make_shared<FixedCharacter>(300, 400, 128);
+    std::shared_ptr<IAgentCtlCharacter> storedAfterHide;
+    std::int32_t stateAfterHide = 0;
+    WhenVisible answer(MessageWindow, [&](QWidget *w) {
+        balloon.HideSuggest();
+        storedAfterHide = basGlobales.gAgent;
+        stateAfterHide = basGlobales.gVisibleBalloon;
+        w->close();
+    });
+    balloon.MsgBalloon(QStringLiteral("up"), wpOKOnly, QString(), character);
+    QVERIFY(answer.done());
+    QVERIFY(!bulbWindow());
+    QCOMPARE(storedAfterHide, std::shared_ptr<IAgentCtlCharacter>(character));
+    QCOMPARE(stateAfterHide, std::int32_t(wpMsgBalloonVisible));
 }
 
 void tst_Suggest::ownPictureAndMaskColour()

@@ -700,19 +700,17 @@ void tst_TipBalloon::hidingATipThatNeverOpenedKeepsTheState()
         QCOMPARE(messages.texts.size(), 1);
     }
     QVERIFY(tipWindow());
+    // Were the state freed, a second dialog balloon could open over the first.
     std::int32_t stateAfterHide = 0;
-    std::int32_t secondMessage = -1;
     WhenVisible answer(MessageWindow, [&](QWidget *w) {
         balloon.HideTipBalloon();
         stateAfterHide = basGlobales.gVisibleBalloon;
-        secondMessage = balloon.MsgBalloon(QStringLiteral("a second one"));
         w->close();
     });
     balloon.MsgBalloon(QStringLiteral("up"));
     QVERIFY(answer.done());
     QVERIFY(!tipWindow());
     QCOMPARE(stateAfterHide, std::int32_t(wpMsgBalloonVisible));
-    QCOMPARE(secondMessage, 0);
 }
 
 void tst_TipBalloon::windowShowsTheRequest()

@@ -16,8 +16,12 @@ std::shared_ptr<frmSuggest> ensureSuggestWindow()
             if (Balloon *control = basGlobales.gBalloonControl)
                 control->RaiseSuggestClick(id);
         });
-        // The bulb's characters end with it, however it ends.
-        QObject::connect(window, &LifecycleWindow::closed, window, [] {
+        // The bulb's characters end with it, however it ends. A bulb whose
+        // request failed before it opened has none: those stored now may be
+        // the message balloon's that is up meanwhile.
+        QObject::connect(window, &LifecycleWindow::closed, window, [window] {
+            if (!window->initialised())
+                return;
             basGlobales.gAgent.reset();
             basGlobales.gAgentSvr.reset();
         });

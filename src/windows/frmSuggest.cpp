@@ -64,6 +64,7 @@ void frmSuggest::setTimeOut(float TimeOut)
 
 void frmSuggest::InicializarForm()
 {
+    m_initialised = true;
     markOpened();
     const BalloonSettings g = WindowContext::current().settings();
     m_tntTransparent->setMaskColor(g.maskColor);

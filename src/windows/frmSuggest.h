@@ -45,6 +45,9 @@ public:
 
     /*! Sets the time-out in milliseconds (see TimeOutTimer::setTimeOut); it counts from now. */
     void setTimeOut(float TimeOut);
+    /*! True once InicializarForm started: the bulb became the visible balloon,
+        and the characters stored for it are its own. */
+    bool initialised() const { return m_initialised; }
 
     TransparentCtl *tntTransparent() const { return m_tntTransparent; }
     QTimer *positionTimer() const;
@@ -68,6 +71,7 @@ private:
     TimeOutTimer *m_tmrTOut;
     QPoint m_lastSeen;
     bool m_followingStopped = false;   // a failed placement ended the following
+    bool m_initialised = false;
 };
 
 } // namespace Wisplet
