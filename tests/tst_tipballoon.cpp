@@ -426,10 +426,8 @@ void tst_TipBalloon::timeOuts()
     QCOMPARE(messages.texts, QStringList());
     QVERIFY(window->isVisible());
     QCOMPARE(timer->interval(), interval);
+    // Counting from the call on; no event has been delivered since, so even 2 ms is still running.
     QCOMPARE(timer->isActive(), interval > 0);
-    // An interval of 2 ms may be over already; the longer ones are still counting.
-    if (interval >= 300)
-        QVERIFY(window->isVisible());
     balloon.HideTipBalloon();
     balloon.HideSuggest();
 }

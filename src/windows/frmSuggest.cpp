@@ -18,12 +18,18 @@
 
 namespace Wisplet {
 
+namespace {
+const QSize BuiltInBulbSize(18, 27);
+} // namespace
+
 frmSuggest::frmSuggest()
     : LifecycleWindow(QStringLiteral("frmSuggest"), Kind)
     , m_tntTransparent(new TransparentCtl(this))
     , m_tmrPos(new QTimer(this))
     , m_tmrTOut(new TimeOutTimer(this))
 {
+    // Created as the window stores it: the built-in bulb's size, no picture yet.
+    m_tntTransparent->resize(BuiltInBulbSize);
     SuggestAccessible::install();
     setAccessibleName(accessibleBulbName());
     m_tmrPos->setObjectName(QStringLiteral("tmrPos"));
