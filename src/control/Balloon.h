@@ -125,6 +125,31 @@ public:
     /*! \brief Places the visible balloon beside the character again (same rule as HideBalloonToMove). */
     void MoveBalloonToCharacter();
 
+    /*! \brief Shows a tip beside the character and returns at once.
+
+        \a Button adds an OK button, a non-empty \a ChkBoxText a check box with
+        that caption. \a TimeOut closes the tip after that many milliseconds
+        (at most 65000; 0 never). \a TipWidth 0 takes BalloonWidth. A tip or
+        suggest indicator that is up gives way; nothing happens while a message
+        or form balloon is up. OnTipClose() reports a close by the user, not a
+        time-out or a hide. A failure, such as a negative time-out, is shown
+        as "Error [TipBalloon()]: <n> <text>". */
+    void TipBalloon(const QString &Tip, std::int16_t IDTip = 0, bool Button = false, const QString &ChkBoxText = QString(),
+                    float TimeOut = 0, std::int16_t TipWidth = 0, std::shared_ptr<IAgentCtlCharacter> oAgent = nullptr,
+                    std::shared_ptr<IAgentCharacter> oAgentSvr = nullptr);
+    /*! \brief Shows the suggest indicator (SuggestPicture, MaskColor cut out) beside the character.
+
+        Does nothing while any balloon is up, another indicator included.
+        \a TimeOut as for TipBalloon(). A press on the picture closes it and
+        fires OnSuggestClick(\a IDSuggest). A failure is shown as
+        "Error [Suggest()]: <n> <text>". */
+    void Suggest(std::int16_t IDSuggest = 0, float TimeOut = 0, std::shared_ptr<IAgentCtlCharacter> oAgent = nullptr,
+                 std::shared_ptr<IAgentCharacter> oAgentSvr = nullptr);
+    /*! \brief Closes the tip, if there is one, without OnTipClose(). */
+    void HideTipBalloon();
+    /*! \brief Closes the suggest indicator, if there is one, without OnSuggestClick(). */
+    void HideSuggest();
+
     /*! \brief Restores every shared default and this control's Style, without change notifications. */
     void ResetProperties();
     /*! \brief Shows the component's About box modally; returns when it is closed. */
@@ -240,6 +265,10 @@ public:
     QSize sizeHint() const override;
 
 Q_SIGNALS:
+    /*! \brief The user closed tip \a IDTip; \a CheckBoxValue is wpChecked or wpUnchecked. */
+    void OnTipClose(std::int16_t IDTip, std::int16_t CheckBoxValue);
+    /*! \brief The user pressed the suggest indicator shown for \a IDSuggest. */
+    void OnSuggestClick(std::int16_t IDSuggest);
     /*! \brief A setter stored a value; \a key is the property's persistence key. */
     void propertyChanged(const QString &key);
     /*! \brief The user chose option \a Index (from 1) of the form balloon; \a TBoxText is its text box's
@@ -253,6 +282,12 @@ public Q_SLOTS:
     void RaiseFrmBlnOptionClick(std::int16_t Index, QString TBoxText);
     /*! \brief Fires OnFrmBlnButtonClick() with copies of the arguments; returns after the handlers ran. */
     void RaiseFrmBlnButtonClick(std::int16_t Index, QString TBoxText);
+
+public Q_SLOTS:
+    /*! \brief Fires OnTipClose() with copies of the arguments; returns after the handlers ran. */
+    void RaiseTipClose(std::int16_t IDTip, std::int16_t CheckBoxValue);
+    /*! \brief Fires OnSuggestClick() with a copy of the argument; returns after the handlers ran. */
+    void RaiseSuggestClick(std::int16_t IDSuggest);
 
 protected:
     /*! \brief Draws the marker. */

@@ -38,7 +38,10 @@ void WindowRegistry::track(LifecycleWindow *window)
         basGlobales.gVisibleBalloon = window->kind();
     });
     QObject::connect(window, &LifecycleWindow::closed, window, [this, window] {
-        basGlobales.gVisibleBalloon = wpNoneVisible;
+        // A window that never opened (its request failed first) is not the
+        // visible balloon: closing it must not free another balloon's state.
+        if (basGlobales.gVisibleBalloon == window->kind())
+            basGlobales.gVisibleBalloon = wpNoneVisible;
         const auto it = m_windows.find(window->kind());
         if (it != m_windows.end() && it->second.get() == window)
             m_windows.erase(it);

@@ -41,6 +41,7 @@ public:
     std::int32_t Count() const;
     /*! \brief Removes the button at \a vIndexKey; throws as Item() does. */
     void Remove(std::int32_t vIndexKey);
+    /*! \brief Removes the button with key \a vIndexKey; throws as Item() does. */
     void Remove(const QString &vIndexKey);
     /*! \brief The buttons in order, as they are now. */
     QList<std::shared_ptr<clsButton>> NewEnum() const;

@@ -38,11 +38,13 @@ public:
     std::shared_ptr<clsOptButton> Item(const QString &vIndexKey) const;
     /*! \brief Item(), the collection's default member. */
     std::shared_ptr<clsOptButton> operator()(std::int32_t vIndexKey) const { return Item(vIndexKey); }
+    /*! \brief Item() by key, the collection's default member. */
     std::shared_ptr<clsOptButton> operator()(const QString &vIndexKey) const { return Item(vIndexKey); }
     /*! \brief Number of options; 0 for a new collection. */
     std::int32_t Count() const;
     /*! \brief Removes the option at \a vIndexKey; throws as Item() does. */
     void Remove(std::int32_t vIndexKey);
+    /*! \brief Removes the option with key \a vIndexKey; throws as Item() does. */
     void Remove(const QString &vIndexKey);
     /*! \brief The options in order, as they are now. */
     QList<std::shared_ptr<clsOptButton>> NewEnum() const;
@@ -52,22 +54,26 @@ public:
     class const_iterator
     {
     public:
-        using iterator_category = std::input_iterator_tag;
-        using value_type = std::shared_ptr<clsOptButton>;
-        using difference_type = std::ptrdiff_t;
-        using pointer = void;
-        using reference = value_type;
+        using iterator_category = std::input_iterator_tag;   //!< One pass, forward.
+        using value_type = std::shared_ptr<clsOptButton>;     //!< An option.
+        using difference_type = std::ptrdiff_t;               //!< Distance between positions.
+        using pointer = void;                                 //!< No pointer: items come by value.
+        using reference = value_type;                         //!< Items come by value.
 
+        /*! \brief The option at the current position. */
         value_type operator*() const { return m_collection->Item(m_position); }
+        /*! \brief Moves to the next position. */
         const_iterator &operator++()
         {
             ++m_position;
             return *this;
         }
+        /*! \brief Equal when both are past the end, or at the same position. */
         bool operator==(const const_iterator &other) const
         {
             return atEnd() == other.atEnd() && (atEnd() || m_position == other.m_position);
         }
+        /*! \brief The opposite of operator==(). */
         bool operator!=(const const_iterator &other) const { return !(*this == other); }
 
     private:
@@ -83,7 +89,9 @@ public:
         std::int32_t m_position;
     };
 
+    /*! \brief The first option, for range-for. */
     const_iterator begin() const { return const_iterator(this, 1); }
+    /*! \brief Past the last option, for range-for. */
     const_iterator end() const { return const_iterator(nullptr, 0); }
 
 private:

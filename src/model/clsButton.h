@@ -19,6 +19,7 @@ public:
 
     /*! \brief The button's text; "&" marks its access key; set by Add(). */
     QString Caption() const;
+    /*! \brief Sets Caption. */
     void setCaption(const QString &value);
 
 private:

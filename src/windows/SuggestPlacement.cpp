@@ -1,0 +1,30 @@
+#include "windows/SuggestPlacement.h"
+
+#include "core/Conversions.h"
+
+namespace Wisplet::SuggestPlacement {
+
+QPoint place(const Input &in, int SW)
+{
+    int top = in.DY + in.FH < in.CT ? in.CT - in.FH - in.DY : in.CT;
+    if (in.CT < 0)
+        top = 0;
+    int left;
+    if (in.CT > top)
+        left = int(Conversions::roundHalfEven(in.CL + in.CW / 2.0 - in.FW / 2.0));
+    else if (in.CL + in.CW + in.DX + in.FW > SW)
+        left = in.CL - in.FW - in.DX;
+    else
+        left = in.CL + in.CW + in.DX;
+    return QPoint(left, top);
+}
+
+QPoint place(const Input &in, const QRect &available)
+{
+    Input local = in;
+    local.CL -= available.left();
+    local.CT -= available.top();
+    return place(local, available.width()) + available.topLeft();
+}
+
+} // namespace Wisplet::SuggestPlacement

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+// Where the suggest bulb stands: above the character when it fits there,
+// beside it otherwise. Simpler than a balloon's placement: no tail, no corner.
+namespace Wisplet::SuggestPlacement {
+
+struct Input {
+    int CL = 0, CT = 0, CW = 0;   // character left, top, width
+    int DX = 0, DY = 0;           // balloon distances
+    int FW = 0, FH = 0;           // the bulb window's size
+};
+
+/*! The bulb window's top-left, the character given relative to the screen's
+    top-left corner on a screen \a SW pixels wide. Centred above the
+    character (halves to even) with its bottom DY above the character's top
+    when DY + FH < CT; otherwise level with the character's top (0 above the
+    screen), right of it, or left when the right would cross the screen's edge. */
+QPoint place(const Input &in, int SW);
+
+/*! The same on a screen whose available area is \a available, with CL, CT
+    and the result in global coordinates. */
+QPoint place(const Input &in, const QRect &available);
+
+} // namespace Wisplet::SuggestPlacement

@@ -1,0 +1,73 @@
+#include "windows/TipLayout.h"
+
+#include <Wisplet/Enums.h>
+
+#include "core/Conversions.h"
+
+namespace Wisplet::TipLayout {
+
+namespace {
+constexpr int TopMargin = 7;
+constexpr int RowGap = 5;
+constexpr int SeparatorGap = 6;
+constexpr int GapWithoutButton = 5;   // with no separator above, the box sits 10 below the text
+constexpr int ButtonGap = 5;
+constexpr int BodyAboveCursor = 27;
+constexpr int WindowExtraWidth = 55;
+constexpr int WindowExtraHeight = 45;
+
+// The cursor and the window's sizes are 16-bit: rounded, halves to even, or Overflow.
+std::int16_t cursor(double v)
+{
+    return Conversions::toInt16(v);
+}
+} // namespace
+
+Result layout(const Input &in)
+{
+    Result r;
+    // One button's width for both styles: a tip is never narrower than its OK button would be.
+    const int R = in.stripWidth;
+    r.piTipWidth = in.piTipWidth;
+    if (R > r.piTipWidth)
+        r.piTipWidth = Conversions::toInt16(R);
+    const int W = r.piTipWidth;
+    const std::int16_t windowWidth = Conversions::toInt16(W + WindowExtraWidth);
+
+    const int messageHeight = in.messageHeight ? in.messageHeight(W) : 0;
+    r.message = QRect(TextLeft, TopMargin, W, messageHeight);
+    std::int16_t y = cursor(TopMargin + messageHeight + RowGap);
+
+    const auto checkBoxBlock = [&] {
+        if (in.piButtons == wpTipNone)
+            y = cursor(y + GapWithoutButton);
+        const int top = y != 0 ? y : TopMargin;
+        r.checkBox = QPoint(TextLeft, top);
+        const int captionLeft = TextLeft + in.checkBoxWidth + CheckBoxGap;
+        // The caption ends where the text column ends, so its lines never
+        // run into the balloon's right border.
+        const int captionWidth = qMax(0, TextLeft + W - captionLeft);
+        const int captionHeight = in.captionHeight ? in.captionHeight(captionWidth) : 0;
+        r.caption = QRect(captionLeft, top, captionWidth, captionHeight);
+        y = cursor(top + captionHeight + RowGap);
+    };
+
+    if (in.piButtons == wpTipNone) {
+        if (in.checkBox)
+            checkBoxBlock();
+    } else if (in.piButtons == wpTipOKOnly) {
+        r.separatorY = y;
+        y = cursor(y + SeparatorGap);
+        if (in.checkBox)
+            checkBoxBlock();
+        r.button = QPoint(int(Conversions::roundHalfEven(W / 2.0 + TextLeft - R / 2.0)), y);
+        y = cursor(y + in.buttonHeight + ButtonGap);
+    }
+
+    r.y = y;
+    r.H = cursor(y - BodyAboveCursor);
+    r.window = QSize(windowWidth, cursor(r.H + WindowExtraHeight));
+    return r;
+}
+
+} // namespace Wisplet::TipLayout

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+// Where the tip window puts each of its parts: a pure function of the
+// request and of the measured heights, so it is checked without a window.
+namespace Wisplet::TipLayout {
+
+// Keep in step with tst_TipLayout: these margins are in its expected numbers.
+constexpr int TextLeft = 26;          // the text column starts right of the left tail's room
+constexpr int CheckBoxGap = 5;        // between the check box and its caption
+
+struct Input {
+    std::int16_t piTipWidth = 200;      // before the button row may raise it
+    std::int32_t piButtons = -1;        // TipButtonStyle
+    bool checkBox = false;              // a check box caption was given
+    int stripWidth = 67;                // one face of the button strip
+    int buttonHeight = 22;              // pctBoton_0 as SizeButtons made it
+    int checkBoxWidth = 13;
+    std::function<int(int width)> messageHeight;   // wrapped tip text height for a width
+    std::function<int(int width)> captionHeight;   // wrapped check box caption height for a width
+};
+
+struct Result {
+    std::int16_t piTipWidth = 0;        // raised to the strip width when narrower
+    QRect message;
+    int separatorY = -1;                // -1: no separator; it runs from TextLeft, piTipWidth long
+    std::optional<QPoint> checkBox;     // the box's top-left; empty: no check box
+    QRect caption;                      // its caption, right of the box
+    std::optional<QPoint> button;       // the OK button's top-left; empty: no button
+    int y = 0;                          // the layout cursor after the last row
+    int H = 0;                          // body height of the outline: y - 27
+    QSize window;                       // (piTipWidth + 55, H + 45)
+};
+
+/*! The layout of a tip. Throws Error 6 (Overflow) where a 16-bit position
+    or size would not hold the value: a window wider than 32767 pixels
+    (a piTipWidth above 32712), a layout cursor beyond 32767, or a window
+    taller than 32767 (a cursor beyond 32749). */
+Result layout(const Input &in);
+
+} // namespace Wisplet::TipLayout

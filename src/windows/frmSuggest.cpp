@@ -1,0 +1,147 @@
+#include "windows/frmSuggest.h"
+
+#include <Wisplet/Error.h>
+
+#include "framework/BalloonWindow.h"
+#include "framework/TimeOutTimer.h"
+#include "framework/WindowContext.h"
+#include "host/Accessibility.h"
+#include "host/CharacterSource.h"
+#include "host/MessageBox.h"
+#include "host/WindowSystem.h"
+#include "resources/Resources.h"
+#include "windows/SuggestAccessible.h"
+#include "windows/SuggestPlacement.h"
+#include "windows/TransparentCtl.h"
+
+#include <QTimer>
+
+namespace Wisplet {
+
+namespace {
+const QSize BuiltInBulbSize(18, 27);
+} // namespace
+
+frmSuggest::frmSuggest()
+    : LifecycleWindow(QStringLiteral("frmSuggest"), Kind)
+    , m_tntTransparent(new TransparentCtl(this))
+    , m_tmrPos(new QTimer(this))
+    , m_tmrTOut(new TimeOutTimer(this))
+{
+    // Created as the window stores it: the built-in bulb's size, no picture yet.
+    m_tntTransparent->resize(BuiltInBulbSize);
+    SuggestAccessible::install();
+    setAccessibleName(accessibleBulbName());
+    m_tmrPos->setObjectName(QStringLiteral("tmrPos"));
+    m_tmrPos->setInterval(BalloonWindow::PositionPollMs);
+    connect(m_tmrPos, &QTimer::timeout, this, [this] {
+        InUse inUse(this);   // a failure shows a box, whose loop may close this window
+        ControlarPosicion();
+    });
+    connect(m_tmrTOut, &QTimer::timeout, this, [this] {
+        InUse inUse(this);
+        close();
+    });
+    // Whatever the button: the bulb has no other use for the mouse.
+    connect(m_tntTransparent, &TransparentCtl::MouseDown, this, &frmSuggest::Click);
+}
+
+frmSuggest::~frmSuggest() = default;
+
+QString frmSuggest::accessibleBulbName()
+{
+    return QStringLiteral("Suggestion");
+}
+
+QTimer *frmSuggest::positionTimer() const
+{
+    return m_tmrPos;
+}
+
+QTimer *frmSuggest::timeOutTimer() const
+{
+    return m_tmrTOut;
+}
+
+void frmSuggest::setTimeOut(float TimeOut)
+{
+    m_tmrTOut->setTimeOut(TimeOut);
+}
+
+void frmSuggest::InicializarForm()
+{
+    m_initialised = true;
+    markOpened();
+    const BalloonSettings g = WindowContext::current().settings();
+    m_tntTransparent->setMaskColor(g.maskColor);
+    m_tntTransparent->setMaskPicture(g.suggestPicture.isNull() ? Resources::bitmap(103) : g.suggestPicture);
+    // Placed before it is shown: unlike a balloon, it is never drawn elsewhere first.
+    MoveToAgent();
+    WindowSystem::showWithoutActivating(this);
+    Accessibility::announce(this);
+    // A bulb whose first placement failed stays where it stands.
+    if (!m_followingStopped && g.moveStyle == wpMoveFollowing)
+        m_tmrPos->start();
+}
+
+void frmSuggest::MoveToAgent()
+{
+    try {
+        const WindowContext &context = WindowContext::current();
+        const CharacterSource::Rect c = CharacterSource::read(context.character());
+        m_lastSeen = QPoint(c.left, c.top);
+        const BalloonSettings s = context.settings();
+        SuggestPlacement::Input in;
+        in.CL = c.left;
+        in.CT = c.top;
+        in.CW = c.width;
+        in.DX = s.distanceX;
+        in.DY = s.distanceY;
+        in.FW = width();
+        in.FH = height();
+        // The screen the character is on; the placement counts from its origin.
+        const QRect screen = WindowSystem::availableGeometryAt(QPoint(c.left + c.width / 2, c.top));
+        move(SuggestPlacement::place(in, screen));
+    } catch (const Error &e) {
+        // Stopped before the box: its own event loop would deliver more ticks.
+        stopFollowing();
+        MessageBox::show(e.message(QStringLiteral("Error [MoveToAgent()]: ")));
+    }
+}
+
+void frmSuggest::ControlarPosicion()
+{
+    try {
+        const CharacterSource::Rect c = CharacterSource::read(WindowContext::current().character(), false);
+        if (QPoint(c.left, c.top) != m_lastSeen)
+            MoveToAgent();
+    } catch (const Error &e) {
+        stopFollowing();
+        MessageBox::show(e.message(QStringLiteral("Error [ControlarPosicion()]: ")));
+    }
+}
+
+void frmSuggest::Click()
+{
+    // One press, one report: presses that arrive after the close find it closed.
+    if (!isOpen())
+        return;
+    InUse inUse(this);
+    const std::int16_t id = pIDSuggest;
+    close();
+    Q_EMIT clicked(id);
+}
+
+void frmSuggest::stopFollowing()
+{
+    m_followingStopped = true;
+    m_tmrPos->stop();
+}
+
+void frmSuggest::aboutToClose()
+{
+    m_tmrPos->stop();
+    m_tmrTOut->stop();
+}
+
+} // namespace Wisplet

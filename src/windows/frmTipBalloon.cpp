@@ -1,0 +1,267 @@
+#include "windows/frmTipBalloon.h"
+
+#include "framework/ButtonCaptions.h"
+#include "framework/PictureButtonGroup.h"
+#include "framework/TimeOutTimer.h"
+#include "framework/WindowContext.h"
+#include "core/Conversions.h"
+#include "host/Accessibility.h"
+#include "host/SystemColours.h"
+#include "host/Units.h"
+#include "host/WindowSystem.h"
+#include "resources/Resources.h"
+#include "windows/TipLayout.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPalette>
+
+namespace Wisplet {
+
+namespace {
+// The check box is 195 twips square, 13 pixels at 15 twips per pixel.
+constexpr double CheckBoxTwips = 195;
+// The caption keeps the platform's window-text colour and its default font.
+constexpr std::uint32_t CaptionColour = 0x80000008;
+
+QLabel *makeTextLabel(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->hide();
+    return label;
+}
+
+int wrappedHeight(const QLabel *label, int width)
+{
+    return label->text().isEmpty() ? 0 : label->heightForWidth(width);
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    widget->setPalette(p);
+}
+} // namespace
+
+frmTipBalloon::frmTipBalloon()
+    : BalloonWindow(QStringLiteral("frmTipBalloon"), Kind)
+    , m_lblMsg(makeTextLabel(this, QStringLiteral("lblMsg")))
+    , m_chkCheckBox(new QCheckBox(this))
+    , m_lblCheckBox(makeTextLabel(this, QStringLiteral("lblCheckBox")))
+    , m_lneLineaSep(new QWidget(this))
+    , m_buttons(new PictureButtonGroup(this, 1))
+    , m_tmrTOut(new TimeOutTimer(this))
+{
+    m_chkCheckBox->setObjectName(QStringLiteral("chkCheckBox"));
+    const int box = int(Conversions::roundHalfEven(CheckBoxTwips / Units::twipsPerPixelX(screen())));
+    m_chkCheckBox->setFixedSize(box, int(Conversions::roundHalfEven(CheckBoxTwips / Units::twipsPerPixelY(screen()))));
+    m_chkCheckBox->hide();
+    m_lneLineaSep->setObjectName(QStringLiteral("lneLineaSep"));
+    m_lneLineaSep->setAutoFillBackground(true);
+    m_lneLineaSep->hide();
+    m_buttons->setAltHeldProvider([this] { return altHeld(); });
+    connect(m_buttons, &PictureButtonGroup::activated, this, &frmTipBalloon::OnButtonClick);
+    connect(m_tmrTOut, &QTimer::timeout, this, [this] {
+        InUse inUse(this);
+        close();
+    });
+}
+
+frmTipBalloon::~frmTipBalloon() = default;
+
+void frmTipBalloon::setTimeOut(float TimeOut)
+{
+    m_tmrTOut->setTimeOut(TimeOut);
+}
+
+QTimer *frmTipBalloon::timeOutTimer() const
+{
+    return m_tmrTOut;
+}
+
+std::int16_t frmTipBalloon::checkBoxValue() const
+{
+    return m_chkCheckBox->isChecked() ? std::int16_t(wpChecked) : std::int16_t(wpUnchecked);
+}
+
+void frmTipBalloon::applyFontsAndColours(const BalloonSettings &g)
+{
+    const QColor fore = toQColor(g.foreColor);
+    setColours(toQColor(g.backColor), toQColor(g.borderColor));
+    setFont(g.font);
+
+    QPalette linePalette = m_lneLineaSep->palette();
+    linePalette.setColor(QPalette::Window, toQColor(g.lineColor));
+    m_lneLineaSep->setPalette(linePalette);
+
+    m_lblMsg->setFont(g.font);
+    setTextColour(m_lblMsg, fore);
+    m_buttons->setCaptionFont(g.font);
+    m_buttons->setTextColour(fore);
+    m_buttons->setBorderFocus(g.borderFocus);
+
+    // Every property marked as set, so the window's font does not reach it.
+    QFont captionFont = QApplication::font();
+    captionFont.setResolveMask(QFont::AllPropertiesResolved);
+    m_lblCheckBox->setFont(captionFont);
+    setTextColour(m_lblCheckBox, toQColor(CaptionColour));
+}
+
+void frmTipBalloon::InicializarForm()
+{
+    markOpened();
+    const BalloonSettings g = WindowContext::current().settings();
+    m_buttons->resetState();
+    applyFontsAndColours(g);
+
+    const QPixmap strip = g.buttonPicture.isNull() ? Resources::bitmap(101) : g.buttonPicture;
+    m_buttons->setStrip(strip);
+    const bool withButton = piButtons == wpTipOKOnly;
+    m_buttons->setVisibleCount(withButton ? 1 : 0);
+    if (withButton) {
+        m_buttons->setCaption(0, ButtonCaptions::entry(g.buttonsCaptions, wpOK));
+        m_buttons->sizeButtons();
+    }
+
+    m_lblMsg->setText(psMsg);
+    m_lblCheckBox->setText(psChkBoxText);
+    TipLayout::Input in;
+    in.piTipWidth = piTipWidth;
+    in.piButtons = piButtons;
+    in.checkBox = !psChkBoxText.isEmpty();
+    in.stripWidth = strip.width();
+    in.buttonHeight = m_buttons->button(0)->height();
+    in.checkBoxWidth = m_chkCheckBox->width();
+    in.messageHeight = [this](int width) { return wrappedHeight(m_lblMsg, width); };
+    in.captionHeight = [this](int width) { return wrappedHeight(m_lblCheckBox, width); };
+    // Overflows here leave the window hidden: nothing of it is shown yet.
+    const TipLayout::Result r = TipLayout::layout(in);
+    piTipWidth = r.piTipWidth;
+
+    m_lblMsg->setGeometry(r.message);
+    m_lblMsg->show();
+    m_lneLineaSep->setVisible(r.separatorY >= 0);
+    if (r.separatorY >= 0)
+        m_lneLineaSep->setGeometry(TipLayout::TextLeft, r.separatorY, piTipWidth, 1);
+    m_chkCheckBox->setVisible(r.checkBox.has_value());
+    m_lblCheckBox->setVisible(r.checkBox.has_value());
+    if (r.checkBox) {
+        m_chkCheckBox->move(*r.checkBox);
+        m_lblCheckBox->setGeometry(r.caption);
+        m_chkCheckBox->setAccessibleName(psChkBoxText);
+    }
+    if (r.button)
+        m_buttons->moveButton(0, *r.button);
+
+    setAccessibleName(psMsg);
+    setOutlineSize(piTipWidth, r.H);
+    // Shaped before it is first drawn; the placement then picks the corner.
+    DibujarBalloon();
+    WindowSystem::showWithoutActivating(this);
+    Accessibility::announce(this);
+    startFollowingIfWanted();
+}
+
+void frmTipBalloon::CloseTip()
+{
+    // One close, one report: a press that arrives after it finds the tip closed.
+    if (!isOpen())
+        return;
+    InUse inUse(this);
+    const std::int16_t value = checkBoxValue();
+    const std::int16_t id = piIDTip;
+    close();
+    Q_EMIT closedByUser(id, value);
+}
+
+void frmTipBalloon::OnButtonClick(int)
+{
+    CloseTip();
+}
+
+void frmTipBalloon::toggleCheckBox()
+{
+    m_chkCheckBox->setChecked(!m_chkCheckBox->isChecked());
+}
+
+void frmTipBalloon::giveInitialFocus()
+{
+    // Without its OK button a tip has nothing to focus.
+    if (m_buttons->visibleCount() > 0)
+        m_buttons->button(0)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void frmTipBalloon::redrawFocusMarks()
+{
+    m_buttons->drawFocusOfFocused();
+}
+
+void frmTipBalloon::aboutToClose()
+{
+    m_tmrTOut->stop();
+    BalloonWindow::aboutToClose();
+}
+
+bool frmTipBalloon::isCheckBoxPart(const QObject *object) const
+{
+    return object == m_chkCheckBox || object == m_lblCheckBox;
+}
+
+bool frmTipBalloon::closesOnPress(const QObject *object) const
+{
+    return object == this || object == m_lblMsg || object == m_lneLineaSep;
+}
+
+// Sees the events of every widget of the application while the tip is shown
+// (the balloon window's key preview), before the widget itself does.
+bool frmTipBalloon::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        // One press, one change, whatever the button; the check box's own
+        // click handling never sees it.
+        if (isCheckBoxPart(watched)) {
+            m_checkBoxPressed = true;
+            toggleCheckBox();
+            return true;
+        }
+        // The tip is never dragged: a press on it is the user's close.
+        if (closesOnPress(watched)) {
+            CloseTip();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonDblClick:
+        // A double click stands for its second press where the platform
+        // sent no press of its own.
+        if (isCheckBoxPart(watched)) {
+            if (!m_checkBoxPressed)
+                toggleCheckBox();
+            m_checkBoxPressed = true;
+            return true;
+        }
+        if (closesOnPress(watched)) {
+            CloseTip();
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        if (isCheckBoxPart(watched)) {
+            m_checkBoxPressed = false;
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return BalloonWindow::eventFilter(watched, event);
+}
+
+} // namespace Wisplet

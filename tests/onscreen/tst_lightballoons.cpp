@@ -1,0 +1,304 @@
+#include "OnScreenSupport.h"
+#include "TestSupport.h"
+
+#include <Wisplet/Balloon.h>
+#include <Wisplet/Character.h>
+
+#include "control/Globals_p.h"
+#include "framework/BalloonWindow.h"
+#include "windows/frmSuggest.h"
+#include "windows/frmTipBalloon.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWindow>
+#include <memory>
+
+using namespace Wisplet;
+using namespace WispletTest;
+
+// The tip and the suggest bulb on a real X server with a window manager:
+// they come up without taking the focus, real presses close them (and pass
+// through the bulb's cut-out pixels), and they follow their character.
+
+namespace {
+// No event says that the focus did not move: this is how long the window
+// manager gets to move it after the balloon is on screen.
+constexpr int FocusSettleMs = 500;
+// A moved character is noticed within one period; the margin is for the window system.
+constexpr int FollowMarginMs = 1200;
+constexpr std::uint32_t KeyW = 0x77;   // X keysym
+
+const QColor CharacterColour(0xc0, 0x50, 0x30);
+const QColor WindowColour(0x30, 0x90, 0x40);
+
+enum Kind { Tip, Bulb };
+enum TipSpot { OnSurface, OnText, OnOkButton };
+
+QRect area()
+{
+    return QGuiApplication::primaryScreen()->availableGeometry();
+}
+
+LifecycleWindow *lightWindow(Kind kind)
+{
+    return basGlobales.windows.find(kind == Tip ? wpTipBalloonVisible : wpSuggestVisible);
+}
+
+void open(Balloon &balloon, Kind kind, std::shared_ptr<IAgentCtlCharacter> character = nullptr)
+{
+    if (kind == Tip)
+        balloon.TipBalloon(QStringLiteral("Did you know? The character can be dragged."), 21, true,
+                           QStringLiteral("Don't show this again"), 0, 0, std::move(character));
+    else
+        balloon.Suggest(22, 0, std::move(character));
+}
+
+/*! Empty when \a balloon stands right above \a character on the screen,
+    centred on its middle (the tip's tail tip, the bulb's middle); else what is wrong. */
+QString aboveFault(Kind kind, const LifecycleWindow *balloon, const QRect &character, XClient &x)
+{
+    const QRect shown = x.geometryOf(balloon);
+    const int middle = character.left() + character.width() / 2;
+    const int pointer = kind == Tip ? shown.x() + static_cast<const BalloonWindow *>(balloon)->F
+                                    : shown.x() + shown.width() / 2;
+    if (shown.bottom() != character.top() - 1 || qAbs(pointer - middle) > 6)
+        return QStringLiteral("balloon bottom %1, pointing at x %2; character top %3, middle %4")
+            .arg(shown.bottom()).arg(pointer).arg(character.top()).arg(middle);
+    return QString();
+}
+} // namespace
+
+class tst_LightBalloons : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void comesUpLeavingTheFocusWithTheHost_data();
+    void comesUpLeavingTheFocusWithTheHost();
+    void realPressClosesTheTipWithItsEvent_data();
+    void realPressClosesTheTipWithItsEvent();
+    void realDoubleClickFlipsTheBoxTwice();
+    void realPressOnTheBulb_data();
+    void realPressOnTheBulb();
+    void followsItsMovingCharacter_data();
+    void followsItsMovingCharacter();
+
+private:
+    XClient m_x;
+};
+
+void tst_LightBalloons::init()
+{
+    // The pointer rests where no window of the test goes.
+    m_x.moveMouse(area().bottomRight() - QPoint(2, 2));
+}
+
+void tst_LightBalloons::cleanup()
+{
+    m_x.releaseButtons();
+    // A tip keeps the characters it was given after it closes; the next request replaces them.
+    basGlobales.gAgent.reset();
+    basGlobales.gAgentSvr.reset();
+    verifyNothingLeft();
+}
+
+void tst_LightBalloons::comesUpLeavingTheFocusWithTheHost_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("tip") << int(Tip);
+    QTest::newRow("bulb") << int(Bulb);
+}
+
+// The user goes on typing into the host while the tip or the bulb is up,
+// even where it covers the host's window.
+void tst_LightBalloons::comesUpLeavingTheFocusWithTheHost()
+{
+    QFETCH(int, kind);
+    QWidget host;
+    host.setWindowTitle(QStringLiteral("host"));
+    auto *field = new QLineEdit(&host);
+    host.setGeometry(QRect(area().center() - QPoint(200, 100), QSize(400, 300)));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
+    field->setFocus();
+    QTRY_COMPARE(m_x.inputFocus(), std::uint32_t(host.winId()));
+
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveManual);
+    balloon.SetCharacterPosition(std::int16_t(area().center().x() - 50), std::int16_t(area().center().y() + 50), 100);
+    open(balloon, Kind(kind));
+    LifecycleWindow *w = lightWindow(Kind(kind));
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(m_x.geometryOf(w).intersects(m_x.geometryOf(&host)));
+
+    QTest::qWait(FocusSettleMs);
+    QCOMPARE(QGuiApplication::focusWindow(), host.windowHandle());
+    QVERIFY(host.isActiveWindow());
+    QVERIFY(field->hasFocus());
+    QCOMPARE(m_x.inputFocus(), std::uint32_t(host.winId()));
+    m_x.tapKey(KeyW);
+    QTRY_COMPARE(field->text(), QStringLiteral("w"));
+    QVERIFY(w->isVisible());
+    balloon.HideTipBalloon();
+    balloon.HideSuggest();
+}
+
+void tst_LightBalloons::realPressClosesTheTipWithItsEvent_data()
+{
+    QTest::addColumn<int>("spot");
+    QTest::addColumn<int>("button");
+    QTest::newRow("bare surface") << int(OnSurface) << 1;
+    QTest::newRow("right button on the surface") << int(OnSurface) << 3;
+    QTest::newRow("the text") << int(OnText) << 1;
+    QTest::newRow("the OK button") << int(OnOkButton) << 1;
+}
+
+void tst_LightBalloons::realPressClosesTheTipWithItsEvent()
+{
+    QFETCH(int, spot);
+    QFETCH(int, button);
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveManual);
+    balloon.SetCharacterPosition(std::int16_t(area().center().x()), std::int16_t(area().center().y()), 100);
+    QSignalSpy closes(&balloon, &Balloon::OnTipClose);
+    open(balloon, Tip);
+    auto *tip = static_cast<frmTipBalloon *>(lightWindow(Tip));
+    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    const QPoint origin = m_x.geometryOf(tip).topLeft();
+
+    // The box first: it flips and the tip stays.
+    QCheckBox *box = tip->chkCheckBox();
+    m_x.click(origin + box->geometry().center());
+    QTRY_VERIFY(box->isChecked());
+    QVERIFY(tip->isVisible());
+    QCOMPARE(closes.size(), 0);
+
+    const QPoint local = spot == OnSurface ? bareSurfacePoint(tip)
+        : spot == OnText ? tip->findChild<QLabel *>(QStringLiteral("lblMsg"))->geometry().topLeft() + QPoint(3, 3)
+                         : tip->findChild<QWidget *>(QStringLiteral("pctBoton_0"))->geometry().center();
+    QVERIFY(tip->mask().contains(local));
+    m_x.moveMouse(origin + local);
+    m_x.pressButton(button);
+    m_x.releaseButton(button);
+    QTRY_COMPARE(closes.size(), 1);
+    QCOMPARE(closes.at(0).at(0).value<std::int16_t>(), std::int16_t(21));
+    QCOMPARE(closes.at(0).at(1).value<std::int16_t>(), std::int16_t(wpChecked));
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+}
+
+// However this X server orders the events of a double click, two presses
+// are two changes.
+void tst_LightBalloons::realDoubleClickFlipsTheBoxTwice()
+{
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveManual);
+    balloon.SetCharacterPosition(std::int16_t(area().center().x()), std::int16_t(area().center().y()), 100);
+    open(balloon, Tip);
+    auto *tip = static_cast<frmTipBalloon *>(lightWindow(Tip));
+    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    QCheckBox *box = tip->chkCheckBox();
+    const QPoint at = m_x.geometryOf(tip).topLeft() + box->geometry().center();
+    QSignalSpy toggles(box, &QCheckBox::toggled);
+    // The second click once the first has arrived, well within the double
+    // click time: clicks sent in the same instant can race the window
+    // manager's own handling of the first.
+    m_x.click(at);
+    QTRY_COMPARE(toggles.size(), 1);
+    m_x.click(at);
+    QTRY_COMPARE(toggles.size(), 2);
+    QVERIFY(!box->isChecked());
+    QVERIFY(tip->isVisible());
+    balloon.HideTipBalloon();
+}
+
+void tst_LightBalloons::realPressOnTheBulb_data()
+{
+    QTest::addColumn<QPoint>("local");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("onTheBulb");
+    // The bulb's rows 0 and 26 start at columns 5 and 6: its corners are mask blue.
+    QTest::newRow("cut-out top-left corner") << QPoint(1, 1) << 1 << false;
+    QTest::newRow("cut-out bottom-right corner") << QPoint(16, 25) << 1 << false;
+    QTest::newRow("the glass") << QPoint(9, 8) << 1 << true;
+    QTest::newRow("the glass, right button") << QPoint(9, 8) << 3 << true;
+    QTest::newRow("the screw base") << QPoint(8, 23) << 1 << true;
+}
+
+void tst_LightBalloons::realPressOnTheBulb()
+{
+    QFETCH(QPoint, local);
+    QFETCH(int, button);
+    QFETCH(bool, onTheBulb);
+    SolidWindow below(area().adjusted(10, 10, -10, -10), WindowColour);
+    below.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&below));
+    PressRecorder belowPresses(below.windowHandle());
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveManual);
+    balloon.SetCharacterPosition(std::int16_t(area().center().x()), std::int16_t(area().center().y()), 100);
+    QSignalSpy clicks(&balloon, &Balloon::OnSuggestClick);
+    open(balloon, Bulb);
+    auto *bulb = static_cast<frmSuggest *>(lightWindow(Bulb));
+    QVERIFY(QTest::qWaitForWindowExposed(bulb));
+    QCOMPARE(bulb->mask().contains(local), onTheBulb);
+    PressRecorder bulbPresses(bulb->windowHandle());
+
+    const QPoint global = m_x.geometryOf(bulb).topLeft() + local;
+    m_x.moveMouse(global);
+    m_x.pressButton(button);
+    m_x.releaseButton(button);
+    if (onTheBulb) {
+        QTRY_COMPARE(clicks.size(), 1);
+        QCOMPARE(clicks.at(0).at(0).value<std::int16_t>(), std::int16_t(22));
+        QVERIFY(belowPresses.presses.isEmpty());
+    } else {
+        QTRY_COMPARE(belowPresses.presses, QList<QPoint>{global});
+        QVERIFY(bulbPresses.presses.isEmpty());
+        QCOMPARE(clicks.size(), 0);
+        QVERIFY(bulb->isVisible());
+        balloon.HideSuggest();
+    }
+}
+
+void tst_LightBalloons::followsItsMovingCharacter_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("tip") << int(Tip);
+    QTest::newRow("bulb") << int(Bulb);
+}
+
+void tst_LightBalloons::followsItsMovingCharacter()
+{
+    QFETCH(int, kind);
+    const QRect start(area().center().x(), area().bottom() - 250, 100, 120);
+    SolidWindow character(start, CharacterColour);
+    character.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&character));
+    QTRY_COMPARE(m_x.geometryOf(&character), start);
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveFollowing);
+    open(balloon, Kind(kind), std::make_shared<WidgetCharacter>(&character));
+    LifecycleWindow *w = lightWindow(Kind(kind));
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QCOMPARE(aboveFault(Kind(kind), w, start, m_x), QString());
+    // Both ways, so that neither position is the one the balloon already has.
+    for (const QPoint offset : {QPoint(-300, 80), QPoint(250, -40)}) {
+        const QRect moved = m_x.geometryOf(&character).translated(offset);
+        character.move(moved.topLeft());
+        QTRY_COMPARE(m_x.geometryOf(&character), moved);
+        QTRY_COMPARE_WITH_TIMEOUT(aboveFault(Kind(kind), w, moved, m_x), QString(),
+                                  BalloonWindow::PositionPollMs + FollowMarginMs);
+    }
+    balloon.HideTipBalloon();
+    balloon.HideSuggest();
+}
+
+QTEST_MAIN(tst_LightBalloons)
+#include "tst_lightballoons.moc"
