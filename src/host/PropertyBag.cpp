@@ -45,6 +45,8 @@ constexpr qsizetype WeightField = 4;
 constexpr qsizetype LetterSpacingField = 12;
 constexpr qsizetype WordSpacingField = 13;
 constexpr qsizetype StretchField = 14;
+// What loadFromFile reads at a time once past the size the file reported.
+constexpr qint64 ReadStep = 64 * 1024;
 
 enum class Kind { Int32, Int16, Bool, String, Picture, Font };
 
@@ -619,8 +621,18 @@ PropertyBag PropertyBag::loadFromFile(const QString &fileName)
         ::close(fd);
         throw fileError(fileName, file.errorString());
     }
-    // Read one byte past the cap: size() is not reliable for every file kind.
-    const QByteArray document = file.read(MaxDocumentSize + 1);
+    // Up to one byte past the cap. The size fstat gave is a hint only (a file
+    // can grow, some report 0), so read on to the end; but QFile::read takes a
+    // buffer of all it is asked for, and the cap is far more than most files.
+    QByteArray document;
+    qint64 wanted = std::clamp<qint64>(qint64(status.st_size) + 1, ReadStep, MaxDocumentSize + 1);
+    while (document.size() <= MaxDocumentSize) {
+        const QByteArray part = file.read(std::min<qint64>(wanted, MaxDocumentSize + 1 - document.size()));
+        if (part.isEmpty())
+            break;
+        document += part;
+        wanted = ReadStep;
+    }
     if (file.error() != QFileDevice::NoError)
         throw fileError(fileName, file.errorString());
     return fromJson(document);
