@@ -10,6 +10,7 @@
 #include "resources/Resources.h"
 
 #include <QApplication>
+#include <QBitmap>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -63,15 +64,23 @@ QPixmap translucentPicture()
 }
 
 // Every pixel a random colour and alpha: the largest PNG a picture of this size makes.
-QPixmap noisePicture(const QSize &size, quint32 seed)
+QPixmap noisePicture(const QSize &size)
 {
     QImage image(size, QImage::Format_ARGB32);
-    QRandomGenerator random(seed);
+    QRandomGenerator random(1);
     for (int y = 0; y < size.height(); ++y) {
         auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
         random.generate(line, line + size.width());
     }
     return QPixmap::fromImage(image);
+}
+
+// One bit a pixel, as a bitmap keeps it: a picture at the pixel limit whose PNG is a few kilobytes.
+QPixmap bitmapPicture(const QSize &size)
+{
+    QImage image(size, QImage::Format_Mono);
+    image.fill(1);
+    return QBitmap::fromImage(image);
 }
 
 QFont fontOfPoints(double points)
@@ -188,6 +197,7 @@ private Q_SLOTS:
     void settersSurviveRoundTrip();
     void roundTripAtTheExtremes_data();
     void roundTripAtTheExtremes();
+    void loadsPictureOfTheEarlierLimit();
     void loadIsSilentAndStartsNoDownload();
     void badBagChangesNothing_data();
     void badBagChangesNothing();
@@ -458,11 +468,16 @@ void tst_Persistence::roundTripAtTheExtremes_data()
     for (const QString &key : pictures)
         noPictures.insert(key, QPixmap());
     QTest::newRow("empty pictures") << noPictures;
-    // 1024 x 1024 is the shared picture limit; five of them in noise are the largest document a control writes.
+    // 4096 x 4096 pixels is the shared picture limit, whatever the shape.
+    const QList<QSize> shapesAtTheLimit{QSize(4096, 4096), QSize(8192, 2048), QSize(2048, 8192), QSize(16384, 1024),
+                                        QSize(1024, 16384)};
     QVariantMap atTheLimit;
     for (const QString &key : pictures)
-        atTheLimit.insert(key, noisePicture(QSize(1024, 1024), quint32(atTheLimit.size() + 1)));
+        atTheLimit.insert(key, bitmapPicture(shapesAtTheLimit.at(atTheLimit.size())));
     QTest::newRow("pictures at the pixel limit") << atTheLimit;
+    // Noise at 2000 x 2000 makes a PNG of 16.0 MB, near the encoded limit of 16 MiB.
+    QTest::newRow("picture near the encoded limit")
+        << QVariantMap{{QStringLiteral("ButtonPicture"), noisePicture(QSize(2000, 2000))}};
 }
 
 void tst_Persistence::roundTripAtTheExtremes()
@@ -491,6 +506,25 @@ void tst_Persistence::roundTripAtTheExtremes()
         QCOMPARE(loaded.typeId(), expected.value(key).typeId());
         QVERIFY2(sameProperty(loaded, expected.value(key)), qPrintable(key));
     }
+}
+
+// A host document saved when the picture limit was last 4096 x 4096 pixels
+// keeps loading, and saves again as a document that loads.
+void tst_Persistence::loadsPictureOfTheEarlierLimit()
+{
+    QImage expected(2000, 2000, QImage::Format_ARGB32);
+    expected.fill(qRgb(30, 144, 255));
+    PropertyBag resaved;
+    {
+        Balloon balloon;
+        const QString document = QStringLiteral(WISPLET_TEST_DATA "/picture-2000x2000-earlier-limit.json");
+        balloon.ReadProperties(PropertyBag::loadFromFile(document));
+        QCOMPARE(pixels(balloon.ButtonPicture()), expected);
+        resaved = PropertyBag::fromJson(saved(balloon).toJson());
+    }
+    Balloon balloon;
+    balloon.ReadProperties(resaved);
+    QCOMPARE(pixels(balloon.ButtonPicture()), expected);
 }
 
 void tst_Persistence::loadIsSilentAndStartsNoDownload()

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QtEndian>
 #include <memory>
 
 using Wisplet::PictureFetcher;
@@ -78,6 +79,31 @@ QByteArray declaringPng(quint32 width, quint32 height)
     put(20, height);
     put(29, crc32(png.constData() + 12, 17));
     return png;
+}
+
+QByteArray pngChunk(const QByteArray &type, const QByteArray &data)
+{
+    QByteArray length(4, Qt::Uninitialized);
+    qToBigEndian(quint32(data.size()), length.data());
+    QByteArray crc(4, Qt::Uninitialized);
+    const QByteArray covered = type + data;
+    qToBigEndian(crc32(covered.constData(), covered.size()), crc.data());
+    return length + covered + crc;
+}
+
+// Transparent black at 16 bits a channel, 8 bytes a pixel once decoded.
+// Written by hand: Qt's encoder takes well over a second at the pixel limit.
+QByteArray deepPng(quint32 width, quint32 height)
+{
+    QByteArray header(13, '\0');
+    qToBigEndian(width, header.data());
+    qToBigEndian(height, header.data() + 4);
+    header[8] = 16;   // bits a channel
+    header[9] = 6;    // RGBA
+    // Each row is a filter byte (none) and its pixels; qCompress puts the length first.
+    const QByteArray rows(qsizetype(height) * (1 + 8 * qsizetype(width)), '\0');
+    const QByteArray zlib = qCompress(rows, 1).mid(4);
+    return QByteArrayLiteral("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", header) + pngChunk("IDAT", zlib) + pngChunk("IEND", {});
 }
 
 QImage comparable(const QPixmap &picture)
@@ -418,16 +444,20 @@ void tst_PictureFetch::decodeLimits_data()
     QTest::addColumn<QByteArray>("png");
     QTest::addColumn<int>("maxPixels");
     QTest::addColumn<int>("maxDecodedMegabytes");
+    QTest::addColumn<int>("hostLimit");   // the host's own allocation limit, in MiB; 0 for none
     QTest::addColumn<bool>("delivered");
     const PictureFetcher::Limits defaults;
     const QByteArray hundred = pngBytes(plainPicture(QSize(100, 100)));
     const QByteArray fourMegabytes = pngBytes(plainPicture(QSize(1024, 1024)));   // 32-bit pixels once decoded
     QTest::newRow("declares 30000 x 30000") << declaringPng(30000, 30000) << defaults.maxPixels
-                                            << defaults.maxDecodedMegabytes << false;
-    QTest::newRow("one pixel over the pixel cap") << hundred << 9999 << defaults.maxDecodedMegabytes << false;
-    QTest::newRow("at the pixel cap") << hundred << 10000 << defaults.maxDecodedMegabytes << true;
-    QTest::newRow("over the allocation limit") << fourMegabytes << defaults.maxPixels << 3 << false;
-    QTest::newRow("within the allocation limit") << fourMegabytes << defaults.maxPixels << 5 << true;
+                                            << defaults.maxDecodedMegabytes << 77 << false;
+    QTest::newRow("one pixel over the pixel cap") << hundred << 9999 << defaults.maxDecodedMegabytes << 77 << false;
+    QTest::newRow("at the pixel cap") << hundred << 10000 << defaults.maxDecodedMegabytes << 77 << true;
+    QTest::newRow("over the allocation limit") << fourMegabytes << defaults.maxPixels << 3 << 77 << false;
+    QTest::newRow("within the allocation limit") << fourMegabytes << defaults.maxPixels << 5 << 77 << true;
+    // The deepest picture the limits let in: 128 MiB once decoded.
+    QTest::newRow("16 bits a channel at the pixel limit") << deepPng(4096, 4096) << defaults.maxPixels
+                                                          << defaults.maxDecodedMegabytes << 0 << true;
 }
 
 void tst_PictureFetch::decodeLimits()
@@ -435,6 +465,7 @@ void tst_PictureFetch::decodeLimits()
     QFETCH(QByteArray, png);
     QFETCH(int, maxPixels);
     QFETCH(int, maxDecodedMegabytes);
+    QFETCH(int, hostLimit);
     QFETCH(bool, delivered);
     addPictureRoute(QStringLiteral("/decode.png"), png);
     PictureFetcher fetcher;
@@ -444,24 +475,24 @@ void tst_PictureFetch::decodeLimits()
     fetcher.setLimits(limits);
     Spies spies(&fetcher);
     // The reader's allocation limit is process-wide: a fetch must leave the host's own setting.
-    const int hostLimit = QImageReader::allocationLimit();
-    QImageReader::setAllocationLimit(77);
-    const auto restore = qScopeGuard([hostLimit] { QImageReader::setAllocationLimit(hostLimit); });
+    const int previousLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(hostLimit);
+    const auto restore = qScopeGuard([previousLimit] { QImageReader::setAllocationLimit(previousLimit); });
 
     QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/decode.png")), QStringLiteral("UrlIcoPct")));
     QTRY_COMPARE(spies.finished.size() + spies.failed.size(), 1);
     QCOMPARE(spies.finished.size(), delivered ? 1 : 0);
-    QCOMPARE(QImageReader::allocationLimit(), 77);
+    QCOMPARE(QImageReader::allocationLimit(), hostLimit);
 }
 
 void tst_PictureFetch::pictureLimitIsTheDocumentLimit_data()
 {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("delivered");
-    // The shared limit is 1024 x 1024 pixels, whatever the shape.
-    QTest::newRow("at the pixel limit") << QSize(1024, 1024) << true;
-    QTest::newRow("long, at the pixel limit") << QSize(4096, 256) << true;
-    QTest::newRow("one row over") << QSize(1024, 1025) << false;
+    // The shared limit is 4096 x 4096 pixels, whatever the shape.
+    QTest::newRow("at the pixel limit") << QSize(4096, 4096) << true;
+    QTest::newRow("long, at the pixel limit") << QSize(16384, 1024) << true;
+    QTest::newRow("one row over") << QSize(4096, 4097) << false;
     QTest::newRow("5000 x 5000, once fetched and then never saved") << QSize(5000, 5000) << false;
 }
 
@@ -486,7 +517,8 @@ void tst_PictureFetch::pictureLimitIsTheDocumentLimit()
         // Refused where it comes in: the picture stays as it was.
         QCOMPARE(comparable(balloon.ButtonPicture()), delivered ? comparable(QPixmap::fromImage(served)) : before);
         kept = comparable(balloon.ButtonPicture());
-        // What the fetch lets in, the document stores and loads back.
+        // What the fetch lets in, the document stores and loads back (a flat
+        // picture: its PNG is far within the encoded limit).
         balloon.WriteProperties(bag);
     }
     Wisplet::Balloon loaded;

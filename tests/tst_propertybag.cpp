@@ -3,6 +3,8 @@
 #include <Wisplet/Error.h>
 #include <Wisplet/PropertyBag.h>
 
+#include "host/PictureDecoder.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -13,11 +15,14 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPixmap>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
@@ -86,14 +91,102 @@ QJsonObject entry(const QString &key, const QString &type, const QJsonValue &val
     return {{QStringLiteral("key"), key}, {QStringLiteral("type"), type}, {QStringLiteral("value"), value}};
 }
 
-QString pngBase64(const QImage &image)
+QByteArray pngBytes(const QImage &image)
 {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "png");
-    return QString::fromLatin1(png.toBase64());
+    return png;
 }
+
+QString pngBase64(const QImage &image)
+{
+    return QString::fromLatin1(pngBytes(image).toBase64());
+}
+
+quint32 crc32(QByteArrayView bytes)
+{
+    static const auto table = [] {
+        std::array<quint32, 256> entries{};
+        for (quint32 n = 0; n < entries.size(); ++n) {
+            quint32 c = n;
+            for (int bit = 0; bit < 8; ++bit)
+                c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+            entries[n] = c;
+        }
+        return entries;
+    }();
+    quint32 crc = 0xFFFFFFFFu;
+    for (const char byte : bytes)
+        crc = table[(crc ^ quint8(byte)) & 0xFFu] ^ (crc >> 8);
+    return ~crc;
+}
+
+QByteArray bigEndian(quint32 value)
+{
+    QByteArray bytes(4, Qt::Uninitialized);
+    qToBigEndian(value, bytes.data());
+    return bytes;
+}
+
+/*! \a png grown to exactly \a size bytes by private chunks of zeros, which
+    decoders skip: a picture at the encoded limit that decodes at once. */
+QByteArray paddedPng(const QByteArray &png, qint64 size)
+{
+    constexpr qsizetype ChunkOverhead = 12;                // length, type, CRC
+    constexpr qsizetype LargestChunk = 1024 * 1024;        // libpng skips a chunk over 8 MB with a warning
+    const auto chunk = [](qsizetype length) {
+        const QByteArray typeAndData = QByteArrayLiteral("wsPd") + QByteArray(length, '\0');
+        return bigEndian(quint32(length)) + typeAndData + bigEndian(crc32(typeAndData));
+    };
+    const QByteArray end = png.right(ChunkOverhead);   // IEND stays last
+    Q_ASSERT(end.mid(4, 4) == "IEND");
+    QByteArray padded = png.chopped(ChunkOverhead);
+    const QByteArray full = chunk(LargestChunk);
+    while (size - padded.size() - end.size() - full.size() >= ChunkOverhead)
+        padded += full;
+    padded += chunk(size - padded.size() - end.size() - ChunkOverhead) + end;
+    Q_ASSERT(padded.size() == size);
+    return padded;
+}
+
+/*! A compact document of \a keys, each holding \a png, and then a string
+    that brings it to exactly \a size bytes; put together by hand, since
+    QJsonDocument takes a second or more to write one this large. */
+QByteArray documentOfSize(const QStringList &keys, const QByteArray &png, qsizetype size)
+{
+    const QByteArray base64 = png.toBase64();
+    const QByteArray end = R"("}]})";
+    QByteArray document;
+    document.reserve(size);
+    document += R"({"format":"wisplet-propertybag","version":1,"properties":[)";
+    for (const QString &key : keys) {
+        document += R"({"key":")";
+        document += key.toLatin1();
+        document += R"(","type":"picture","value":")";
+        document += base64;
+        document += R"("},)";
+    }
+    document += R"({"key":"ButtonsCaptions","type":"string","value":")";
+    document.append(size - document.size() - end.size(), 'x');
+    document += end;
+    return document;
+}
+
+// Every pixel a random colour and alpha: a PNG as large as the picture's pixels.
+QImage noisePicture(const QSize &size)
+{
+    QImage image(size, QImage::Format_ARGB32);
+    QRandomGenerator random(1);
+    for (int y = 0; y < size.height(); ++y) {
+        auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+        random.generate(line, line + size.width());
+    }
+    return image;
+}
+
+enum class SaveFailure { ReadOnlyFolder, DiskFull, OverTheSizeCap };
 
 // The error number \a call throws, or 0 when it returns.
 int errorOf(const std::function<void()> &call, QString *detail = nullptr)
@@ -108,7 +201,7 @@ int errorOf(const std::function<void()> &call, QString *detail = nullptr)
     return 0;
 }
 
-// The shared picture limit is 1024 x 1024 pixels; 1 bit a pixel keeps these fixtures small.
+// The shared picture limit is 4096 x 4096 pixels; 1 bit a pixel keeps these fixtures small.
 QImage monoPicture(int width, int height)
 {
     QImage image(width, height, QImage::Format_Mono);
@@ -207,6 +300,7 @@ private Q_SLOTS:
     void roundTripKeepsEveryType();
     void documentLayout();
     void readsVersion1Document();
+    void readsPictureOfTheEarlierLimit();
     void rejectsDocument_data();
     void rejectsDocument();
 
@@ -217,6 +311,7 @@ private Q_SLOTS:
     void failedSaveKeepsOldFile();
     void loadFromFileErrors_data();
     void loadFromFileErrors();
+    void loadsDocumentAtTheSizeCap();
 };
 
 void tst_PropertyBag::cleanup()
@@ -400,7 +495,11 @@ void tst_PropertyBag::writeRefusesWhatCannotBeStored_data()
     QTest::newRow("invalid value") << QStringLiteral("K") << QVariant() << QVariant(1) << invalidCall;
     QTest::newRow("double default") << QStringLiteral("K") << QVariant(1) << QVariant(1.0) << invalidCall;
     QTest::newRow("picture one row over the pixel limit")
-        << QStringLiteral("K") << QVariant(monoPicture(1024, 1025)) << QVariant() << int(Error::InvalidPicture);
+        << QStringLiteral("K") << QVariant(monoPicture(4096, 4097)) << QVariant() << int(Error::InvalidPicture);
+    // Noise does not compress: at 4 bytes a pixel, a picture well within the
+    // pixel limit makes a PNG an eighth over the encoded limit.
+    QTest::newRow("picture whose PNG is over the encoded limit")
+        << QStringLiteral("K") << QVariant(noisePicture(QSize(2048, 2304))) << QVariant() << int(Error::InvalidPicture);
     // What the font description cannot carry would make the whole document fail to load.
     const int invalid = Error::InvalidPropertyValue;
     QTest::newRow("font without a family")
@@ -473,8 +572,8 @@ void tst_PropertyBag::roundTripKeepsEveryType_data()
     QTest::newRow("font size to its last digit") << QVariant(fontWith([](QFont &f) { f.setPointSizeF(1234567.125); }));
     QTest::newRow("font with a 2000-character family")
         << QVariant(QFont(QStringLiteral("Wisplet Family ").repeated(134).left(2000), 12));
-    QTest::newRow("picture at the pixel limit") << QVariant(monoPicture(1024, 1024));
-    QTest::newRow("long picture at the pixel limit") << QVariant(monoPicture(4096, 256));
+    QTest::newRow("picture at the pixel limit") << QVariant(monoPicture(4096, 4096));
+    QTest::newRow("long picture at the pixel limit") << QVariant(monoPicture(16384, 1024));
     QImage deep(2, 1, QImage::Format_RGBA64);
     deep.setPixel(0, 0, qRgba(10, 20, 30, 40));
     deep.setPixel(1, 0, qRgba(250, 240, 230, 255));
@@ -579,6 +678,16 @@ void tst_PropertyBag::readsVersion1Document()
     QVERIFY(font.underline());
 }
 
+// Earlier releases stored pictures of up to 4096 x 4096 pixels, as a PNG of
+// the image as it was: one of 2000 x 2000 at 4 bytes a pixel still loads.
+void tst_PropertyBag::readsPictureOfTheEarlierLimit()
+{
+    const PropertyBag bag = PropertyBag::fromJson(readData(QStringLiteral("picture-2000x2000-earlier-limit.json")));
+    const QImage picture = bag.ReadProperty(QStringLiteral("ButtonPicture"), QImage()).value<QImage>();
+    QCOMPARE(picture.size(), QSize(2000, 2000));
+    QCOMPARE(picture.convertToFormat(QImage::Format_ARGB32).pixel(1999, 1999), qRgb(30, 144, 255));
+}
+
 void tst_PropertyBag::rejectsDocument_data()
 {
     QTest::addColumn<QByteArray>("document");
@@ -626,9 +735,9 @@ void tst_PropertyBag::rejectsDocument_data()
     file("font-stretch-out-of-range.json", invalid);
 
     // Too big to keep as files.
-    const QByteArray valid = documentWith({entry(QStringLiteral("BalloonWidth"), QStringLiteral("int32"), 300)});
-    QTest::newRow("one byte over the size cap")
-        << valid + QByteArray(PropertyBag::MaxDocumentSize + 1 - valid.size(), ' ') << invalid;
+    QByteArray overTheCap = documentWith({entry(QStringLiteral("BalloonWidth"), QStringLiteral("int32"), 300)});
+    overTheCap.append(PropertyBag::MaxDocumentSize + 1 - overTheCap.size(), ' ');
+    QTest::newRow("one byte over the size cap") << overTheCap << invalid;
     QJsonArray many;
     for (int i = 0; i <= PropertyBag::MaxEntries; ++i)
         many.append(entry(QStringLiteral("K%1").arg(i), QStringLiteral("bool"), true));
@@ -641,10 +750,15 @@ void tst_PropertyBag::rejectsDocument_data()
     QTest::newRow("key over the length cap")
         << documentWith({entry(QString(1025, QLatin1Char('k')), QStringLiteral("bool"), true)}) << invalid;
     QTest::newRow("picture one row over the pixel limit")
-        << documentWith({entry(QStringLiteral("SuggestPicture"), QStringLiteral("picture"), pngBase64(monoPicture(1024, 1025)))})
+        << documentWith({entry(QStringLiteral("SuggestPicture"), QStringLiteral("picture"), pngBase64(monoPicture(4096, 4097)))})
         << picture;
     QTest::newRow("long picture one row over the limit")
-        << documentWith({entry(QStringLiteral("SuggestPicture"), QStringLiteral("picture"), pngBase64(monoPicture(4096, 257)))})
+        << documentWith({entry(QStringLiteral("SuggestPicture"), QStringLiteral("picture"), pngBase64(monoPicture(16384, 1025)))})
+        << picture;
+    const QByteArray overTheEncodedLimit = paddedPng(pngBytes(monoPicture(8, 8)), Wisplet::PictureDecoder::Limits().maxBytes + 1);
+    QTest::newRow("picture one byte over the encoded limit")
+        << documentWith({entry(QStringLiteral("SuggestPicture"), QStringLiteral("picture"),
+                               QString::fromLatin1(overTheEncodedLimit.toBase64()))})
         << picture;
 }
 
@@ -712,14 +826,16 @@ void tst_PropertyBag::saveRefusesBadPath()
 
 void tst_PropertyBag::failedSaveKeepsOldFile_data()
 {
-    QTest::addColumn<bool>("diskFull");
-    QTest::newRow("read-only folder") << false;
-    QTest::newRow("disk full mid-write") << true;
+    QTest::addColumn<SaveFailure>("failure");
+    QTest::newRow("read-only folder") << SaveFailure::ReadOnlyFolder;
+    QTest::newRow("disk full mid-write") << SaveFailure::DiskFull;
+    // Written, it would be a document that never loads.
+    QTest::newRow("document over the size cap") << SaveFailure::OverTheSizeCap;
 }
 
 void tst_PropertyBag::failedSaveKeepsOldFile()
 {
-    QFETCH(bool, diskFull);
+    QFETCH(SaveFailure, failure);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -727,11 +843,22 @@ void tst_PropertyBag::failedSaveKeepsOldFile()
     sampleBag().saveToFile(path);
     const QByteArray old = readFile(path);
 
+    // JSON writes a control character as a six-byte escape: the cheapest way over the cap.
+    const QString captions = failure == SaveFailure::OverTheSizeCap ? QString(PropertyBag::MaxDocumentSize / 6 + 1, QChar(1))
+                                                                     : QString(256 * 1024, QLatin1Char('x'));
     PropertyBag bigger;
-    bigger.WriteProperty(QStringLiteral("ButtonsCaptions"), QString(256 * 1024, QLatin1Char('x')));
+    bigger.WriteProperty(QStringLiteral("ButtonsCaptions"), captions);
 
     int error = 0;
-    if (diskFull) {
+    switch (failure) {
+    case SaveFailure::ReadOnlyFolder:
+        if (geteuid() == 0)
+            QSKIP("root writes into a read-only folder; the disk-full row covers the same path");
+        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        error = errorOf([&] { bigger.saveToFile(path); });
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        break;
+    case SaveFailure::DiskFull: {
         // The file size limit fails the write the way a full disk does, even for root.
         const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
         rlimit previous;
@@ -742,16 +869,41 @@ void tst_PropertyBag::failedSaveKeepsOldFile()
         error = errorOf([&] { bigger.saveToFile(path); });
         setrlimit(RLIMIT_FSIZE, &previous);
         std::signal(SIGXFSZ, previousHandler);
-    } else {
-        if (geteuid() == 0)
-            QSKIP("root writes into a read-only folder; the disk-full row covers the same path");
-        QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        break;
+    }
+    case SaveFailure::OverTheSizeCap:
         error = errorOf([&] { bigger.saveToFile(path); });
-        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        break;
     }
     QCOMPARE(error, int(Error::PathFileAccessError));
     QCOMPARE(readFile(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("balloon.json")});
+}
+
+// A control's five pictures at the encoded limit and strings to the last byte
+// of the cap: the largest document the bag saves loads from its file.
+void tst_PropertyBag::loadsDocumentAtTheSizeCap()
+{
+    const qint64 encodedLimit = Wisplet::PictureDecoder::Limits().maxBytes;
+    const QByteArray atTheLimit = paddedPng(pngBytes(monoPicture(8, 8)), encodedLimit);
+    const QStringList keys{QStringLiteral("ButtonPicture"), QStringLiteral("OptionPicture"), QStringLiteral("IconPicture"),
+                           QStringLiteral("SuggestPicture"), QStringLiteral("LinkMouseIcon")};
+    const QByteArray document = documentOfSize(keys, atTheLimit, PropertyBag::MaxDocumentSize);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("balloon.json"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(document), document.size());
+    file.close();
+
+    const PropertyBag bag = PropertyBag::loadFromFile(path);
+    QCOMPARE(bag.keys(), keys + QStringList{QStringLiteral("ButtonsCaptions")});
+    for (const QString &key : keys)
+        QCOMPARE(bag.ReadProperty(key, QImage()).value<QImage>().size(), QSize(8, 8));
+    const qsizetype strings = bag.ReadProperty(QStringLiteral("ButtonsCaptions"), QString()).toString().size();
+    QVERIFY2(strings > 20 * 1024 * 1024, "room left for the strings");
 }
 
 void tst_PropertyBag::loadFromFileErrors_data()

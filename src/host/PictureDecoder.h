@@ -10,12 +10,14 @@
 // accepts the other can store and load back.
 namespace Wisplet::PictureDecoder {
 
-// Keep in step with PropertyBag::MaxDocumentSize: a control's five pictures
-// at the pixel limit, at 4 bytes a pixel in base64 PNG, fit one document.
+// The pixel limit is the one property documents have always been written
+// under, so a stored document keeps loading. Keep maxBytes in step with
+// PropertyBag::MaxDocumentSize: a control's five pictures at the encoded
+// limit, in base64, fit one document with its strings.
 struct Limits {
-    qint64 maxBytes = 16 * 1024 * 1024;   // the encoded picture
-    int maxPixels = 1024 * 1024;          // width x height, from the header, before any pixel is allocated
-    int maxDecodedMegabytes = 8;          // the decoded image (1024 x 1024 at 16 bits a channel); 0 lifts it
+    qint64 maxBytes = 16 * 1024 * 1024;   // the encoded picture; the bag stores no picture whose PNG is larger
+    int maxPixels = 4096 * 4096;          // width x height, from the header, before any pixel is allocated
+    int maxDecodedMegabytes = 128;        // the decoded image (4096 x 4096 at 16 bits a channel); 0 lifts it
 };
 
 /*! True when a picture of \a size is within the pixel limit. */

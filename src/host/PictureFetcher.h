@@ -20,7 +20,8 @@ namespace Wisplet {
     Every fetch is bounded by the Limits in force when it started: body size
     (declared and received), decoded size, and one deadline for the whole
     transfer. The picture decodes through PictureDecoder, so with the default
-    limits a fetched picture is one a property document stores and loads back.
+    limits a fetched picture is one a property document loads back; the bag
+    stores it unless its PNG is over the encoded limit (a photo's can be).
     A fetch ends with exactly one of finished() or failed(), always later on
     the UI thread, except when it is superseded or the fetcher is destroyed:
     then it ends silently. A failure's reason is a short text that never

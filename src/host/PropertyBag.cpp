@@ -45,6 +45,8 @@ constexpr qsizetype WeightField = 4;
 constexpr qsizetype LetterSpacingField = 12;
 constexpr qsizetype WordSpacingField = 13;
 constexpr qsizetype StretchField = 14;
+// What loadFromFile reads at a time once past the size the file reported.
+constexpr qint64 ReadStep = 64 * 1024;
 
 enum class Kind { Int32, Int16, Bool, String, Picture, Font };
 
@@ -73,10 +75,12 @@ bool kindFromName(const QString &name, Kind *kind)
 }
 
 // A stored value: pictures are kept as QImage so that a bag can be built
-// and compared without a GUI application.
+// and compared without a GUI application, and with the PNG the document
+// holds, encoded and checked once when written.
 struct Value {
     Kind kind = Kind::Int32;
     QVariant data;
+    QByteArray png = {};   // initialised, so a brace-built Value may leave it out
 };
 
 QString quoted(const QString &key)
@@ -153,12 +157,24 @@ QVariant toVariant(const Value &value)
     return value.data;
 }
 
+// What the bag writes must load under the shared limits. A control's five
+// pictures at the encoded limit, in base64, leave over 20 MiB of the document
+// to its strings; a written picture has at most 4 bytes a pixel once decoded.
+constexpr PictureDecoder::Limits PictureLimits;
+constexpr qint64 PicturesOfAControl = 5;
+constexpr qint64 MiB = 1024 * 1024;
+constexpr qint64 base64Size(qint64 bytes)
+{
+    return (bytes + 2) / 3 * 4;
+}
+static_assert(PropertyBag::MaxDocumentSize - PicturesOfAControl * base64Size(PictureLimits.maxBytes) > 20 * MiB);
+static_assert(qint64(PictureLimits.maxPixels) * 4 <= PictureLimits.maxDecodedMegabytes * MiB);
+
 QByteArray encodePng(const QImage &image)
 {
     if (image.isNull())
         return QByteArray();
-    // Eight bits a channel are all a screen shows, and they keep a picture at
-    // the pixel limit within 4 bytes a pixel in the document.
+    // Eight bits a channel are all a screen shows, and they halve the PNG of a deeper picture.
     QImage written = image;
     if (image.depth() > 32)
         written = image.convertToFormat(image.hasAlphaChannel() ? QImage::Format_ARGB32 : QImage::Format_RGB32);
@@ -172,19 +188,36 @@ QByteArray encodePng(const QImage &image)
     return png;
 }
 
-QImage decodePng(const QString &key, const QString &base64)
+// The PNG a picture is stored as, refused when it would not load back. The
+// encoded limit is checked on the real encoding, not estimated from the size.
+QByteArray storablePng(const QString &key, const QImage &image)
+{
+    if (!PictureDecoder::withinPixelLimit(image.size(), PictureLimits))
+        throw Error::withDetail(Error::InvalidPicture,
+                                quoted(key) + QStringLiteral(": the picture has more than %1 pixels")
+                                    .arg(PictureLimits.maxPixels));
+    const QByteArray png = encodePng(image);
+    if (png.size() > PictureLimits.maxBytes)
+        throw Error::withDetail(Error::InvalidPicture,
+                                quoted(key) + QStringLiteral(": the picture is %1 bytes as PNG, more than %2")
+                                    .arg(png.size()).arg(PictureLimits.maxBytes));
+    return png;
+}
+
+// A loaded picture keeps the PNG it came as: saving the bag again writes it unchanged.
+Value pictureFromJson(const QString &key, const QString &base64)
 {
     if (base64.isEmpty())
-        return QImage();
+        return {Kind::Picture, QImage()};
     const auto decoded = QByteArray::fromBase64Encoding(base64.toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!decoded)
         throw Error::withDetail(Error::InvalidPicture,
                                 quoted(key) + QStringLiteral(": the picture is not base64 data"));
     QString refusal;
-    const QImage image = PictureDecoder::decode(*decoded, &refusal, QByteArrayLiteral("png"));
+    const QImage image = PictureDecoder::decode(*decoded, &refusal, QByteArrayLiteral("png"), PictureLimits);
     if (image.isNull())
         throw Error::withDetail(Error::InvalidPicture, quoted(key) + QStringLiteral(": ") + refusal);
-    return image;
+    return {Kind::Picture, image, *decoded};
 }
 
 // QFont::toString() rounds the point size to six digits: write it in full,
@@ -256,7 +289,7 @@ QJsonValue toJsonValue(const Value &value)
     case Kind::Int16: return value.data.toInt();
     case Kind::Bool: return value.data.toBool();
     case Kind::String: return value.data.toString();
-    case Kind::Picture: return QString::fromLatin1(encodePng(value.data.value<QImage>()).toBase64());
+    case Kind::Picture: return QString::fromLatin1(value.png.toBase64());
     case Kind::Font: return encodeFont(value.data.value<QFont>());
     }
     return QJsonValue();
@@ -300,7 +333,7 @@ Value valueFromJson(const QString &key, Kind kind, const QJsonValue &json)
                                 quoted(key) + QStringLiteral(": a %1 value must be a string").arg(kindName(kind)));
     const QString text = json.toString();
     if (kind == Kind::Picture)
-        return {kind, decodePng(key, text)};
+        return pictureFromJson(key, text);
     if (kind == Kind::Font)
         return {kind, decodeFont(key, text)};
     return {kind, text};
@@ -468,10 +501,8 @@ void PropertyBag::WriteProperty(const QString &key, const QVariant &value, const
         return;
     }
     // Only what loads back goes into the bag: saving never writes a document that fails to load.
-    if (stored.kind == Kind::Picture && !PictureDecoder::withinPixelLimit(stored.data.value<QImage>().size()))
-        throw Error::withDetail(Error::InvalidPicture,
-                                quoted(key) + QStringLiteral(": the picture has more than %1 pixels")
-                                    .arg(PictureDecoder::Limits().maxPixels));
+    if (stored.kind == Kind::Picture)
+        stored.png = storablePng(key, stored.data.value<QImage>());
     if (stored.kind == Kind::Font && !fontCanBeStored(stored.data.value<QFont>()))
         throw Error::withDetail(Error::InvalidPropertyValue,
                                 quoted(key) + QStringLiteral(": the font does not load back from its description "
@@ -590,8 +621,18 @@ PropertyBag PropertyBag::loadFromFile(const QString &fileName)
         ::close(fd);
         throw fileError(fileName, file.errorString());
     }
-    // Read one byte past the cap: size() is not reliable for every file kind.
-    const QByteArray document = file.read(MaxDocumentSize + 1);
+    // Up to one byte past the cap. The size fstat gave is a hint only (a file
+    // can grow, some report 0), so read on to the end; but QFile::read takes a
+    // buffer of all it is asked for, and the cap is far more than most files.
+    QByteArray document;
+    qint64 wanted = std::clamp<qint64>(qint64(status.st_size) + 1, ReadStep, MaxDocumentSize + 1);
+    while (document.size() <= MaxDocumentSize) {
+        const QByteArray part = file.read(std::min<qint64>(wanted, MaxDocumentSize + 1 - document.size()));
+        if (part.isEmpty())
+            break;
+        document += part;
+        wanted = ReadStep;
+    }
     if (file.error() != QFileDevice::NoError)
         throw fileError(fileName, file.errorString());
     return fromJson(document);

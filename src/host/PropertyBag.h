@@ -25,9 +25,12 @@ class PropertyBagPrivate;
      "properties": [{"key": ..., "type": "int32"|"int16"|"bool"|"string"|"picture"|"font", "value": ...}, ...]}
     with pictures as base64 PNG (an empty string is the empty picture) and fonts
     as QFont::toString() with the point size in full. Pictures keep to the
-    library's picture limits (at most 1024 x 1024 pixels), the same as a URL
-    picture; nothing else is capped but the document. What the bag writes it
-    loads back. Loading a malformed, truncated, wrongly typed or oversized
+    library's picture limits, the same as a URL picture: at most 4096 x 4096
+    pixels and 16 MiB as PNG (128 MiB once decoded, so 16 bits a channel at
+    the pixel limit loads). WriteProperty refuses a picture over them, and
+    saveToFile a document over MaxDocumentSize; nothing else is capped. What
+    the bag writes it loads back, and a loaded picture is written back as the
+    PNG it came as. Loading a malformed, truncated, wrongly typed or oversized
     document throws Wisplet::Error (380, or 481 for a picture that does not
     decode) and produces no bag. */
 class WISPLET_EXPORT PropertyBag
@@ -47,7 +50,7 @@ public:
 
     /*! \brief The value of \a key as \a defaultValue's type, or \a defaultValue when missing; throws Error 6 (over 16 bits), 380 (another kind), 5 (no property type). */
     QVariant ReadProperty(const QString &key, const QVariant &defaultValue = QVariant()) const;
-    /*! \brief Stores \a value under \a key, or removes the key when it equals \a defaultValue (none: always stored); throws Error 5 (bad key or type), 481 (picture over the limits), 380 (font it cannot carry). */
+    /*! \brief Stores \a value under \a key, or removes the key when it equals \a defaultValue (none: always stored); throws Error 5 (bad key or type), 481 (a picture over the pixel limit, whose PNG is over 16 MiB, or that does not encode), 380 (font it cannot carry). */
     void WriteProperty(const QString &key, const QVariant &value, const QVariant &defaultValue = QVariant());
 
     /*! \brief True when \a key is stored. */
@@ -57,17 +60,17 @@ public:
     /*! \brief Removes every entry. */
     void clear();
 
-    /*! \brief The document, indented JSON in UTF-8; throws Error 481 for a picture that does not encode. */
+    /*! \brief The document, indented JSON in UTF-8. */
     QByteArray toJson() const;
     /*! \brief Parses a document; throws Error 380 (481 for a picture) on anything it does not fully accept. */
     static PropertyBag fromJson(const QByteArray &document);
-    /*! \brief Writes the document atomically, a failed write leaving the old file intact; throws Error 75. */
+    /*! \brief Writes the document atomically, a failed write leaving the old file intact; throws Error 75, also for a document over MaxDocumentSize, which would not load. */
     void saveToFile(const QString &fileName) const;
     /*! \brief Reads a document from a regular file, never waiting on it; throws Error 53 (missing), 75 (unreadable, FIFO, device, folder), 380/481 (malformed). */
     static PropertyBag loadFromFile(const QString &fileName);
 
-    /*! \brief The largest document fromJson and loadFromFile accept (32 MiB: room for a control's five pictures at the limit). */
-    static constexpr qsizetype MaxDocumentSize = 32 * 1024 * 1024;
+    /*! \brief The largest document fromJson and loadFromFile accept (128 MiB: a control's five pictures at 16 MiB of PNG take 107 MiB in base64, its strings the rest). */
+    static constexpr qsizetype MaxDocumentSize = 128 * 1024 * 1024;
     /*! \brief The most entries a document may hold. */
     static constexpr qsizetype MaxEntries = 4096;
 
