@@ -1,5 +1,7 @@
 #include "control/WindowRegistry.h"
 
+#include <Wisplet/Balloon.h>
+
 #include "control/Globals_p.h"
 
 namespace Wisplet {
@@ -38,10 +40,18 @@ void WindowRegistry::track(LifecycleWindow *window)
         basGlobales.gVisibleBalloon = window->kind();
     });
     QObject::connect(window, &LifecycleWindow::closed, window, [this, window] {
+        const std::int32_t kind = window->kind();
+        const bool answered = window->wasAnswered();
         basGlobales.gVisibleBalloon = wpNoneVisible;
-        const auto it = m_windows.find(window->kind());
+        const auto it = m_windows.find(kind);
         if (it != m_windows.end() && it->second.get() == window)
             m_windows.erase(it);
+        // Told once the window is gone from the state, as the events are: the
+        // host's handler may start the next balloon.
+        if (!answered) {
+            if (Balloon *control = basGlobales.gBalloonControl)
+                Q_EMIT control->closedWithoutAnswer(kind);
+        }
     });
 }
 

@@ -10,6 +10,12 @@ Handler &currentHandler()
     static Handler handler;
     return handler;
 }
+
+FailureReceiver &currentReceiver()
+{
+    static FailureReceiver receiver;
+    return receiver;
+}
 } // namespace
 
 QString defaultTitle()
@@ -33,6 +39,23 @@ Handler setHandler(Handler handler)
 {
     Handler previous = std::move(currentHandler());
     currentHandler() = std::move(handler);
+    return previous;
+}
+
+void showFailure(const QString &message, const QString &detail)
+{
+    // Copied: a receiver may replace itself while it runs.
+    if (const FailureReceiver receiver = currentReceiver()) {
+        receiver(message, detail);
+        return;
+    }
+    show(message);
+}
+
+FailureReceiver setFailureReceiver(FailureReceiver receiver)
+{
+    FailureReceiver previous = std::move(currentReceiver());
+    currentReceiver() = std::move(receiver);
     return previous;
 }
 

@@ -17,6 +17,18 @@ void show(const QString &text, Icon icon = Icon::None);
     an empty handler restores the real one. Returns the previous handler. */
 Handler setHandler(Handler handler);
 
+/*! Where a host wants the failure reports instead of the box. */
+using FailureReceiver = std::function<void(const QString &message, const QString &detail)>;
+
+/*! Reports a failure an entry point or a window caught: \a message is the
+    box's text ("Error [MsgBalloon()]: 6 Overflow"), \a detail what exactly
+    went wrong, or empty. Goes to the failure receiver when one is set,
+    otherwise to show(). */
+void showFailure(const QString &message, const QString &detail = QString());
+
+/*! Sets the failure receiver; an empty one brings the box back. Returns the previous one. */
+FailureReceiver setFailureReceiver(FailureReceiver receiver);
+
 /*! The default title of every message box of the component. */
 QString defaultTitle();
 
