@@ -216,7 +216,9 @@ public:
 
         The reports are those the entry points and the balloon windows catch:
         a bad argument or setting, a character that cannot be read when a
-        balloon is placed or while it follows. Returns the previous handler. */
+        balloon is placed or while it follows; and, which the box never shows,
+        a picture URL whose fetch failed ("URLIconPicture: the picture was not
+        fetched", the reason as detail). Returns the previous handler. */
     static FailureHandler setFailureHandler(FailureHandler handler);
 
     /*! \brief The MsgBalloonResult of the button that ended the last message or

@@ -52,6 +52,12 @@ void showFailure(const QString &message, const QString &detail)
     show(message);
 }
 
+void reportToReceiver(const QString &message, const QString &detail)
+{
+    if (const FailureReceiver receiver = currentReceiver())
+        receiver(message, detail);
+}
+
 FailureReceiver setFailureReceiver(FailureReceiver receiver)
 {
     FailureReceiver previous = std::move(currentReceiver());

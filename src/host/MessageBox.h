@@ -26,6 +26,10 @@ using FailureReceiver = std::function<void(const QString &message, const QString
     otherwise to show(). */
 void showFailure(const QString &message, const QString &detail = QString());
 
+/*! Reports a failure the box never shows (a picture fetch that failed keeps
+    the old picture silently): only a failure receiver hears of it. */
+void reportToReceiver(const QString &message, const QString &detail = QString());
+
 /*! Sets the failure receiver; an empty one brings the box back. Returns the previous one. */
 FailureReceiver setFailureReceiver(FailureReceiver receiver);
 
