@@ -104,11 +104,12 @@ std::optional<std::uint32_t> parseWindowId(const QString &text)
 QList<QCommandLineOption> commonOptions()
 {
     return {
-        QCommandLineOption(Window, QStringLiteral("point at the X11 window XID (decimal or 0x hex) and follow it"),
+        QCommandLineOption(Window, QStringLiteral("point at the X11 window XID (decimal or 0x hex) and follow it "
+                                          "(default: --pointer)"),
                            QStringLiteral("XID")),
         QCommandLineOption(At,
                            QStringLiteral("point at the screen point X,Y, or at a character W pixels wide whose "
-                                          "top-left corner is X,Y"),
+                                          "top-left corner is X,Y (default: --pointer)"),
                            QStringLiteral("X,Y[,W]")),
         QCommandLineOption(Pointer, QStringLiteral("point at where the mouse pointer is at start (the default)")),
         QCommandLineOption(MoveStyle,

@@ -24,8 +24,12 @@ QList<Held> &held()
 
 QByteArray platformName()
 {
+    // "xcb:option=value" names the xcb platform too.
     const QByteArray set = qgetenv("QT_QPA_PLATFORM");
-    return set.isEmpty() ? QByteArrayLiteral("xcb") : set.left(set.indexOf(':'));
+    if (set.isEmpty())
+        return QByteArrayLiteral("xcb");
+    const qsizetype colon = set.indexOf(':');
+    return colon < 0 ? set : set.left(colon);
 }
 
 [[noreturn]] void noDisplay(const QString &why)
