@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +56,8 @@ private Q_SLOTS:
     void version();
     void timeoutAnswers_data();
     void timeoutAnswers();
+    void failedCallIsAnError_data();
+    void failedCallIsAnError();
     void noDisplay_data();
     void noDisplay();
 
@@ -80,6 +83,9 @@ void tst_Tool::initTestCase()
     text.write("not a picture\n");
     text.close();
     QVERIFY(::mkfifo(QFile::encodeName(path(QStringLiteral("fifo"))).constData(), 0600) == 0);
+    QImage picture(24, 24, QImage::Format_ARGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(path(QStringLiteral("icon.png"))));
     Wisplet::PropertyBag settings;
     settings.WriteProperty(QStringLiteral("BalloonWidth"), 320);
     settings.saveToFile(path(QStringLiteral("settings.json")));
@@ -275,6 +281,8 @@ void tst_Tool::timeoutAnswers_data()
                                                                 path(QStringLiteral("settings.json")), QStringLiteral("--exit-codes"),
                                                                 QStringLiteral("zenity")}
                                           << QString() << 5;
+    QTest::newRow("msg with a picture file for icon") << msg + QStringList{QStringLiteral("--icon"), path(QStringLiteral("icon.png"))}
+                                                     << QString() << 5;
     QTest::newRow("input modeless at a point") << input + QStringList{QStringLiteral("--modeless"), QStringLiteral("--at"),
                                                                       QStringLiteral("10,10"), QStringLiteral("--title"), QStringLiteral("T")}
                                                << QString() << 5;
@@ -289,6 +297,26 @@ void tst_Tool::timeoutAnswers()
     QTEST(run.status, "status");
     // Nothing of ours on stderr: the offscreen platform's notes aside.
     QVERIFY2(!run.err.contains(QLatin1String("wisplet: ")), qPrintable(run.err));
+}
+
+void tst_Tool::failedCallIsAnError_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("msg") << QStringLiteral("msg") << QStringLiteral("wisplet: Error [MsgBalloon()]: 6 Overflow\n");
+    QTest::newRow("input") << QStringLiteral("input") << QStringLiteral("wisplet: Error [InputBalloon()]: 6 Overflow\n");
+}
+
+void tst_Tool::failedCallIsAnError()
+{
+    QFETCH(QString, command);
+    // A text so long that the balloon would be taller than 16 bits can shape: the call fails.
+    const QString tall = QStringLiteral("word ").repeated(20000);
+    const Run run = runTool({command, tall, QStringLiteral("--timeout"), QStringLiteral("60000")}, m_offscreen);
+    QCOMPARE(run.exit, QProcess::NormalExit);
+    QTEST(run.err, "line");
+    QCOMPARE(run.status, 255);
+    QCOMPARE(run.out, QString());
 }
 
 void tst_Tool::noDisplay_data()

@@ -26,8 +26,9 @@ constexpr std::uint32_t LetterC = 'c', LetterI = 'i', LetterN = 'n', LetterO = '
 class ToolRun
 {
 public:
-    explicit ToolRun(const QStringList &arguments)
+    explicit ToolRun(const QStringList &arguments, const QProcessEnvironment &environment = QProcessEnvironment::systemEnvironment())
     {
+        m_process.setProcessEnvironment(environment);
         m_process.start(QStringLiteral(WISPLET_TOOL), arguments);
     }
     ~ToolRun()
@@ -94,6 +95,7 @@ private Q_SLOTS:
     void signalClosesTheBalloon();
     void targetDestroyedMidFollow();
     void unknownWindowIsRefused();
+    void waylandSessionRunsOnXWayland();
 
 private:
     /*! The tool's balloon once it is viewable and has the keyboard focus, or 0. */
@@ -368,19 +370,24 @@ void tst_ToolOnScreen::windowManagerClose()
 void tst_ToolOnScreen::signalClosesTheBalloon_data()
 {
     QTest::addColumn<int>("signal");
+    QTest::addColumn<bool>("modeless");
     QTest::addColumn<bool>("json");
     // The shell reports these as 143 and 130: killed by the signal.
-    QTest::newRow("SIGTERM") << int(SIGTERM) << false;
-    QTest::newRow("SIGINT") << int(SIGINT) << false;
-    QTest::newRow("SIGTERM, JSON") << int(SIGTERM) << true;
+    QTest::newRow("SIGTERM") << int(SIGTERM) << false << false;
+    QTest::newRow("SIGINT") << int(SIGINT) << false << false;
+    QTest::newRow("SIGTERM, modeless") << int(SIGTERM) << true << false;
+    QTest::newRow("SIGINT, modeless, JSON") << int(SIGINT) << true << true;
 }
 
 void tst_ToolOnScreen::signalClosesTheBalloon()
 {
     QFETCH(int, signal);
+    QFETCH(bool, modeless);
     QFETCH(bool, json);
     QStringList arguments{QStringLiteral("msg"), QStringLiteral("Stop me"), QStringLiteral("--window"),
-                          QString::number(m_character), QStringLiteral("--modeless")};
+                          QString::number(m_character)};
+    if (modeless)
+        arguments.append(QStringLiteral("--modeless"));
     if (json)
         arguments.append(QStringLiteral("--json"));
     ToolRun run(arguments);
@@ -433,6 +440,25 @@ void tst_ToolOnScreen::unknownWindowIsRefused()
              QStringList{QStringLiteral("wisplet: msg: --window: cannot point at window 0x%1: the character window is gone")
                              .arg(gone, 0, 16)});
     QCOMPARE(run.out(), QString());
+}
+
+void tst_ToolOnScreen::waylandSessionRunsOnXWayland()
+{
+    // A Wayland session that did not choose a platform: the balloon still
+    // comes up on the X display, where it can place itself.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    environment.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-wisplet-test"));
+    environment.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
+    ToolRun run({QStringLiteral("msg"), QStringLiteral("On XWayland"), QStringLiteral("--window"), QString::number(m_character)},
+                environment);
+    QVERIFY(run.started());
+    QVERIFY(waitForBalloon());
+    m_x.tapKey(Return);
+    QVERIFY(run.finished());
+    run.collect();
+    QCOMPARE(run.out(), QStringLiteral("ok\n"));
+    QCOMPARE(run.process().exitCode(), 0);
 }
 
 QTEST_MAIN(tst_ToolOnScreen)
