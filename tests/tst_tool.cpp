@@ -121,6 +121,10 @@ void tst_Tool::refusals_data()
     row("a second TEXT", msg({"World"}), QStringLiteral("msg: unexpected argument 'World'"));
     row("unknown option", msg({"--colour", "red"}), QStringLiteral("msg: unknown option '--colour'"));
     row("unknown short option", msg({"-q"}), QStringLiteral("msg: unknown option '-q'"));
+    row("a TEXT with a leading dash, without --", {QStringLiteral("msg"), QStringLiteral("-5 degrees")},
+        QStringLiteral("msg: unknown option '-5 degrees'"));
+    row("an unknown option with a value", msg({"--colour=red"}), QStringLiteral("msg: unknown option '--colour'"));
+    row("a long option with one dash", msg({"-colour"}), QStringLiteral("msg: unknown option '-colour'"));
     row("an option of msg given to input", {QStringLiteral("input"), QStringLiteral("x"), QStringLiteral("--buttons"), QStringLiteral("yesno")},
         QStringLiteral("input: unknown option '--buttons'"));
     row("an option of input given to msg", msg({"--default", "x"}), QStringLiteral("msg: unknown option '--default'"));
@@ -226,8 +230,6 @@ void tst_Tool::helpListsEveryOptionWithItsDefault()
             entries.append(trimmed);
         else if (!entries.isEmpty() && line.startsWith(QString(20, QLatin1Char(' '))))
             entries.last() += QLatin1Char(' ') + trimmed;
-        else if (!entries.isEmpty() && !entries.last().endsWith(QLatin1Char('\0')))
-            entries.last() += QLatin1Char('\0');   // the entry ended
     }
     for (const QString &option : options) {
         const auto entry = std::find_if(entries.cbegin(), entries.cend(), [&](const QString &e) {
@@ -281,6 +283,10 @@ void tst_Tool::timeoutAnswers_data()
                                                                 path(QStringLiteral("settings.json")), QStringLiteral("--exit-codes"),
                                                                 QStringLiteral("zenity")}
                                           << QString() << 5;
+    QTest::newRow("a TEXT with a leading dash after --")
+        << QStringList{QStringLiteral("msg"), QStringLiteral("--timeout"), QStringLiteral("50"), QStringLiteral("--"),
+                       QStringLiteral("-5 degrees")}
+        << QString() << 5;
     QTest::newRow("msg with a picture file for icon") << msg + QStringList{QStringLiteral("--icon"), path(QStringLiteral("icon.png"))}
                                                      << QString() << 5;
     QTest::newRow("input modeless at a point") << input + QStringList{QStringLiteral("--modeless"), QStringLiteral("--at"),

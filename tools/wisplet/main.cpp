@@ -34,13 +34,21 @@ int print(const QString &text)
     return 0;
 }
 
-// Qt's own parse errors, in the tool's words: "unknown option '--x'".
-QString parseError(const QCommandLineParser &parser, const QString &command)
+// Qt's own parse errors, in the tool's words: "unknown option '--x'", the option as it was written.
+QString parseError(const QCommandLineParser &parser, const QString &command, const QStringList &arguments)
 {
     const QStringList unknown = parser.unknownOptionNames();
     if (!unknown.isEmpty()) {
         const QString name = unknown.first();
-        return QStringLiteral("%1: unknown option '%2%3'").arg(command, name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), name);
+        QString written = QStringLiteral("--") + name;
+        for (const QString &argument : arguments) {
+            const QString option = argument.section(QLatin1Char('='), 0, 0);
+            if (option == QLatin1Char('-') + name || option == QStringLiteral("--") + name) {
+                written = option;
+                break;
+            }
+        }
+        return QStringLiteral("%1: unknown option '%2'").arg(command, written);
     }
     QString text = parser.errorText();
     if (text.endsWith(QLatin1Char('.')))
@@ -77,7 +85,7 @@ std::variant<Parsed, int> parse(const QStringList &arguments)
     parser.addOptions(command->options);
     parser.addOptions(commonOptions());
     if (!parser.parse(QStringList{arguments.at(0)} + arguments.mid(2)))
-        return refuse(parseError(parser, command->name));
+        return refuse(parseError(parser, command->name, arguments));
     if (parser.isSet(QStringLiteral("help")))
         return print(commandHelp(*command));
     if (parser.isSet(QStringLiteral("version")))
