@@ -500,6 +500,10 @@ void tst_MsgBalloon::failureReportsGoToTheHostsHandler()
     QCOMPARE(reports, (QStringList{QStringLiteral("Error [MsgBalloon()]: 6 Overflow"), QString(),
                                    QStringLiteral("Error [MoveToAgent()]: 91 Object variable or With block variable not set"),
                                    QStringLiteral("gone; the balloon stays where it is and no longer follows its character")}));
+    // Any box of the component, from whatever window shows one, goes there too.
+    Wisplet::MessageBox::show(QStringLiteral("Error [TipBalloon()]: 5 Invalid procedure call or argument"));
+    QCOMPARE(reports.mid(4), (QStringList{QStringLiteral("Error [TipBalloon()]: 5 Invalid procedure call or argument"), QString()}));
+    reports = reports.mid(0, 4);
     QVERIFY(box.texts.isEmpty());
 
     // An empty handler brings the box back.

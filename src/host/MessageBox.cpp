@@ -25,6 +25,11 @@ QString defaultTitle()
 
 void show(const QString &text, Icon icon)
 {
+    // Every box of the component reports a failure: a host that takes them gets this one too.
+    if (const FailureReceiver receiver = currentReceiver()) {
+        receiver(text, QString());
+        return;
+    }
     if (const Handler &handler = currentHandler()) {
         handler(text, icon);
         return;
@@ -45,11 +50,10 @@ Handler setHandler(Handler handler)
 void showFailure(const QString &message, const QString &detail)
 {
     // Copied: a receiver may replace itself while it runs.
-    if (const FailureReceiver receiver = currentReceiver()) {
+    if (const FailureReceiver receiver = currentReceiver())
         receiver(message, detail);
-        return;
-    }
-    show(message);
+    else
+        show(message);
 }
 
 void reportToReceiver(const QString &message, const QString &detail)

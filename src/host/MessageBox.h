@@ -10,7 +10,9 @@ enum class Icon { None, Critical };
 using Handler = std::function<void(const QString &text, Icon icon)>;
 
 /*! Shows a message box with only an OK button and the default title "Wisplet",
-    and returns when the user closed it. */
+    and returns when the user closed it; with a failure receiver set, hands
+    \a text to it instead (every box of the component reports a failure).
+    Prefer showFailure() where the failure's detail is at hand. */
 void show(const QString &text, Icon icon = Icon::None);
 
 /*! Replaces the real message box (tests record the texts instead of blocking);
