@@ -19,6 +19,7 @@ packages=(
     libxcb1-dev libxcb-shape0-dev libxcb-xtest0-dev
     # Google Benchmark for bench/.
     libbenchmark-dev
+    zenity yad   # bench/bench_startup times wisplet against them
     # scripts/with-display.sh: the private X server and its window manager;
     # xprop (x11-utils) sees the manager start, xrandr and xsetroot
     # (x11-xserver-utils) lay out two monitors and paint the desktop.

@@ -169,6 +169,7 @@ struct Events {
     explicit Events(Balloon &balloon)
         : options(&balloon, &Balloon::OnFrmBlnOptionClick)
         , buttons(&balloon, &Balloon::OnFrmBlnButtonClick)
+        , unanswered(&balloon, &Balloon::closedWithoutAnswer)
     {
         const auto seen = [this] {
             stateAtEvent = basGlobales.gVisibleBalloon;
@@ -180,6 +181,7 @@ struct Events {
     }
     QSignalSpy options;
     QSignalSpy buttons;
+    QSignalSpy unanswered;
     std::int32_t stateAtEvent = -100;
     bool windowUpAtEvent = true;
     bool callReturned = false;
@@ -379,6 +381,7 @@ void tst_FormWindow::clickOnAnOptionEndsTheForm()
 
     QCOMPARE(events.options.size(), 1);
     QCOMPARE(events.buttons.size(), 0);
+    QCOMPARE(events.unanswered.size(), 0);
     QCOMPARE(events.options.at(0).at(0).value<std::int16_t>(), std::int16_t(option + 1));
     QCOMPARE(events.options.at(0).at(1).toString(), QStringLiteral("Sky"));
     // The handler found the form closed and no balloon up; a modal call was
@@ -434,6 +437,7 @@ void tst_FormWindow::buttonEndsTheForm()
     });
     QCOMPARE(events.buttons.size(), 1);
     QCOMPARE(events.options.size(), 0);
+    QCOMPARE(events.unanswered.size(), 0);
     QCOMPARE(events.buttons.at(0).at(0).value<std::int16_t>(), std::int16_t(buttonIndex + 1));
     QCOMPARE(events.buttons.at(0).at(1).toString(), QStringLiteral("typed"));
     QCOMPARE(form->ButtonPressed(), std::int16_t(buttonIndex + 1));
@@ -612,6 +616,8 @@ void tst_FormWindow::hideEndsTheFormWithoutEvent()
         QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
     }, std::make_shared<FixedCharacter>());
     QCOMPARE(events.options.size() + events.buttons.size(), 0);
+    QCOMPARE(events.unanswered.size(), 1);
+    QCOMPARE(events.unanswered.at(0).at(0).value<std::int32_t>(), std::int32_t(wpFormBalloonVisible));
     QCOMPARE(form->OptionButtons()->Count(), 0);
     QCOMPARE(form->Buttons()->Count(), 0);
     QVERIFY(!basGlobales.gAgent);

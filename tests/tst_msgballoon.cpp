@@ -97,6 +97,13 @@ private Q_SLOTS:
     void captionsComeFromTheSetting();
     void raisedWidthStays();
     void failingCharacterIsReported();
+    void failureReportsGoToTheHostsHandler();
+    void lastResultTellsTheEndingButton_data();
+    void lastResultTellsTheEndingButton();
+    void closeBalloonEndsTheWaitingCall_data();
+    void closeBalloonEndsTheWaitingCall();
+    void closingWithoutAnswerIsTold_data();
+    void closingWithoutAnswerIsTold();
 };
 
 void tst_MsgBalloon::initTestCase_data()
@@ -473,6 +480,159 @@ void tst_MsgBalloon::failingCharacterIsReported()
              std::int32_t(wpOK));
     QCOMPARE(messages.texts,
              QStringList{QStringLiteral("Error [MoveToAgent()]: 91 Object variable or With block variable not set")});
+}
+
+void tst_MsgBalloon::failureReportsGoToTheHostsHandler()
+{
+    QFETCH_GLOBAL(int, style);
+    Balloon balloon;
+    balloon.setStyle(style);
+    MessageRecorder box;
+    QStringList reports;
+    const Balloon::FailureHandler previous = Balloon::setFailureHandler(
+        [&reports](const QString &message, const QString &detail) { reports << message << detail; });
+    QVERIFY(!previous);
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("x"), 40000), 0);
+    WhenVisible answer(MessageWindow, [](QWidget *w) { clickButton(w, 0); });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("Where are you?"), wpOKOnly, QString(), std::make_shared<DeadCharacter>()),
+             std::int32_t(wpOK));
+    // The detail names the character's own reason, and that the following stopped.
+    QCOMPARE(reports, (QStringList{QStringLiteral("Error [MsgBalloon()]: 6 Overflow"), QString(),
+                                   QStringLiteral("Error [MoveToAgent()]: 91 Object variable or With block variable not set"),
+                                   QStringLiteral("gone; the balloon stays where it is and no longer follows its character")}));
+    // Any box of the component, from whatever window shows one, goes there too.
+    Wisplet::MessageBox::show(QStringLiteral("Error [TipBalloon()]: 5 Invalid procedure call or argument"));
+    QCOMPARE(reports.mid(4), (QStringList{QStringLiteral("Error [TipBalloon()]: 5 Invalid procedure call or argument"), QString()}));
+    reports = reports.mid(0, 4);
+    QVERIFY(box.texts.isEmpty());
+
+    // An empty handler brings the box back.
+    QVERIFY(Balloon::setFailureHandler({}));
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("x"), 40000), 0);
+    QCOMPARE(box.texts, QStringList{QStringLiteral("Error [MsgBalloon()]: 6 Overflow")});
+    QCOMPARE(reports.size(), 4);
+    // The failed request kept its window: the next one takes it.
+    WhenVisible last(MessageWindow, [](QWidget *w) { clickButton(w, 0); });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("works again")), std::int32_t(wpOK));
+}
+
+void tst_MsgBalloon::lastResultTellsTheEndingButton_data()
+{
+    QTest::addColumn<bool>("input");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<int>("index");   // -1: closed from outside, without a button
+    QTest::addColumn<int>("result");
+    QTest::newRow("Yes") << false << int(wpYesNo) << 0 << int(wpYes);
+    QTest::newRow("Abort") << false << int(wpAbortRetryIgnore) << 0 << int(wpAbort);
+    QTest::newRow("message closed without a button") << false << int(wpYesNo) << -1 << 0;
+    QTest::newRow("input OK with an empty text") << true << int(wpOKCancel) << 0 << int(wpOK);
+    QTest::newRow("input Cancel") << true << int(wpOKCancel) << 1 << int(wpCancel);
+    QTest::newRow("input closed without a button") << true << int(wpOKCancel) << -1 << 0;
+}
+
+void tst_MsgBalloon::lastResultTellsTheEndingButton()
+{
+    QFETCH_GLOBAL(int, style);
+    QFETCH(bool, input);
+    QFETCH(int, buttons);
+    QFETCH(int, index);
+    Balloon balloon;
+    balloon.setStyle(style);
+    // An earlier balloon's answer must not show through a later one without a button.
+    WhenVisible earlier(MessageWindow, [](QWidget *w) { clickButton(w, 0); });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("earlier")), std::int32_t(wpOK));
+    QCOMPARE(balloon.lastResult(), std::int32_t(wpOK));
+
+    WhenVisible answer(MessageWindow, [index](QWidget *w) {
+        if (index < 0)
+            w->close();
+        else
+            clickButton(w, index);
+    });
+    if (input)
+        QCOMPARE(balloon.InputBalloon(QStringLiteral("Name?")), QString());
+    else
+        balloon.MsgBalloon(QStringLiteral("Sure?"), buttons);
+    QVERIFY(answer.done());
+    QTEST(balloon.lastResult(), "result");
+
+    // A refused call leaves it as it was.
+    WhenVisible refused(MessageWindow, [&balloon](QWidget *w) {
+        QCOMPARE(balloon.MsgBalloon(QStringLiteral("second")), 0);
+        clickButton(w, 1);
+    });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("first"), wpYesNo), std::int32_t(wpNo));
+    QCOMPARE(balloon.lastResult(), std::int32_t(wpNo));
+}
+
+void tst_MsgBalloon::closeBalloonEndsTheWaitingCall_data()
+{
+    QTest::addColumn<bool>("input");
+    QTest::newRow("message") << false;
+    QTest::newRow("input") << true;
+}
+
+void tst_MsgBalloon::closeBalloonEndsTheWaitingCall()
+{
+    QFETCH_GLOBAL(int, style);
+    QFETCH(bool, input);
+    Balloon balloon;
+    balloon.setStyle(style);
+    // Another control ends it: the balloon up is the process's, not the caller's.
+    Balloon other;
+    QSignalSpy notices(&other, &Balloon::closedWithoutAnswer);
+    std::int32_t stateAtNotice = -99;
+    connect(&other, &Balloon::closedWithoutAnswer, [&stateAtNotice] { stateAtNotice = basGlobales.gVisibleBalloon; });
+    WhenVisible closer(MessageWindow, [&other](QWidget *) { other.closeBalloon(); });
+    if (input)
+        QCOMPARE(balloon.InputBalloon(QStringLiteral("Name?"), QString(), QStringLiteral("typed")), QString());
+    else
+        QCOMPARE(balloon.MsgBalloon(QStringLiteral("Sure?"), wpYesNo), 0);
+    QVERIFY(closer.done());
+    QCOMPARE(balloon.lastResult(), 0);
+    QCOMPARE(notices.size(), 1);
+    QCOMPARE(notices.at(0).at(0).value<std::int32_t>(), std::int32_t(wpMsgBalloonVisible));
+    QCOMPARE(stateAtNotice, std::int32_t(wpNoneVisible));
+
+    // Nothing up: nothing happens. An answered balloon is not reported.
+    other.closeBalloon();
+    WhenVisible answer(MessageWindow, [](QWidget *w) { clickButton(w, 0); });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("answered")), std::int32_t(wpOK));
+    QCOMPARE(notices.size(), 1);
+}
+
+void tst_MsgBalloon::closingWithoutAnswerIsTold_data()
+{
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<int>("notices");
+    QTest::newRow("closed from outside") << false << 1;
+    QTest::newRow("answered, then closed") << true << 0;
+}
+
+void tst_MsgBalloon::closingWithoutAnswerIsTold()
+{
+    QFETCH(bool, answer);
+    Balloon balloon;
+    QSignalSpy notices(&balloon, &Balloon::closedWithoutAnswer);
+    // Any window kind: a kind only emits answered() before it closes itself.
+    const std::function<QWidget *()> opens[] = {
+        [] { return basGlobales.windows.ensure<StandIn<wpTipBalloonVisible>>()->open(); },
+        [] { return basGlobales.windows.ensure<StandIn<wpSuggestVisible>>()->open(); },
+    };
+    for (const auto &open : opens) {
+        auto *window = static_cast<LifecycleWindow *>(open());
+        const std::int32_t kind = window->kind();
+        if (answer) {
+            Q_EMIT window->answered();
+            window->close();
+        } else {
+            balloon.closeBalloon();
+        }
+        QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+        QTEST(int(notices.size()), "notices");
+        if (!answer)
+            QCOMPARE(notices.takeFirst().at(0).value<std::int32_t>(), kind);
+    }
 }
 
 QTEST_MAIN(tst_MsgBalloon)

@@ -787,12 +787,19 @@ void tst_PictureFetch::balloonUrlProperty()
     QCOMPARE(fetcher->pendingCount(), 0);
     QCOMPARE(changed.size(), 1);
 
-    // A failing URL is stored, and the picture stays.
+    // A failing URL is stored, and the picture stays; a host's failure
+    // handler hears of it, where the box stays silent.
+    QStringList reports;
+    Wisplet::Balloon::setFailureHandler(
+        [&reports](const QString &message, const QString &detail) { reports << message << detail; });
+    const auto restoreBox = qScopeGuard([] { Wisplet::Balloon::setFailureHandler({}); });
     const QString missing = m_server->url(QStringLiteral("/missing"));
     QVERIFY(balloon.setProperty(urlProperty, missing));
     QTRY_COMPARE(failed.size(), 1);
     QCOMPARE(balloon.property(urlProperty).toString(), missing);
     QCOMPARE(comparable(picture()), m_good);
+    QCOMPARE(reports, (QStringList{QString::fromLatin1(urlProperty) + QStringLiteral(": the picture was not fetched"),
+                                   failed.at(0).at(1).toString()}));
 
     // So is one that is refused before any request.
     const QString refused = QStringLiteral("ftp://127.0.0.1/good.png");

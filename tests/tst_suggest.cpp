@@ -468,6 +468,7 @@ void tst_Suggest::pressOnThePictureReportsOnce()
     QFETCH(int, button);
     Balloon balloon;
     QSignalSpy clicks(&balloon, &Balloon::OnSuggestClick);
+    QSignalSpy notices(&balloon, &Balloon::closedWithoutAnswer);
     bool bulbVisibleInHandler = true;
     bool charactersInHandler = true;
     std::int32_t stateInHandler = -99;
@@ -488,6 +489,7 @@ void tst_Suggest::pressOnThePictureReportsOnce()
     if (bulb)
         pressAt(bulb, Glass);
     QCOMPARE(clicks.size(), 1);
+    QCOMPARE(notices.size(), 0);   // answered
     QTRY_VERIFY(!bulb);
 }
 
@@ -526,6 +528,7 @@ void tst_Suggest::otherEndsAreSilent()
     auto *doomed = new Balloon;
     Balloon balloon;   // created last: the events go here
     QSignalSpy clicks(&balloon, &Balloon::OnSuggestClick);
+    QSignalSpy notices(&balloon, &Balloon::closedWithoutAnswer);
     doomed->Suggest(3, end == TimeOutEnd ? 200 : 0, std::make_shared<FixedCharacter>(500, 400, 128));
     QPointer<frmSuggest> bulb = bulbWindow();
     QVERIFY(bulb && bulb->isVisible());
@@ -554,6 +557,8 @@ void tst_Suggest::otherEndsAreSilent()
     delete doomed;
     QVERIFY(!bulb || !bulb->isOpen());
     QCOMPARE(clicks.size(), 0);
+    QVERIFY(!notices.isEmpty());
+    QCOMPARE(notices.at(0).at(0).value<std::int32_t>(), std::int32_t(wpSuggestVisible));
     balloon.HideTipBalloon();
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
     // The tip keeps the characters its own request stored; the others leave none.

@@ -468,6 +468,7 @@ void tst_TipBalloon::userCloseReportsOnce()
     QFETCH(bool, ticked);
     Balloon balloon;
     QSignalSpy closes(&balloon, &Balloon::OnTipClose);
+    QSignalSpy notices(&balloon, &Balloon::closedWithoutAnswer);
     std::int32_t stateInHandler = -99;
     bool tipVisibleInHandler = true;
     connect(&balloon, &Balloon::OnTipClose, this, [&] {
@@ -491,6 +492,7 @@ void tst_TipBalloon::userCloseReportsOnce()
     if (tip)
         QTest::mousePress(tip, Qt::LeftButton, Qt::NoModifier, QPoint(30, 10));
     QCOMPARE(closes.size(), 1);
+    QCOMPARE(notices.size(), 0);   // answered
     QTRY_VERIFY(!tip);   // released once its press was handled
 }
 
@@ -510,6 +512,7 @@ void tst_TipBalloon::otherEndsAreSilent()
     auto *doomed = new Balloon;
     Balloon balloon;   // created last: the events go here
     QSignalSpy closes(&balloon, &Balloon::OnTipClose);
+    QSignalSpy notices(&balloon, &Balloon::closedWithoutAnswer);
     doomed->TipBalloon(QStringLiteral("Quietly"), 5, true, QStringLiteral("Tick"), end == TimeOutEnd ? 200 : 0);
     QPointer<frmTipBalloon> tip = tipWindow();
     QVERIFY(tip && tip->isVisible());
@@ -537,6 +540,9 @@ void tst_TipBalloon::otherEndsAreSilent()
     delete doomed;
     QVERIFY(!tip || !tip->isOpen());
     QCOMPARE(closes.size(), 0);
+    // The tip's end is told as one closed without an answer (a message balloon closed without its button adds its own).
+    QVERIFY(!notices.isEmpty());
+    QCOMPARE(notices.at(0).at(0).value<std::int32_t>(), std::int32_t(wpTipBalloonVisible));
     balloon.HideTipBalloon();
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
 }

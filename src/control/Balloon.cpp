@@ -26,6 +26,17 @@ const QString UrlButPct = QStringLiteral("UrlButPct");
 const QString UrlOptPct = QStringLiteral("UrlOptPct");
 const QString UrlIcoPct = QStringLiteral("UrlIcoPct");
 const QString UrlSugPct = QStringLiteral("UrlSugPct");
+
+QString urlPropertyOf(const QString &requestName)
+{
+    if (requestName == UrlButPct)
+        return QStringLiteral("URLButtonPicture");
+    if (requestName == UrlOptPct)
+        return QStringLiteral("URLOptionPicture");
+    if (requestName == UrlIcoPct)
+        return QStringLiteral("URLIconPicture");
+    return QStringLiteral("URLSuggestPicture");
+}
 } // namespace
 
 // A light balloon (suggest, then tip) gives way to a dialog balloon or a new tip.
@@ -81,6 +92,10 @@ PictureFetcher *BalloonPrivate::ensureFetcher()
         fetcher = new PictureFetcher(q);
         QObject::connect(fetcher, &PictureFetcher::finished, q,
                          [this](const QString &name, const QPixmap &picture) { onPictureFetched(name, picture); });
+        // No box for these (the picture just stays as it was); a host's failure handler hears of them.
+        QObject::connect(fetcher, &PictureFetcher::failed, q, [](const QString &name, const QString &reason) {
+            MessageBox::reportToReceiver(QStringLiteral("%1: the picture was not fetched").arg(urlPropertyOf(name)), reason);
+        });
     }
     return fetcher;
 }

@@ -10,6 +10,7 @@
 #include <QVariant>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 namespace Wisplet {
@@ -264,6 +265,43 @@ public:
     /*! \brief The marker's fixed size: 465 x 435 twips in pixels of the control's screen. */
     QSize sizeHint() const override;
 
+    // Beyond the published members: what a host needs that drives balloons
+    // without a user at a form (the command-line tool, scripting bridges).
+
+    /*! \brief Receives a failure report instead of the message box.
+
+        \a message is the text the box would show ("Error [MsgBalloon()]: 6 Overflow",
+        "Error [ControlarPosicion()]: 91 ..."); \a detail says what exactly went
+        wrong, such as "the character window is gone", and whether the balloon
+        stopped following its character; it may be empty. */
+    using FailureHandler = std::function<void(const QString &message, const QString &detail)>;
+    /*! \brief Sends every failure report of the process to \a handler instead of the
+        message box (the default); an empty handler brings the box back.
+
+        The reports are those the entry points and the balloon windows catch:
+        a bad argument or setting, a character that cannot be read when a
+        balloon is placed or while it follows; and, which the box never shows,
+        a picture URL whose fetch failed ("URLIconPicture: the picture was not
+        fetched", the reason as detail). Returns the previous handler. */
+    static FailureHandler setFailureHandler(FailureHandler handler);
+
+    /*! \brief The MsgBalloonResult of the button that ended the last message or
+        input balloon that was shown: wpOK or wpCancel for an input balloon, so
+        OK with an empty text tells apart from Cancel.
+
+        0 when that balloon ended without a button (closeBalloon(), the window
+        manager, the control's teardown) or its call failed, and before any.
+        A call refused because another balloon was up leaves it as it was. */
+    std::int32_t lastResult() const;
+
+    /*! \brief Closes the balloon that is up, whichever control opened it, without
+        an answer; does nothing when none is.
+
+        A waiting MsgBalloon then returns 0 and InputBalloon an empty string,
+        lastResult() reads 0, and closedWithoutAnswer() is raised. For time-outs
+        and termination requests of a host that runs no form of its own. */
+    void closeBalloon();
+
 Q_SIGNALS:
     /*! \brief The user closed tip \a IDTip; \a CheckBoxValue is wpChecked or wpUnchecked. */
     void OnTipClose(std::int16_t IDTip, std::int16_t CheckBoxValue);
@@ -276,14 +314,21 @@ Q_SIGNALS:
     void OnFrmBlnOptionClick(std::int16_t Index, QString TBoxText);
     /*! \brief The user pressed button \a Index (from 1) of the form balloon; as OnFrmBlnOptionClick(). */
     void OnFrmBlnButtonClick(std::int16_t Index, QString TBoxText);
+    /*! \brief A balloon window closed without an answer from the user.
+
+        A tip or suggest bulb that timed out, was hidden or replaced; a form
+        balloon closed without an option or button; a message or input balloon
+        closed without a button; any balloon the window manager closed or
+        closeBalloon() ended. \a kind is its VisibleBalloon value. Raised, like
+        the other events, on the control created last, once the window has
+        closed: no balloon is up when a handler runs. */
+    void closedWithoutAnswer(std::int32_t kind);
 
 public Q_SLOTS:
     /*! \brief Fires OnFrmBlnOptionClick() with copies of the arguments; returns after the handlers ran. */
     void RaiseFrmBlnOptionClick(std::int16_t Index, QString TBoxText);
     /*! \brief Fires OnFrmBlnButtonClick() with copies of the arguments; returns after the handlers ran. */
     void RaiseFrmBlnButtonClick(std::int16_t Index, QString TBoxText);
-
-public Q_SLOTS:
     /*! \brief Fires OnTipClose() with copies of the arguments; returns after the handlers ran. */
     void RaiseTipClose(std::int16_t IDTip, std::int16_t CheckBoxValue);
     /*! \brief Fires OnSuggestClick() with a copy of the argument; returns after the handlers ran. */

@@ -38,6 +38,7 @@ bool runMessageRequest(const QString &failurePrefix, bool modal, std::shared_ptr
     Globales &g = basGlobales;
     if (g.gVisibleBalloon > 0)
         return false;
+    g.lastResult = 0;
     try {
         closeLightBalloons();
         g.gAgent = oAgent;
@@ -57,7 +58,7 @@ bool runMessageRequest(const QString &failurePrefix, bool modal, std::shared_ptr
     } catch (const Error &e) {
         // The window stays as it is, and so do the characters: the next request
         // overwrites them and reuses the window if it is still there.
-        MessageBox::show(e.message(failurePrefix));
+        MessageBox::showFailure(e.message(failurePrefix), e.detail());
         g.gVisibleBalloon = wpNoneVisible;
         return false;
     }
@@ -77,6 +78,8 @@ std::int32_t Balloon::MsgBalloon(const QString &Prompt, std::int32_t Buttons, co
                                            });
     // A balloon closed by teardown has no button: its result is the neutral one,
     // not whatever an earlier balloon left behind.
+    if (pressed)
+        basGlobales.lastResult = basGlobales.gMsgResult;
     return pressed ? std::int32_t(basGlobales.gMsgResult) : 0;
 }
 
@@ -91,6 +94,8 @@ QString Balloon::InputBalloon(const QString &Prompt, const QString &Title, const
                                                window.txtInput()->setText(Default);
                                                window.pbInput = true;
                                            });
+    if (pressed)
+        basGlobales.lastResult = basGlobales.gMsgResult;
     return pressed && basGlobales.gMsgResult == wpOK ? basGlobales.gInputText : QString();
 }
 

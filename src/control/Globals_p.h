@@ -77,6 +77,10 @@ struct Globales {
     std::int16_t gBalloonDistanceX = 0;
     std::int16_t gBalloonDistanceY = 0;
 
+    // What Balloon::lastResult() reports: the button that ended the last
+    // message or input request that went ahead, 0 when none did.
+    std::int32_t lastResult = 0;
+
     // The single window of each kind, by VisibleBalloon value.
     WindowRegistry windows;
 };

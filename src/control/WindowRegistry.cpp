@@ -1,5 +1,7 @@
 #include "control/WindowRegistry.h"
 
+#include <Wisplet/Balloon.h>
+
 #include "control/Globals_p.h"
 
 namespace Wisplet {
@@ -38,13 +40,22 @@ void WindowRegistry::track(LifecycleWindow *window)
         basGlobales.gVisibleBalloon = window->kind();
     });
     QObject::connect(window, &LifecycleWindow::closed, window, [this, window] {
+        const std::int32_t kind = window->kind();
+        const bool answered = window->wasAnswered();
         // A window that never opened (its request failed first) is not the
         // visible balloon: closing it must not free another balloon's state.
-        if (basGlobales.gVisibleBalloon == window->kind())
+        const bool wasVisible = basGlobales.gVisibleBalloon == kind;
+        if (wasVisible)
             basGlobales.gVisibleBalloon = wpNoneVisible;
-        const auto it = m_windows.find(window->kind());
+        const auto it = m_windows.find(kind);
         if (it != m_windows.end() && it->second.get() == window)
             m_windows.erase(it);
+        // Told once the window is gone from the state, as the events are: the
+        // host's handler may start the next balloon.
+        if (wasVisible && !answered) {
+            if (Balloon *control = basGlobales.gBalloonControl)
+                Q_EMIT control->closedWithoutAnswer(kind);
+        }
     });
 }
 

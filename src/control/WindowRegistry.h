@@ -16,7 +16,8 @@ namespace Wisplet {
     one; a caller holding its own reference may still read the closed window.
     The registry keeps the visible-balloon state in step with the windows:
     a window that starts to initialise becomes the visible balloon, and its
-    close sets the state back to none. */
+    close sets the state back to none. A window that closes without having
+    emitted answered() is reported to the host (Balloon::closedWithoutAnswer). */
 class WindowRegistry
 {
 public:

@@ -19,6 +19,18 @@
 
 namespace Wisplet {
 
+namespace {
+// What a host hears beside the box's text: the source's own reason, and that
+// the balloon no longer follows (it stays where it is, still answerable).
+QString detailOf(const Error &e, bool stoppedFollowing)
+{
+    if (!stoppedFollowing)
+        return e.detail();
+    const QString stopped = QStringLiteral("the balloon stays where it is and no longer follows its character");
+    return e.detail().isEmpty() ? stopped : e.detail() + QStringLiteral("; ") + stopped;
+}
+} // namespace
+
 BalloonWindow::BalloonWindow(const QString &objectName, std::int32_t kind)
     : LifecycleWindow(objectName, kind)
     , m_tmrPos(new QTimer(this))
@@ -110,8 +122,9 @@ void BalloonWindow::MoveToAgent()
         redrawFocusMarks();
     } catch (const Error &e) {
         // Stopped before the box: its own event loop would deliver more ticks.
+        const bool wasFollowing = m_following;
         stopFollowing();
-        MessageBox::show(e.message(QStringLiteral("Error [MoveToAgent()]: ")));
+        MessageBox::showFailure(e.message(QStringLiteral("Error [MoveToAgent()]: ")), detailOf(e, wasFollowing));
     }
 }
 
@@ -122,9 +135,10 @@ void BalloonWindow::ControlarPosicion()
         if (QPoint(c.left, c.top) != m_lastSeen)
             MoveToAgent();
     } catch (const Error &e) {
+        const bool wasFollowing = m_following;
         stopFollowing();
         if (reportsPositionFailures())
-            MessageBox::show(e.message(QStringLiteral("Error [ControlarPosicion()]: ")));
+            MessageBox::showFailure(e.message(QStringLiteral("Error [ControlarPosicion()]: ")), detailOf(e, wasFollowing));
     }
 }
 

@@ -18,6 +18,7 @@ LifecycleWindow::LifecycleWindow(const QString &objectName, std::int32_t kind)
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose, false);
     WindowSystem::makeTopMost(this);
+    connect(this, &LifecycleWindow::answered, this, [this] { m_answered = true; });
 }
 
 LifecycleWindow::~LifecycleWindow() = default;

@@ -27,6 +27,8 @@ public:
     std::int32_t kind() const { return m_kind; }
     /*! True from creation until the close handler ran. */
     bool isOpen() const { return m_open; }
+    /*! True once the kind reported an answer (answered()). */
+    bool wasAnswered() const { return m_answered; }
 
     /*! Places the window beside the character, each kind in its own way. */
     virtual void MoveToAgent() = 0;
@@ -57,6 +59,11 @@ Q_SIGNALS:
     void opened();
     /*! The close handler ran; the window shows nothing any more. */
     void closed();
+    /*! The user answered: each kind emits it (a button, an option, a click on
+        the bulb, the user closing a tip) before it closes itself. A window
+        that closes without it closed without an answer, and the control
+        tells the host so. */
+    void answered();
 
 protected:
     LifecycleWindow(const QString &objectName, std::int32_t kind);
@@ -78,6 +85,7 @@ private:
     bool m_released = false;
     bool m_releasePosted = false;
     bool m_open = true;
+    bool m_answered = false;
 };
 
 } // namespace Wisplet

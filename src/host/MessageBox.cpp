@@ -10,6 +10,12 @@ Handler &currentHandler()
     static Handler handler;
     return handler;
 }
+
+FailureReceiver &currentReceiver()
+{
+    static FailureReceiver receiver;
+    return receiver;
+}
 } // namespace
 
 QString defaultTitle()
@@ -19,6 +25,11 @@ QString defaultTitle()
 
 void show(const QString &text, Icon icon)
 {
+    // Every box of the component reports a failure: a host that takes them gets this one too.
+    if (const FailureReceiver receiver = currentReceiver()) {
+        receiver(text, QString());
+        return;
+    }
     if (const Handler &handler = currentHandler()) {
         handler(text, icon);
         return;
@@ -33,6 +44,28 @@ Handler setHandler(Handler handler)
 {
     Handler previous = std::move(currentHandler());
     currentHandler() = std::move(handler);
+    return previous;
+}
+
+void showFailure(const QString &message, const QString &detail)
+{
+    // Copied: a receiver may replace itself while it runs.
+    if (const FailureReceiver receiver = currentReceiver())
+        receiver(message, detail);
+    else
+        show(message);
+}
+
+void reportToReceiver(const QString &message, const QString &detail)
+{
+    if (const FailureReceiver receiver = currentReceiver())
+        receiver(message, detail);
+}
+
+FailureReceiver setFailureReceiver(FailureReceiver receiver)
+{
+    FailureReceiver previous = std::move(currentReceiver());
+    currentReceiver() = std::move(receiver);
     return previous;
 }
 

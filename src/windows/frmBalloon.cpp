@@ -192,6 +192,7 @@ void frmBalloon::OnButtonClick(int Index)
         return;
     const QList<std::int16_t> results = MessageLayout::buttonResults(piButtons);
     pbButtonPressed = true;
+    Q_EMIT answered();
     Q_EMIT buttonChosen(Index >= 0 && Index < results.size() ? results.at(Index) : std::int16_t(0),
                         pbInput ? m_txtInput->text() : QString());
     close();

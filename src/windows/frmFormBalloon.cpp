@@ -331,6 +331,7 @@ void frmFormBalloon::choose(bool option, int index)
     m_chosen = true;
     const QString text = m_content.textBox ? m_txtInput->toPlainText() : QString();
     const auto number = std::int16_t(index + 1);
+    Q_EMIT answered();
     if (option)
         Q_EMIT optionChosen(number, text);
     else

@@ -128,6 +128,7 @@ void frmSuggest::Click()
         return;
     InUse inUse(this);
     const std::int16_t id = pIDSuggest;
+    Q_EMIT answered();
     close();
     Q_EMIT clicked(id);
 }

@@ -177,6 +177,7 @@ void frmTipBalloon::CloseTip()
     InUse inUse(this);
     const std::int16_t value = checkBoxValue();
     const std::int16_t id = piIDTip;
+    Q_EMIT answered();
     close();
     Q_EMIT closedByUser(id, value);
 }

@@ -100,7 +100,7 @@ void XClient::click(QPoint global)
     releaseButton();
 }
 
-void XClient::tapKey(std::uint32_t keysym)
+std::uint8_t XClient::keycodeOf(std::uint32_t keysym)
 {
     const xcb_setup_t *setup = xcb_get_setup(m_connection);
     const int count = setup->max_keycode - setup->min_keycode + 1;
@@ -117,8 +117,24 @@ void XClient::tapKey(std::uint32_t keysym)
     std::free(map);
     if (!keycode)
         qFatal("no key types keysym 0x%x", unsigned(keysym));
+    return keycode;
+}
+
+void XClient::tapKey(std::uint32_t keysym)
+{
+    const std::uint8_t keycode = keycodeOf(keysym);
     xcb_test_fake_input(m_connection, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    sync();
+}
+
+void XClient::tapKeyWithAlt(std::uint32_t keysym)
+{
+    constexpr std::uint32_t AltL = 0xffe9;
+    const std::uint8_t alt = keycodeOf(AltL);
+    xcb_test_fake_input(m_connection, XCB_KEY_PRESS, alt, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    tapKey(keysym);
+    xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, alt, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     sync();
 }
 
@@ -179,6 +195,77 @@ std::uint32_t XClient::inputFocus()
     const std::uint32_t focus = reply ? reply->focus : XCB_NONE;
     std::free(reply);
     return focus;
+}
+
+std::uint32_t XClient::findViewableWindow(const QByteArray &windowClass)
+{
+    // WM_CLASS is "instance\0class\0".
+    const auto hasClass = [&](xcb_window_t w) {
+        xcb_get_property_reply_t *reply = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+        bool match = false;
+        if (reply) {
+            const QByteArray value(static_cast<const char *>(xcb_get_property_value(reply)),
+                                   xcb_get_property_value_length(reply));
+            const QList<QByteArray> parts = value.split('\0');
+            match = parts.size() >= 2 && parts.at(1) == windowClass;
+            std::free(reply);
+        }
+        return match;
+    };
+    const auto viewable = [&](xcb_window_t w) {
+        xcb_get_window_attributes_reply_t *reply =
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, w), nullptr);
+        const bool result = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(reply);
+        return result;
+    };
+    QList<xcb_window_t> pending{m_root};
+    while (!pending.isEmpty()) {
+        const xcb_window_t w = pending.takeFirst();
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, w), nullptr);
+        if (!tree)
+            continue;
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+            pending.append(children[i]);
+        std::free(tree);
+        if (w != m_root && hasClass(w) && viewable(w))
+            return w;
+    }
+    return 0;
+}
+
+QRect XClient::geometryOf(std::uint32_t window)
+{
+    xcb_get_geometry_reply_t *reply =
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+    if (!reply)
+        return QRect();
+    const QSize native(reply->width, reply->height);
+    std::free(reply);
+    const QPoint at = positionOf(window);
+    return QRect(at, native / screenOf(at)->devicePixelRatio());
+}
+
+void XClient::requestClose(std::uint32_t window)
+{
+    const QByteArray name("_NET_CLOSE_WINDOW");
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, std::uint16_t(name.size()), name.constData()), nullptr);
+    if (!atom)
+        qFatal("no _NET_CLOSE_WINDOW atom");
+    xcb_client_message_event_t event = {};
+    event.response_type = XCB_CLIENT_MESSAGE;
+    event.format = 32;
+    event.window = window;
+    event.type = atom->atom;
+    event.data.data32[0] = XCB_CURRENT_TIME;
+    event.data.data32[1] = 2;   // a pager's request, which a window manager honours at once
+    std::free(atom);
+    xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
+                   reinterpret_cast<const char *>(&event));
+    sync();
 }
 
 std::uint32_t XClient::createWindow(const QRect &global, const QColor &colour)

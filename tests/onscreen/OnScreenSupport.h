@@ -37,6 +37,8 @@ public:
     void click(QPoint global);
     /*! Presses and releases the key that types \a keysym (an X keysym, such as 0xff0d for Return). */
     void tapKey(std::uint32_t keysym);
+    /*! The same with Alt held, as a user types an access key. */
+    void tapKeyWithAlt(std::uint32_t keysym);
     /*! Lets go of every button this client still holds (a failed test may leave one down). */
     void releaseButtons();
 
@@ -51,6 +53,13 @@ public:
     QRect geometryOf(const QWidget *window);
     /*! The window that has the X input focus. */
     std::uint32_t inputFocus();
+    /*! A viewable window whose WM_CLASS class is \a windowClass, anywhere under
+        the root (the window manager's frames included), or 0. */
+    std::uint32_t findViewableWindow(const QByteArray &windowClass);
+    /*! Where the X server has \a window and how large it is, in logical pixels. */
+    QRect geometryOf(std::uint32_t window);
+    /*! Asks the window manager to close \a window, as its close button does (_NET_CLOSE_WINDOW). */
+    void requestClose(std::uint32_t window);
 
     /*! A bare window of this client, placed where asked and left alone by
         the window manager, as a character program's window would be. */
@@ -63,6 +72,8 @@ public:
     void sync();
 
 private:
+    std::uint8_t keycodeOf(std::uint32_t keysym);
+
     xcb_connection_t *m_connection;
     std::uint32_t m_root;
     QList<int> m_held;

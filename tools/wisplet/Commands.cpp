@@ -1,0 +1,20 @@
+#include "Command.h"
+
+namespace WispletTool {
+
+const QList<Command> &commands()
+{
+    static const QList<Command> all{msgCommand(), inputCommand()};
+    return all;
+}
+
+const Command *findCommand(const QString &name)
+{
+    for (const Command &command : commands()) {
+        if (command.name == name)
+            return &command;
+    }
+    return nullptr;
+}
+
+} // namespace WispletTool

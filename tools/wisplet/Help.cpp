@@ -1,0 +1,97 @@
+#include "Help.h"
+
+#include "Command.h"
+#include "CommonOptions.h"
+
+namespace WispletTool {
+
+namespace {
+constexpr int OptionColumn = 24;
+constexpr int LineWidth = 79;
+
+// \a text in lines of at most LineWidth, the first after \a indent columns taken, the rest indented as far.
+QString wrapped(const QString &text, int indent)
+{
+    QString out;
+    int column = indent;
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString &word : words) {
+        if (column > indent && column + 1 + word.size() > LineWidth) {
+            out += QLatin1Char('\n') + QString(indent, QLatin1Char(' '));
+            column = indent;
+        } else if (column > indent) {
+            out += QLatin1Char(' ');
+            ++column;
+        }
+        out += word;
+        column += int(word.size());
+    }
+    return out;
+}
+
+QString optionLines(const QList<QCommandLineOption> &options, int indent)
+{
+    QString text;
+    for (const QCommandLineOption &option : options) {
+        QStringList names;
+        for (const QString &name : option.names())
+            names.append((name.size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) + name);
+        QString left = QString(indent, QLatin1Char(' ')) + names.join(QStringLiteral(", "));
+        if (!option.valueName().isEmpty())
+            left += QLatin1Char(' ') + option.valueName();
+        if (left.size() + 2 > OptionColumn)
+            text += left + QLatin1Char('\n') + QString(OptionColumn, QLatin1Char(' '));
+        else
+            text += left.leftJustified(OptionColumn);
+        text += wrapped(option.description(), OptionColumn) + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QString usageLine(const Command &command)
+{
+    QString line = QStringLiteral("wisplet ") + command.name;
+    if (!command.synopsis.isEmpty())
+        line += QLatin1Char(' ') + command.synopsis;
+    return line + QStringLiteral(" [OPTIONS]");
+}
+
+const QString Answers = QStringLiteral(
+    "The answer goes to stdout, one line (or one JSON object with --json), and is the\n"
+    "exit status: 0 for OK, Yes, Retry, Ignore; 1 for Cancel, No, Abort; 5 (yad: 70)\n"
+    "when --timeout ran out; 1 (yad: 252) when the window manager closed the balloon;\n"
+    "143 and 130 for SIGTERM and SIGINT; 255 for an error, told on stderr in one line.\n");
+} // namespace
+
+QString generalHelp()
+{
+    QString text = QStringLiteral(
+        "Usage: wisplet COMMAND [OPTIONS]\n"
+        "Shows a speech balloon that points at a window, a point or the mouse pointer,\n"
+        "and hands the answer back as zenity and yad do.\n\nCommands:\n");
+    for (const Command &command : commands()) {
+        text += QStringLiteral("  ") + usageLine(command) + QLatin1Char('\n');
+        text += QStringLiteral("      ") + command.summary + QLatin1Char('\n');
+        text += optionLines(command.options, 4);
+    }
+    text += QStringLiteral("\nOptions of every command:\n") + optionLines(commonOptions(), 2);
+    text += QLatin1Char('\n') + Answers;
+    return text;
+}
+
+QString commandHelp(const Command &command)
+{
+    QString text = QStringLiteral("Usage: ") + usageLine(command) + QLatin1Char('\n') + command.summary + QLatin1Char('\n');
+    if (!command.options.isEmpty())
+        text += QStringLiteral("\nOptions:\n") + optionLines(command.options, 2);
+    text += QStringLiteral("\nOptions of every command:\n") + optionLines(commonOptions(), 2);
+    text += QLatin1Char('\n') + Answers;
+    return text;
+}
+
+QString versionText()
+{
+    return QStringLiteral("wisplet " WISPLET_VERSION "\n");
+}
+
+} // namespace WispletTool

@@ -1,0 +1,120 @@
+// wisplet msg TEXT: a message balloon with one of the six button sets.
+
+#include "Command.h"
+#include "Session.h"
+#include "UsageError.h"
+
+#include <Wisplet/Balloon.h>
+#include <Wisplet/Enums.h>
+
+#include <QCommandLineParser>
+#include <QJsonObject>
+
+namespace WispletTool {
+
+namespace {
+const QString Title = QStringLiteral("title");
+const QString Buttons = QStringLiteral("buttons");
+const QString Icon = QStringLiteral("icon");
+
+struct Named {
+    const char *name;
+    std::int32_t value;
+};
+
+constexpr Named ButtonSets[] = {
+    {"ok", Wisplet::wpOKOnly},       {"okcancel", Wisplet::wpOKCancel}, {"abortretryignore", Wisplet::wpAbortRetryIgnore},
+    {"yesnocancel", Wisplet::wpYesNoCancel}, {"yesno", Wisplet::wpYesNo}, {"retrycancel", Wisplet::wpRetryCancel},
+};
+
+constexpr Named Icons[] = {
+    {"none", 0},
+    {"critical", Wisplet::wpCritical},
+    {"question", Wisplet::wpQuestion},
+    {"exclamation", Wisplet::wpExclamation},
+    {"information", Wisplet::wpInformation},
+};
+
+// In MsgBalloonResult order, from wpOK.
+constexpr const char *ButtonWords[] = {"ok", "cancel", "abort", "retry", "ignore", "yes", "no"};
+
+template<std::size_t N>
+std::optional<std::int32_t> lookUp(const Named (&table)[N], const QString &name)
+{
+    for (const Named &entry : table) {
+        if (name == QLatin1String(entry.name))
+            return entry.value;
+    }
+    return std::nullopt;
+}
+
+template<std::size_t N>
+QString names(const Named (&table)[N])
+{
+    QStringList all;
+    for (const Named &entry : table)
+        all.append(QLatin1String(entry.name));
+    return all.join(QStringLiteral(", "));
+}
+
+Answer buttonAnswer(std::int32_t result)
+{
+    const QString word = QLatin1String(ButtonWords[result - Wisplet::wpOK]);
+    Answer answer;
+    answer.end = result == Wisplet::wpCancel || result == Wisplet::wpNo || result == Wisplet::wpAbort ? Answer::Declined
+                                                                                                       : Answer::Accepted;
+    answer.lines = QStringList{word};
+    answer.fields = QJsonObject{{QStringLiteral("result"), result}, {QStringLiteral("button"), word}};
+    return answer;
+}
+} // namespace
+
+Command msgCommand()
+{
+    Command command;
+    command.name = QStringLiteral("msg");
+    command.synopsis = QStringLiteral("TEXT");
+    command.summary = QStringLiteral("a message with buttons; prints the button that ended it");
+    command.texts = 1;
+    command.options = {
+        QCommandLineOption(Title, QStringLiteral("the title (default: none)"), QStringLiteral("T")),
+        QCommandLineOption(Buttons, QStringLiteral("%1 (default: ok)").arg(names(ButtonSets)), QStringLiteral("SET")),
+        QCommandLineOption(Icon, QStringLiteral("%1, or a picture FILE (default: none)").arg(names(Icons)),
+                           QStringLiteral("ICON")),
+    };
+    command.prepare = [](const QCommandLineParser &parser, const QStringList &texts) -> Command::Run {
+        std::int32_t style = Wisplet::wpOKOnly;
+        if (parser.isSet(Buttons)) {
+            const std::optional<std::int32_t> set = lookUp(ButtonSets, parser.value(Buttons));
+            if (!set)
+                throw UsageError{QStringLiteral("msg: --buttons: '%1' is not one of %2").arg(parser.value(Buttons), names(ButtonSets))};
+            style = *set;
+        }
+        QString iconFile;
+        if (parser.isSet(Icon)) {
+            const QString icon = parser.value(Icon);
+            if (const std::optional<std::int32_t> code = lookUp(Icons, icon))
+                style += *code;
+            else if (icon.isEmpty())
+                throw UsageError{QStringLiteral("msg: --icon: no icon named")};
+            else
+                iconFile = icon;
+        }
+        const QString text = texts.value(0);
+        const QString title = parser.value(Title);
+        return [=](Session &session) -> std::optional<Answer> {
+            std::int32_t buttons = style;
+            if (!iconFile.isEmpty()) {
+                session.balloon().setIconPicture(session.loadPicture(Icon, iconFile));
+                buttons += Wisplet::wpCustom;
+            }
+            const std::int32_t result = session.balloon().MsgBalloon(text, buttons, title, session.character());
+            if (result < Wisplet::wpOK || result > Wisplet::wpNo)
+                return std::nullopt;
+            return buttonAnswer(result);
+        };
+    };
+    return command;
+}
+
+} // namespace WispletTool

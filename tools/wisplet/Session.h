@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Answer.h"
+#include "Command.h"
+#include "CommonOptions.h"
+
+#include <Wisplet/Balloon.h>
+#include <Wisplet/Character.h>
+
+#include <QObject>
+#include <QPixmap>
+#include <memory>
+
+namespace WispletTool {
+
+class SignalWatch;
+
+/*! One run of a command: the control with the settings and the target the
+    common options ask for, failure reports on stderr, and what may end the
+    balloon without an answer (the time-out, SIGTERM and SIGINT, the window
+    manager). Needs the application object. */
+class Session : public QObject
+{
+    Q_OBJECT
+public:
+    Session(const CommonOptions &options, const QString &kind);
+    ~Session() override;
+
+    /*! Loads --settings, sets the move style and the modality, and finds the
+        target; throws UsageError for a bad file or an unknown window. */
+    void prepare();
+    /*! Runs \a show and tells how the balloon ended. */
+    Answer run(const Command::Run &show);
+
+    Wisplet::Balloon &balloon() { return m_balloon; }
+    /*! The character to pass to the entry point: the --window one, or none. */
+    std::shared_ptr<Wisplet::IAgentCtlCharacter> character() const { return m_character; }
+    /*! A picture file an option names, or UsageError naming \a option. */
+    QPixmap loadPicture(const QString &option, const QString &fileName) const;
+
+private:
+    void endWithoutAnswer(Answer::End why, int signal = 0);
+    void prepareTarget();
+
+    const CommonOptions m_options;
+    const QString m_kind;
+    Wisplet::Balloon m_balloon;
+    std::shared_ptr<Wisplet::IAgentCtlCharacter> m_character;
+    SignalWatch *m_signals;
+    Wisplet::Balloon::FailureHandler m_previousHandler;
+    std::optional<Answer::End> m_ending;   // a time-out or a signal asked the balloon to go
+    int m_signal = 0;
+    bool m_closedWithoutAnswer = false;
+    bool m_failed = false;
+};
+
+} // namespace WispletTool
