@@ -778,8 +778,13 @@ void tst_Suggest::accessibleToScreenReaders()
     balloon.Suggest(6);
     QPointer<frmSuggest> bulb = bulbWindow();
     QCOMPARE(posted, (QList<QPair<QObject *, QAccessible::Event>>{{bulb.data(), QAccessible::Alert}}));
-    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(bulb);
-    QVERIFY(face);
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(bulb);
+    QVERIFY(window);
+    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Suggestion"));
+    // The picture in it is the button.
+    QCOMPARE(window->childCount(), 1);
+    QAccessibleInterface *face = window->child(0);
     QCOMPARE(face->role(), QAccessible::Button);
     QCOMPARE(face->text(QAccessible::Name), QStringLiteral("Suggestion"));
     QAccessibleActionInterface *actions = face->actionInterface();

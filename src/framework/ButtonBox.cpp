@@ -1,5 +1,7 @@
 #include "framework/ButtonBox.h"
 
+#include "framework/BalloonAccessibility.h"
+
 #include <QFocusEvent>
 #include <QKeyEvent>
 
@@ -8,6 +10,14 @@ namespace Wisplet {
 ButtonBox::ButtonBox(ButtonStateMachine *machine, int index, QWidget *parent)
     : ButtonPart<QWidget>(machine, index, parent)
 {
+    // Also for picture controls on a window that is no balloon.
+    BalloonAccessibility::install();
+}
+
+void ButtonBox::activate()
+{
+    if (machine())
+        machine()->clicked(index());
 }
 
 void ButtonBox::focusInEvent(QFocusEvent *event)

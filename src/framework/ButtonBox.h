@@ -10,8 +10,13 @@ namespace Wisplet {
     the focus and the keys, and holds the strip image and the caption. */
 class ButtonBox : public ButtonPart<QWidget>
 {
+    Q_OBJECT
 public:
     ButtonBox(ButtonStateMachine *machine, int index, QWidget *parent);
+
+    /*! What a click on the control does, through the machine's activation
+        (a screen reader's press action comes here). */
+    void activate();
 
 protected:
     void focusInEvent(QFocusEvent *event) override;

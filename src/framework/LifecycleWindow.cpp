@@ -1,5 +1,6 @@
 #include "framework/LifecycleWindow.h"
 
+#include "framework/BalloonAccessibility.h"
 #include "host/WindowSystem.h"
 
 #include <QCloseEvent>
@@ -15,6 +16,7 @@ LifecycleWindow::LifecycleWindow(const QString &objectName, std::int32_t kind)
     : QWidget(nullptr)
     , m_kind(kind)
 {
+    BalloonAccessibility::install();
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose, false);
     WindowSystem::makeTopMost(this);

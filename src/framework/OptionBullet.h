@@ -10,6 +10,7 @@ namespace Wisplet {
     keys like a button box, and shows the face last copied into it. */
 class OptionBullet : public ButtonBox
 {
+    Q_OBJECT
 public:
     OptionBullet(ButtonStateMachine *machine, int index, QWidget *parent);
 

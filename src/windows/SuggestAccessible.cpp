@@ -1,5 +1,6 @@
 #include "windows/SuggestAccessible.h"
 
+#include "windows/TransparentCtl.h"
 #include "windows/frmSuggest.h"
 
 namespace Wisplet {
@@ -7,14 +8,16 @@ namespace Wisplet {
 namespace {
 QAccessibleInterface *suggestFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(frmSuggest::staticMetaObject.className()) && object && object->isWidgetType())
+    // The picture is a button only on the bulb; the control alone is a plain picture.
+    if (className == QLatin1String(TransparentCtl::staticMetaObject.className()) && object
+        && object->isWidgetType() && qobject_cast<frmSuggest *>(static_cast<QWidget *>(object)->window()))
         return new SuggestAccessible(static_cast<QWidget *>(object));
     return nullptr;
 }
 } // namespace
 
-SuggestAccessible::SuggestAccessible(QWidget *bulb)
-    : QAccessibleWidget(bulb, QAccessible::Button)
+SuggestAccessible::SuggestAccessible(QWidget *picture)
+    : QAccessibleWidget(picture, QAccessible::Button)
 {
 }
 
@@ -26,7 +29,7 @@ QStringList SuggestAccessible::actionNames() const
 void SuggestAccessible::doAction(const QString &actionName)
 {
     if (actionName == pressAction()) {
-        if (auto *bulb = qobject_cast<frmSuggest *>(widget()))
+        if (auto *bulb = qobject_cast<frmSuggest *>(widget()->window()))
             bulb->Click();
         return;
     }

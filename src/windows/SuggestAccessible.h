@@ -4,18 +4,18 @@
 
 namespace Wisplet {
 
-/*! How screen readers see the suggest bulb: a button named by the window's
-    accessible name ("Suggestion") whose press action does what a click on
-    the picture does. */
+/*! How screen readers see the bulb's picture (tntTransparent on frmSuggest,
+    a dialog like every balloon window): a button named by the accessible
+    name ("Suggestion") whose press action does what a click on it does. */
 class SuggestAccessible : public QAccessibleWidget
 {
 public:
-    explicit SuggestAccessible(QWidget *bulb);
+    explicit SuggestAccessible(QWidget *picture);
 
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
 
-    /*! Registers the interface for frmSuggest windows; once per process. */
+    /*! Registers the interface for the bulb's picture; once per process. */
     static void install();
 };
 

@@ -34,6 +34,12 @@ int wrappedHeight(const QLabel *label, int width)
 {
     return label->text().isEmpty() ? 0 : label->heightForWidth(width);
 }
+
+// A label with a buddy shows its "&" as an access key, not as text.
+QString shownText(const QLabel *label)
+{
+    return label->buddy() ? ButtonCaptions::withoutMnemonic(label->text()) : label->text();
+}
 } // namespace
 
 std::shared_ptr<frmBalloon> frmBalloon::create()
@@ -165,6 +171,12 @@ void frmBalloon::InicializarForm()
     m_lblTitulo->setBuddy(first);
     m_lblMsg->setBuddy(first);
     m_lblTitulo->setTextFormat(Qt::PlainText);
+
+    // Screen readers name the window by the title it shows, by the prompt without one.
+    const QString title = r.titleShown ? shownText(m_lblTitulo) : QString();
+    setAccessibleName(title.isEmpty() ? shownText(m_lblMsg) : title);
+    setAccessibleDescription(shownText(m_lblMsg));
+    m_txtInput->setAccessibleName(shownText(m_lblMsg));
 
     setOutlineSize(r.W, r.H);
     startFollowingIfWanted();

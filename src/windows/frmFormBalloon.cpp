@@ -3,6 +3,7 @@
 #include <Wisplet/Error.h>
 
 #include "core/Conversions.h"
+#include "framework/ButtonCaptions.h"
 #include "framework/OptionBulletGroup.h"
 #include "framework/PictureButtonGroup.h"
 #include "framework/WindowContext.h"
@@ -48,6 +49,12 @@ QLabel *makeTextLabel(QWidget *parent, const QString &name)
 int wrappedHeight(const QLabel *label, int width)
 {
     return label->text().isEmpty() ? 0 : label->heightForWidth(width);
+}
+
+// A label with a buddy shows its "&" as an access key, not as text.
+QString shownText(const QLabel *label)
+{
+    return label->buddy() ? ButtonCaptions::withoutMnemonic(label->text()) : label->text();
 }
 
 void setTextColour(QWidget *widget, const QColor &colour)
@@ -171,6 +178,11 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
     placeOptions(r);
     placeButtons(r);
     setTabOrder();
+    // Screen readers name the window by the title it shows, by the prompt without one.
+    const QString title = r.titleShown ? shownText(m_lblTitulo) : QString();
+    setAccessibleName(title.isEmpty() ? shownText(m_lblMsg) : title);
+    setAccessibleDescription(shownText(m_lblMsg));
+    m_txtInput->setAccessibleName(shownText(m_lblMsg));
     setOutlineSize(r.W, r.H);
     startFollowingIfWanted();
 }

@@ -32,6 +32,7 @@ frmSuggest::frmSuggest()
     m_tntTransparent->resize(BuiltInBulbSize);
     SuggestAccessible::install();
     setAccessibleName(accessibleBulbName());
+    m_tntTransparent->setAccessibleName(accessibleBulbName());
     m_tmrPos->setObjectName(QStringLiteral("tmrPos"));
     m_tmrPos->setInterval(BalloonWindow::PositionPollMs);
     connect(m_tmrPos, &QTimer::timeout, this, [this] {

@@ -160,7 +160,9 @@ void frmTipBalloon::InicializarForm()
     if (r.button)
         m_buttons->moveButton(0, *r.button);
 
+    // A tip has no title: its text names it and is its message.
     setAccessibleName(psMsg);
+    setAccessibleDescription(psMsg);
     setOutlineSize(piTipWidth, r.H);
     // Shaped before it is first drawn; the placement then picks the corner.
     DibujarBalloon();

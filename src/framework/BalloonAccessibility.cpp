@@ -1,0 +1,43 @@
+#include "framework/BalloonAccessibility.h"
+
+#include "framework/BalloonWindowAccessible.h"
+#include "framework/ButtonBox.h"
+#include "framework/LifecycleWindow.h"
+#include "framework/OptionBullet.h"
+#include "framework/PictureControlAccessible.h"
+
+#include <QAccessible>
+
+namespace Wisplet::BalloonAccessibility {
+
+namespace {
+bool is(const QString &className, const QMetaObject &type)
+{
+    return className == QLatin1String(type.className());
+}
+
+// Qt asks once per class of the object's chain, most derived first: an
+// option bullet is met as a link before its ButtonBox base is, and every
+// window kind is met as a LifecycleWindow unless its own class has an interface.
+QAccessibleInterface *factory(const QString &className, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    auto *widget = static_cast<QWidget *>(object);
+    if (is(className, LifecycleWindow::staticMetaObject))
+        return new BalloonWindowAccessible(widget);
+    if (is(className, OptionBullet::staticMetaObject))
+        return new PictureControlAccessible(static_cast<ButtonBox *>(widget), QAccessible::Link);
+    if (is(className, ButtonBox::staticMetaObject))
+        return new PictureControlAccessible(static_cast<ButtonBox *>(widget), QAccessible::Button);
+    return nullptr;
+}
+} // namespace
+
+void install()
+{
+    static const bool installed = (QAccessible::installFactory(factory), true);
+    Q_UNUSED(installed);
+}
+
+} // namespace Wisplet::BalloonAccessibility

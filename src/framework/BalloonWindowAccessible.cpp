@@ -1,0 +1,47 @@
+#include "framework/BalloonWindowAccessible.h"
+
+#include <QWidget>
+
+#include <algorithm>
+
+namespace Wisplet {
+
+BalloonWindowAccessible::BalloonWindowAccessible(QWidget *window)
+    : QAccessibleWidget(window, QAccessible::Dialog)
+{
+}
+
+QWidgetList BalloonWindowAccessible::readingOrder() const
+{
+    QWidgetList children;
+    for (QObject *object : widget()->children()) {
+        if (object->isWidgetType() && !static_cast<QWidget *>(object)->isWindow())
+            children.append(static_cast<QWidget *>(object));
+    }
+    std::stable_sort(children.begin(), children.end(), [](const QWidget *a, const QWidget *b) {
+        const QPoint pa = a->pos();
+        const QPoint pb = b->pos();
+        return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
+    });
+    return children;
+}
+
+int BalloonWindowAccessible::childCount() const
+{
+    return int(readingOrder().size());
+}
+
+QAccessibleInterface *BalloonWindowAccessible::child(int index) const
+{
+    const QWidgetList children = readingOrder();
+    return index >= 0 && index < children.size() ? QAccessible::queryAccessibleInterface(children.at(index)) : nullptr;
+}
+
+int BalloonWindowAccessible::indexOfChild(const QAccessibleInterface *child) const
+{
+    if (!child || !child->object() || !child->object()->isWidgetType())
+        return -1;
+    return int(readingOrder().indexOf(static_cast<QWidget *>(child->object())));
+}
+
+} // namespace Wisplet
