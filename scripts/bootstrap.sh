@@ -34,6 +34,8 @@ packages=(
     dpkg-dev
     # The API reference (the docs target); the default build does without it.
     doxygen
+    # The accessibility test: a private session bus, the AT-SPI bus and registry, a reader's Python bindings.
+    dbus-x11 at-spi2-core python3-pyatspi
 )
 
 missing=()
