@@ -19,6 +19,10 @@ QPainterPath bodyPath()
     return body;
 }
 
+// A drag the window manager runs ends without a release here: the move
+// counts as finished once the window has kept still this long.
+constexpr int SettleMs = 400;
+
 } // namespace
 
 CharacterWindow::CharacterWindow(QWidget *parent)
@@ -35,6 +39,9 @@ CharacterWindow::CharacterWindow(QWidget *parent)
     const QPainterPath body = bodyPath();
     const QPainterPath shape = body.united(outline.createStroke(body));
     setMask(QRegion(shape.toFillPolygon().toPolygon()));
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(SettleMs);
+    connect(&m_settle, &QTimer::timeout, this, &CharacterWindow::finishMove);
 }
 
 void CharacterWindow::paintEvent(QPaintEvent *)
@@ -64,6 +71,9 @@ void CharacterWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    m_moving = true;
+    m_settle.start();
+    Q_EMIT moveStarted();
     // The window manager drags where it can; elsewhere we move ourselves.
     if (windowHandle() && windowHandle()->startSystemMove())
         return;
@@ -82,4 +92,21 @@ void CharacterWindow::mouseReleaseEvent(QMouseEvent *)
 {
     m_dragging = false;
     setCursor(Qt::OpenHandCursor);
+    if (m_moving) {
+        m_settle.stop();
+        finishMove();
+    }
+}
+
+void CharacterWindow::moveEvent(QMoveEvent *event)
+{
+    QWidget::moveEvent(event);
+    if (m_moving)
+        m_settle.start();
+}
+
+void CharacterWindow::finishMove()
+{
+    m_moving = false;
+    Q_EMIT moveFinished();
 }

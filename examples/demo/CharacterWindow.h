@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPoint>
+#include <QTimer>
 #include <QWidget>
 
 // A small drawn character in a window of its own that the user drags around;
@@ -11,13 +12,23 @@ class CharacterWindow : public QWidget
 public:
     explicit CharacterWindow(QWidget *parent = nullptr);
 
+Q_SIGNALS:
+    // Around a drag by the user, for a host that hides its balloon meanwhile.
+    void moveStarted();
+    void moveFinished();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void moveEvent(QMoveEvent *event) override;
 
 private:
+    void finishMove();
+
     QPoint m_grabOffset;
     bool m_dragging = false;
+    bool m_moving = false;
+    QTimer m_settle;
 };
