@@ -74,7 +74,7 @@ BalloonLauncher::BalloonLauncher(Balloon *balloon, CharacterWindow *character, Q
     connect(m_formPage, &FormPage::answered, this, &BalloonLauncher::answered);
     addTab(m_formPage, QStringLiteral("F&orm"));
     addTab(createTipPage(), QStringLiteral("&Tip"));
-    addTab(createSuggestPage(), QStringLiteral("&Suggest"));
+    addTab(createSuggestPage(), QStringLiteral("S&uggest"));
 }
 
 QWidget *BalloonLauncher::createMessagePage()
@@ -97,7 +97,7 @@ QWidget *BalloonLauncher::createMessagePage()
     m_icon->addItem(QStringLiteral("Information"), Wisplet::wpInformation);
     m_icon->addItem(QStringLiteral("Custom (IconPicture)"), Wisplet::wpCustom);
     setMessage(m_messagePrompt->text(), m_messageTitle->text(), Wisplet::wpYesNo + Wisplet::wpQuestion);
-    auto *show = showButton(QStringLiteral("Show &message"), QStringLiteral("showMessage"), page);
+    auto *show = showButton(QStringLiteral("Sho&w message"), QStringLiteral("showMessage"), page);
     connect(show, &QPushButton::clicked, this, &BalloonLauncher::showMessage);
 
     auto *form = new QFormLayout(page);
@@ -115,7 +115,7 @@ QWidget *BalloonLauncher::createInputPage()
     m_inputPrompt = new QLineEdit(QStringLiteral("What shall I call you?"), page);
     m_inputTitle = new QLineEdit(QStringLiteral("Hello"), page);
     m_inputDefault = new QLineEdit(QStringLiteral("friend"), page);
-    auto *show = showButton(QStringLiteral("Show &input"), QStringLiteral("showInput"), page);
+    auto *show = showButton(QStringLiteral("Sho&w input"), QStringLiteral("showInput"), page);
     connect(show, &QPushButton::clicked, this, &BalloonLauncher::showInput);
 
     auto *form = new QFormLayout(page);
@@ -141,7 +141,7 @@ QWidget *BalloonLauncher::createTipPage()
     m_tipWidth = new QSpinBox(page);
     m_tipWidth->setRange(0, std::numeric_limits<std::int16_t>::max());
     m_tipWidth->setSpecialValueText(QStringLiteral("the balloon width"));
-    auto *show = showButton(QStringLiteral("Show &tip"), QStringLiteral("showTip"), page);
+    auto *show = showButton(QStringLiteral("Sho&w tip"), QStringLiteral("showTip"), page);
     connect(show, &QPushButton::clicked, this, &BalloonLauncher::showTip);
     auto *hide = new QPushButton(QStringLiteral("&Hide tip"), page);
     connect(hide, &QPushButton::clicked, m_balloon, &Balloon::HideTipBalloon);
@@ -167,7 +167,7 @@ QWidget *BalloonLauncher::createSuggestPage()
     m_suggestId->setRange(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
     m_suggestId->setValue(7);
     m_suggestTimeOut = timeOutBox(page);
-    auto *show = showButton(QStringLiteral("Show &bulb"), QStringLiteral("showSuggest"), page);
+    auto *show = showButton(QStringLiteral("Sho&w bulb"), QStringLiteral("showSuggest"), page);
     connect(show, &QPushButton::clicked, this, &BalloonLauncher::showSuggest);
     auto *hide = new QPushButton(QStringLiteral("&Hide bulb"), page);
     connect(hide, &QPushButton::clicked, m_balloon, &Balloon::HideSuggest);

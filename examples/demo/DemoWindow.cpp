@@ -58,8 +58,8 @@ DemoWindow::DemoWindow(QWidget *parent)
     auto *all = new QSplitter(Qt::Vertical, this);
     all->addWidget(top);
     all->addWidget(titled(QStringLiteral("Events"), m_log, all));
-    all->setStretchFactor(0, 3);
-    all->setStretchFactor(1, 1);
+    // Room for a dozen lines of events; the pages need no more than this.
+    all->setSizes({400, 220});
     all->setChildrenCollapsible(false);
     setCentralWidget(all);
 

@@ -73,7 +73,7 @@ FormPage::FormPage(Wisplet::Balloon *balloon, CharacterWindow *character, QWidge
     textBox->addWidget(m_textBox);
     textBox->addWidget(m_textBoxLines);
     textBox->addWidget(m_textBoxText, 1);
-    auto *show = new QPushButton(QStringLiteral("Show &form"), this);
+    auto *show = new QPushButton(QStringLiteral("Sho&w form"), this);
     show->setObjectName(QStringLiteral("showForm"));
     connect(show, &QPushButton::clicked, this, &FormPage::showForm);
 

@@ -50,7 +50,7 @@ SettingsEditor::SettingsEditor(Balloon *balloon, QWidget *parent)
     setObjectName(QStringLiteral("settingsEditor"));
     addTab(createColoursPage(), QStringLiteral("&Colours and font"));
     addTab(createPicturesPage(), QStringLiteral("&Pictures"));
-    addTab(createBehaviourPage(), QStringLiteral("&Behaviour"));
+    addTab(createBehaviourPage(), QStringLiteral("Beha&viour"));
     connect(m_balloon, &Balloon::propertyChanged, this, &SettingsEditor::refreshProperty);
     m_fetchPoll->setInterval(FetchPollMs);
     connect(m_fetchPoll, &QTimer::timeout, this, &SettingsEditor::refreshFetchedPictures);
@@ -228,6 +228,7 @@ QWidget *SettingsEditor::createBehaviourPage()
     m_refreshers.insert(captions->objectName(), [this, captions] {
         if (captions->text() != m_balloon->ButtonsCaptions())
             captions->setText(m_balloon->ButtonsCaptions());
+            captions->setCursorPosition(0);
     });
     form->addRow(QStringLiteral("Button captions:"), captions);
     return page;

@@ -26,7 +26,7 @@ constexpr int ScreenMargin = 24;
 void placeWorkbench(DemoWindow &demo)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    demo.resize(demo.sizeHint().expandedTo(QSize(860, 600)).boundedTo(screen.size() * 3 / 4));
+    demo.resize(demo.sizeHint().expandedTo(QSize(880, 660)).boundedTo(screen.size() - QSize(4 * ScreenMargin, 4 * ScreenMargin)));
     demo.move(screen.topLeft() + QPoint(ScreenMargin, ScreenMargin));
     demo.show();
     CharacterWindow *character = demo.character();
