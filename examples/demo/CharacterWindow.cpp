@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QWindow>
 
 namespace {
 
@@ -18,10 +17,6 @@ QPainterPath bodyPath()
     body.cubicTo(86, 72, 78, 96, 48, 108);
     return body;
 }
-
-// A drag the window manager runs ends without a release here: the move
-// counts as finished once the window has kept still this long.
-constexpr int SettleMs = 400;
 
 } // namespace
 
@@ -39,9 +34,6 @@ CharacterWindow::CharacterWindow(QWidget *parent)
     const QPainterPath body = bodyPath();
     const QPainterPath shape = body.united(outline.createStroke(body));
     setMask(QRegion(shape.toFillPolygon().toPolygon()));
-    m_settle.setSingleShot(true);
-    m_settle.setInterval(SettleMs);
-    connect(&m_settle, &QTimer::timeout, this, &CharacterWindow::finishMove);
 }
 
 void CharacterWindow::paintEvent(QPaintEvent *)
@@ -71,15 +63,13 @@ void CharacterWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    m_moving = true;
-    m_settle.start();
-    Q_EMIT moveStarted();
-    // The window manager drags where it can; elsewhere we move ourselves.
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
+    // We drag ourselves rather than hand the drag to the window manager:
+    // its drag ends without a release here, and a host that hides its
+    // balloon meanwhile must know when the move is over.
     m_dragging = true;
     m_grabOffset = event->globalPosition().toPoint() - pos();
     setCursor(Qt::ClosedHandCursor);
+    Q_EMIT moveStarted();
 }
 
 void CharacterWindow::mouseMoveEvent(QMouseEvent *event)
@@ -88,25 +78,11 @@ void CharacterWindow::mouseMoveEvent(QMouseEvent *event)
         move(event->globalPosition().toPoint() - m_grabOffset);
 }
 
-void CharacterWindow::mouseReleaseEvent(QMouseEvent *)
+void CharacterWindow::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (!m_dragging || event->button() != Qt::LeftButton)
+        return;
     m_dragging = false;
     setCursor(Qt::OpenHandCursor);
-    if (m_moving) {
-        m_settle.stop();
-        finishMove();
-    }
-}
-
-void CharacterWindow::moveEvent(QMoveEvent *event)
-{
-    QWidget::moveEvent(event);
-    if (m_moving)
-        m_settle.start();
-}
-
-void CharacterWindow::finishMove()
-{
-    m_moving = false;
     Q_EMIT moveFinished();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QPoint>
-#include <QTimer>
 #include <QWidget>
 
 // A small drawn character in a window of its own that the user drags around;
@@ -22,13 +21,8 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
-    void moveEvent(QMoveEvent *event) override;
 
 private:
-    void finishMove();
-
     QPoint m_grabOffset;
     bool m_dragging = false;
-    bool m_moving = false;
-    QTimer m_settle;
 };

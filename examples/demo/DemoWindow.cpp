@@ -43,7 +43,7 @@ DemoWindow::DemoWindow(QWidget *parent)
     setWindowTitle(QStringLiteral("Wisplet workbench"));
     m_log->watch(m_balloon);
     connect(m_launcher, &BalloonLauncher::answered, m_log, &EventLog::add);
-    followMoveStyle();
+    hideBalloonWhileCharacterMoves();
 
     QPointer<DemoWindow> self(this);
     Wisplet::Balloon::setFailureHandler([self](const QString &message, const QString &detail) {
@@ -88,6 +88,11 @@ void DemoWindow::createMenus()
     balloon->addAction(QStringLiteral("&Close the balloon that is up"), m_balloon, &Wisplet::Balloon::closeBalloon);
     balloon->addAction(QStringLiteral("&Hide tip"), m_balloon, &Wisplet::Balloon::HideTipBalloon);
     balloon->addAction(QStringLiteral("Hide &suggest bulb"), m_balloon, &Wisplet::Balloon::HideSuggest);
+    balloon->addSeparator();
+    balloon->addAction(QStringLiteral("Move the balloon &out of the way"), QKeySequence(Qt::CTRL | Qt::Key_H), m_balloon,
+                       &Wisplet::Balloon::HideBalloonToMove);
+    balloon->addAction(QStringLiteral("Move the balloon &back to the character"), QKeySequence(Qt::CTRL | Qt::Key_B),
+                       m_balloon, &Wisplet::Balloon::MoveBalloonToCharacter);
     balloon->addSeparator();
     balloon->addAction(QStringLiteral("&About Wisplet"), m_balloon, &Wisplet::Balloon::About);
 }
@@ -140,7 +145,7 @@ void DemoWindow::reportFailure(const QString &message, const QString &detail)
     QMessageBox::warning(this, QStringLiteral("Wisplet"), message);
 }
 
-void DemoWindow::followMoveStyle()
+void DemoWindow::hideBalloonWhileCharacterMoves()
 {
     // With wpMoveHiding the host itself hides the balloon around a move.
     connect(m_character, &CharacterWindow::moveStarted, m_balloon, [this] {

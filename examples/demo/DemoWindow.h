@@ -30,7 +30,7 @@ public:
 private:
     void createMenus();
     void reportFailure(const QString &message, const QString &detail);
-    void followMoveStyle();
+    void hideBalloonWhileCharacterMoves();
 
     Wisplet::Balloon *m_balloon;
     CharacterWindow *m_character;

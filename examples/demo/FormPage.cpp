@@ -93,8 +93,8 @@ FormPage::FormPage(Wisplet::Balloon *balloon, CharacterWindow *character, QWidge
 void FormPage::fillForm()
 {
     const auto form = m_balloon->FormBalloon();
-    // What the last form left is gone once it ended; a form that was never
-    // shown (a failed Add) still holds its own.
+    // A form that never showed (refused while another balloon was up) keeps
+    // its options and buttons: start again from empty collections.
     form->UnloadForm();
     form->setTitle(m_title->text());
     form->setMessage(m_message->text());
