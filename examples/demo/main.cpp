@@ -20,13 +20,16 @@ namespace {
 
 constexpr int FirstBalloonDelayMs = 300;
 constexpr int ScreenMargin = 24;
+// Enough for the tallest page (the form balloon's) and a dozen lines of events.
+constexpr QSize WorkbenchSize(880, 660);
 
 // The workbench at the left, the character in the room to its right, low
 // enough for a balloon above it.
 void placeWorkbench(DemoWindow &demo)
 {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-    demo.resize(demo.sizeHint().expandedTo(QSize(880, 660)).boundedTo(screen.size() - QSize(4 * ScreenMargin, 4 * ScreenMargin)));
+    // Bounded so that the whole window, frame included, stays on a small screen.
+    demo.resize(demo.sizeHint().expandedTo(WorkbenchSize).boundedTo(screen.size() - 4 * QSize(ScreenMargin, ScreenMargin)));
     demo.move(screen.topLeft() + QPoint(ScreenMargin, ScreenMargin));
     demo.show();
     CharacterWindow *character = demo.character();
