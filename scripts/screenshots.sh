@@ -28,7 +28,8 @@ for kind in "${kinds[@]}"; do
         [ "$scale" = 1 ] || file="$out/$kind@${scale}x.png"
         QT_SCALE_FACTOR=$scale "$demo" --shoot "$kind" --screenshot "$file"
         if command -v convert >/dev/null; then
-            convert "$file" -dither None -colors 256 "PNG8:$file"
+            # -strip: no time stamps, so an unchanged picture is an unchanged file.
+            convert "$file" -strip -dither None -colors 256 "PNG8:$file"
         fi
         echo "$file"
     done
