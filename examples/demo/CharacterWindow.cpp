@@ -4,7 +4,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPainterPathStroker>
-#include <QWindow>
 
 namespace {
 
@@ -64,12 +63,13 @@ void CharacterWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    // The window manager drags where it can; elsewhere we move ourselves.
-    if (windowHandle() && windowHandle()->startSystemMove())
-        return;
+    // We drag ourselves rather than hand the drag to the window manager:
+    // its drag ends without a release here, and a host that hides its
+    // balloon meanwhile must know when the move is over.
     m_dragging = true;
     m_grabOffset = event->globalPosition().toPoint() - pos();
     setCursor(Qt::ClosedHandCursor);
+    Q_EMIT moveStarted();
 }
 
 void CharacterWindow::mouseMoveEvent(QMouseEvent *event)
@@ -78,8 +78,11 @@ void CharacterWindow::mouseMoveEvent(QMouseEvent *event)
         move(event->globalPosition().toPoint() - m_grabOffset);
 }
 
-void CharacterWindow::mouseReleaseEvent(QMouseEvent *)
+void CharacterWindow::mouseReleaseEvent(QMouseEvent *event)
 {
+    if (!m_dragging || event->button() != Qt::LeftButton)
+        return;
     m_dragging = false;
     setCursor(Qt::OpenHandCursor);
+    Q_EMIT moveFinished();
 }

@@ -11,6 +11,11 @@ class CharacterWindow : public QWidget
 public:
     explicit CharacterWindow(QWidget *parent = nullptr);
 
+Q_SIGNALS:
+    // Around a drag by the user, for a host that hides its balloon meanwhile.
+    void moveStarted();
+    void moveFinished();
+
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;

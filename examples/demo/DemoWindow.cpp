@@ -1,69 +1,159 @@
 #include "DemoWindow.h"
 
+#include "BalloonLauncher.h"
 #include "CharacterWindow.h"
+#include "EventLog.h"
+#include "SettingsEditor.h"
+#include "SettingsFile.h"
 
 #include <Wisplet/Balloon.h>
-#include <Wisplet/Character.h>
 
-#include <QComboBox>
-#include <QFormLayout>
+#include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
-#include <QPushButton>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPointer>
+#include <QSplitter>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
+namespace {
+
+const QString SettingsFilter = QStringLiteral("Wisplet settings (*.json);;All files (*)");
+
+QWidget *titled(const QString &title, QWidget *content, QWidget *parent)
+{
+    auto *box = new QGroupBox(title, parent);
+    auto *layout = new QVBoxLayout(box);
+    layout->addWidget(content);
+    return box;
+}
+
+} // namespace
+
 DemoWindow::DemoWindow(QWidget *parent)
-    : QWidget(parent)
+    : QMainWindow(parent)
     , m_balloon(new Wisplet::Balloon(this))
     , m_character(new CharacterWindow)
-    , m_buttons(new QComboBox(this))
-    , m_style(new QComboBox(this))
-    , m_answer(new QLabel(this))
+    , m_editor(new SettingsEditor(m_balloon, this))
+    , m_launcher(new BalloonLauncher(m_balloon, m_character, this))
+    , m_log(new EventLog(this))
 {
-    setWindowTitle(QStringLiteral("Wisplet demo"));
-    m_buttons->addItem(QStringLiteral("OK"), Wisplet::wpOKOnly + Wisplet::wpInformation);
-    m_buttons->addItem(QStringLiteral("Yes / No"), Wisplet::wpYesNo + Wisplet::wpQuestion);
-    m_buttons->addItem(QStringLiteral("Yes / No / Cancel"), Wisplet::wpYesNoCancel + Wisplet::wpExclamation);
-    m_buttons->addItem(QStringLiteral("Abort / Retry / Ignore"), Wisplet::wpAbortRetryIgnore + Wisplet::wpCritical);
-    m_buttons->setCurrentIndex(1);
-    m_style->addItem(QStringLiteral("Modal"), Wisplet::wpModal);
-    m_style->addItem(QStringLiteral("Wait, host stays usable"), Wisplet::wpNoFullModal);
+    setWindowTitle(QStringLiteral("Wisplet workbench"));
+    m_log->watch(m_balloon);
+    connect(m_launcher, &BalloonLauncher::answered, m_log, &EventLog::add);
+    hideBalloonWhileCharacterMoves();
 
-    auto *message = new QPushButton(QStringLiteral("&Message balloon"), this);
-    auto *input = new QPushButton(QStringLiteral("&Input balloon"), this);
-    connect(message, &QPushButton::clicked, this, &DemoWindow::showMessage);
-    connect(input, &QPushButton::clicked, this, &DemoWindow::askName);
+    QPointer<DemoWindow> self(this);
+    Wisplet::Balloon::setFailureHandler([self](const QString &message, const QString &detail) {
+        if (self)
+            self->reportFailure(message, detail);
+    });
 
-    auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Buttons:"), m_buttons);
-    form->addRow(QStringLiteral("Style:"), m_style);
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Drag the character anywhere; balloons follow it."), this));
-    layout->addLayout(form);
-    layout->addWidget(message);
-    layout->addWidget(input);
-    layout->addWidget(m_answer);
-    layout->addWidget(m_balloon, 0, Qt::AlignRight);
+    auto *top = new QSplitter(Qt::Horizontal, this);
+    top->addWidget(titled(QStringLiteral("Settings"), m_editor, top));
+    top->addWidget(titled(QStringLiteral("Balloons"), m_launcher, top));
+    top->setChildrenCollapsible(false);
+    auto *all = new QSplitter(Qt::Vertical, this);
+    all->addWidget(top);
+    all->addWidget(titled(QStringLiteral("Events"), m_log, all));
+    // Room for a dozen lines of events; the pages need no more than this.
+    all->setSizes({400, 220});
+    all->setChildrenCollapsible(false);
+    setCentralWidget(all);
+
+    createMenus();
+    statusBar()->addWidget(new QLabel(QStringLiteral("Drag the character anywhere; balloons follow it."), this), 1);
+    // The control itself: the marker a host sees on its form.
+    statusBar()->addPermanentWidget(m_balloon);
 }
 
 DemoWindow::~DemoWindow()
 {
+    Wisplet::Balloon::setFailureHandler({});
     delete m_character;
 }
 
-void DemoWindow::showMessage()
+void DemoWindow::createMenus()
 {
-    m_balloon->setStyle(m_style->currentData().toInt());
-    const std::int32_t result = m_balloon->MsgBalloon(QStringLiteral("Shall I tidy up your desktop while you are away?"),
-                                                      m_buttons->currentData().toInt(), QStringLiteral("A question"),
-                                                      std::make_shared<Wisplet::WidgetCharacter>(m_character));
-    m_answer->setText(QStringLiteral("MsgBalloon returned %1").arg(result));
+    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("&Open settings…"), QKeySequence::Open, this, &DemoWindow::openSettings);
+    file->addAction(QStringLiteral("&Save settings…"), QKeySequence::Save, this, &DemoWindow::saveSettings);
+    file->addAction(QStringLiteral("&Reset settings"), this, &DemoWindow::resetSettings);
+    file->addSeparator();
+    file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+
+    QMenu *balloon = menuBar()->addMenu(QStringLiteral("&Balloon"));
+    balloon->addAction(QStringLiteral("&Close the balloon that is up"), m_balloon, &Wisplet::Balloon::closeBalloon);
+    balloon->addAction(QStringLiteral("&Hide tip"), m_balloon, &Wisplet::Balloon::HideTipBalloon);
+    balloon->addAction(QStringLiteral("Hide &suggest bulb"), m_balloon, &Wisplet::Balloon::HideSuggest);
+    balloon->addSeparator();
+    balloon->addAction(QStringLiteral("Move the balloon &out of the way"), QKeySequence(Qt::CTRL | Qt::Key_H), m_balloon,
+                       &Wisplet::Balloon::HideBalloonToMove);
+    balloon->addAction(QStringLiteral("Move the balloon &back to the character"), QKeySequence(Qt::CTRL | Qt::Key_B),
+                       m_balloon, &Wisplet::Balloon::MoveBalloonToCharacter);
+    balloon->addSeparator();
+    balloon->addAction(QStringLiteral("&About Wisplet"), m_balloon, &Wisplet::Balloon::About);
 }
 
-void DemoWindow::askName()
+void DemoWindow::openSettings()
 {
-    m_balloon->setStyle(m_style->currentData().toInt());
-    const QString name = m_balloon->InputBalloon(QStringLiteral("What shall I call you?"), QStringLiteral("Hello"),
-                                                 QStringLiteral("friend"),
-                                                 std::make_shared<Wisplet::WidgetCharacter>(m_character));
-    m_answer->setText(name.isEmpty() ? QStringLiteral("No name given") : QStringLiteral("Hello, %1!").arg(name));
+    const QString fileName = QFileDialog::getOpenFileName(this, QStringLiteral("Open settings"), QString(), SettingsFilter);
+    if (fileName.isEmpty())
+        return;
+    SettingsFile file(m_balloon);
+    if (!file.open(fileName)) {
+        m_log->add(file.errorString());
+        QMessageBox::warning(this, QStringLiteral("Open settings"), file.errorString());
+        return;
+    }
+    // A load tells no one: show what the control holds now.
+    m_editor->refresh();
+    m_log->add(QStringLiteral("Opened the settings in %1").arg(fileName));
+}
+
+void DemoWindow::saveSettings()
+{
+    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save settings"), QStringLiteral("balloon.json"),
+                                                          SettingsFilter);
+    if (fileName.isEmpty())
+        return;
+    SettingsFile file(m_balloon);
+    if (!file.save(fileName)) {
+        m_log->add(file.errorString());
+        QMessageBox::warning(this, QStringLiteral("Save settings"), file.errorString());
+        return;
+    }
+    m_log->add(QStringLiteral("Saved the settings to %1").arg(fileName));
+}
+
+void DemoWindow::resetSettings()
+{
+    m_balloon->ResetProperties();
+    m_editor->refresh();
+    m_log->add(QStringLiteral("ResetProperties()"));
+}
+
+void DemoWindow::reportFailure(const QString &message, const QString &detail)
+{
+    m_log->add(detail.isEmpty() ? message : QStringLiteral("%1 (%2)").arg(message, detail));
+    // The library's own box never shows a failed fetch (Balloon::setFailureHandler):
+    // keep it so, and show the rest as the box would.
+    if (message.endsWith(QLatin1String(": the picture was not fetched")))
+        return;
+    QMessageBox::warning(this, QStringLiteral("Wisplet"), message);
+}
+
+void DemoWindow::hideBalloonWhileCharacterMoves()
+{
+    // With wpMoveHiding the host itself hides the balloon around a move.
+    connect(m_character, &CharacterWindow::moveStarted, m_balloon, [this] {
+        if (m_balloon->MoveStyle() == Wisplet::wpMoveHiding)
+            m_balloon->HideBalloonToMove();
+    });
+    connect(m_character, &CharacterWindow::moveFinished, m_balloon, [this] {
+        if (m_balloon->MoveStyle() == Wisplet::wpMoveHiding)
+            m_balloon->MoveBalloonToCharacter();
+    });
 }

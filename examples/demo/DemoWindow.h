@@ -1,15 +1,17 @@
 #pragma once
 
-#include <QWidget>
+#include <QMainWindow>
 
+class BalloonLauncher;
 class CharacterWindow;
-class QComboBox;
-class QLabel;
+class EventLog;
+class SettingsEditor;
 namespace Wisplet { class Balloon; }
 
-// The host form: the Balloon control on it, and buttons that ask the
-// character questions.
-class DemoWindow : public QWidget
+// The workbench: the Balloon control on a form, an editor for its settings,
+// a launcher for each kind of balloon, the log of what comes back, and the
+// settings saved to and opened from a file.
+class DemoWindow : public QMainWindow
 {
     Q_OBJECT
 public:
@@ -18,13 +20,21 @@ public:
 
     Wisplet::Balloon *balloon() const { return m_balloon; }
     CharacterWindow *character() const { return m_character; }
-    void showMessage();
-    void askName();
+    BalloonLauncher *launcher() const { return m_launcher; }
+    EventLog *log() const { return m_log; }
+
+    void openSettings();
+    void saveSettings();
+    void resetSettings();
 
 private:
+    void createMenus();
+    void reportFailure(const QString &message, const QString &detail);
+    void hideBalloonWhileCharacterMoves();
+
     Wisplet::Balloon *m_balloon;
     CharacterWindow *m_character;
-    QComboBox *m_buttons;
-    QComboBox *m_style;
-    QLabel *m_answer;
+    SettingsEditor *m_editor;
+    BalloonLauncher *m_launcher;
+    EventLog *m_log;
 };

@@ -1,0 +1,235 @@
+#include "SettingsEditor.h"
+
+#include "ColourField.h"
+#include "PictureField.h"
+
+#include <Wisplet/Balloon.h>
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontDialog>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTimer>
+#include <limits>
+
+namespace {
+
+using Wisplet::Balloon;
+
+// A picture fetched from a URL arrives without a change signal: while the
+// editor is shown, the fetchable pictures are read again at this pace.
+constexpr int FetchPollMs = 500;
+
+QString fontText(const QFont &font)
+{
+    return QStringLiteral("%1, %2 pt").arg(font.family()).arg(font.pointSizeF());
+}
+
+// Selects \a value, adding it when it is none of the named ones: the
+// properties take any 32-bit value.
+void selectData(QComboBox *combo, int value)
+{
+    int index = combo->findData(value);
+    if (index < 0) {
+        combo->addItem(QStringLiteral("Other (%1)").arg(value), value);
+        index = combo->count() - 1;
+    }
+    combo->setCurrentIndex(index);
+}
+
+} // namespace
+
+SettingsEditor::SettingsEditor(Balloon *balloon, QWidget *parent)
+    : QTabWidget(parent)
+    , m_balloon(balloon)
+    , m_fetchPoll(new QTimer(this))
+{
+    setObjectName(QStringLiteral("settingsEditor"));
+    addTab(createColoursPage(), QStringLiteral("&Colours and font"));
+    addTab(createPicturesPage(), QStringLiteral("&Pictures"));
+    addTab(createBehaviourPage(), QStringLiteral("Beha&viour"));
+    connect(m_balloon, &Balloon::propertyChanged, this, &SettingsEditor::refreshProperty);
+    m_fetchPoll->setInterval(FetchPollMs);
+    connect(m_fetchPoll, &QTimer::timeout, this, &SettingsEditor::refreshFetchedPictures);
+    m_fetchPoll->start();
+    refresh();
+}
+
+void SettingsEditor::refresh()
+{
+    for (const auto &refresher : std::as_const(m_refreshers))
+        refresher();
+}
+
+void SettingsEditor::refreshProperty(const QString &name)
+{
+    if (const auto refresher = m_refreshers.value(name))
+        refresher();
+}
+
+void SettingsEditor::refreshFetchedPictures()
+{
+    if (!isVisible())
+        return;
+    for (const char *name : {"ButtonPicture", "OptionPicture", "SuggestPicture", "IconPicture"})
+        refreshProperty(QString::fromLatin1(name));
+}
+
+QWidget *SettingsEditor::createColoursPage()
+{
+    auto *page = new QWidget(this);
+    auto *form = new QFormLayout(page);
+    auto addColour = [this, form](const QString &name, const QString &label, std::uint32_t (Balloon::*get)() const,
+                                  void (Balloon::*set)(std::uint32_t)) {
+        auto *field = new ColourField(form->parentWidget());
+        field->setObjectName(name);
+        connect(field, &ColourField::valueChosen, m_balloon, set);
+        m_refreshers.insert(name, [this, field, get] { field->setValue((m_balloon->*get)()); });
+        form->addRow(label, field);
+    };
+    addColour(QStringLiteral("ForeColor"), QStringLiteral("Text:"), &Balloon::ForeColor, &Balloon::setForeColor);
+    addColour(QStringLiteral("BackColor"), QStringLiteral("Background:"), &Balloon::BackColor, &Balloon::setBackColor);
+    addColour(QStringLiteral("BorderColor"), QStringLiteral("Border:"), &Balloon::BorderColor, &Balloon::setBorderColor);
+    addColour(QStringLiteral("LineColor"), QStringLiteral("Separator line:"), &Balloon::LineColor, &Balloon::setLineColor);
+    addColour(QStringLiteral("TextBoxBColor"), QStringLiteral("Text box:"), &Balloon::TextBoxBColor,
+              &Balloon::setTextBoxBColor);
+    addColour(QStringLiteral("MaskColor"), QStringLiteral("Bulb transparent:"), &Balloon::MaskColor, &Balloon::setMaskColor);
+
+    auto *font = new QPushButton(page);
+    font->setObjectName(QStringLiteral("Font"));
+    connect(font, &QPushButton::clicked, this, [this] {
+        bool ok = false;
+        const QFont chosen = QFontDialog::getFont(&ok, m_balloon->Font(), this, QStringLiteral("Balloon font"));
+        if (ok)
+            m_balloon->setFont(chosen);
+    });
+    m_refreshers.insert(QStringLiteral("Font"), [this, font] { font->setText(fontText(m_balloon->Font())); });
+    form->addRow(QStringLiteral("Font:"), font);
+    return page;
+}
+
+QWidget *SettingsEditor::createPicturesPage()
+{
+    auto *page = new QWidget(this);
+    auto *form = new QFormLayout(page);
+    auto addPicture = [this, form](const QString &name, const QString &label, QPixmap (Balloon::*get)() const,
+                                   void (Balloon::*set)(const QPixmap &), QString (Balloon::*getUrl)() const,
+                                   void (Balloon::*setUrl)(const QString &)) {
+        auto *field = new PictureField(getUrl ? PictureField::Url::Editable : PictureField::Url::None, form->parentWidget());
+        field->setObjectName(name);
+        connect(field, &PictureField::pictureChosen, m_balloon, set);
+        m_refreshers.insert(name, [this, field, get] { field->setPicture((m_balloon->*get)()); });
+        if (getUrl) {
+            connect(field, &PictureField::urlChosen, m_balloon, setUrl);
+            m_refreshers.insert(QStringLiteral("URL") + name, [this, field, getUrl] { field->setUrl((m_balloon->*getUrl)()); });
+        }
+        form->addRow(label, field);
+    };
+    addPicture(QStringLiteral("ButtonPicture"), QStringLiteral("Button faces:"), &Balloon::ButtonPicture,
+               &Balloon::setButtonPicture, &Balloon::URLButtonPicture, &Balloon::setURLButtonPicture);
+    addPicture(QStringLiteral("OptionPicture"), QStringLiteral("Option bullets:"), &Balloon::OptionPicture,
+               &Balloon::setOptionPicture, &Balloon::URLOptionPicture, &Balloon::setURLOptionPicture);
+    addPicture(QStringLiteral("IconPicture"), QStringLiteral("Custom icon:"), &Balloon::IconPicture,
+               &Balloon::setIconPicture, &Balloon::URLIconPicture, &Balloon::setURLIconPicture);
+    addPicture(QStringLiteral("SuggestPicture"), QStringLiteral("Suggest bulb:"), &Balloon::SuggestPicture,
+               &Balloon::setSuggestPicture, &Balloon::URLSuggestPicture, &Balloon::setURLSuggestPicture);
+    addPicture(QStringLiteral("LinkMouseIcon"), QStringLiteral("Option cursor:"), &Balloon::LinkMouseIcon,
+               &Balloon::setLinkMouseIcon, nullptr, nullptr);
+    return page;
+}
+
+QWidget *SettingsEditor::createBehaviourPage()
+{
+    auto *page = new QWidget(this);
+    auto *form = new QFormLayout(page);
+
+    auto *width = new QSpinBox(page);
+    width->setObjectName(QStringLiteral("BalloonWidth"));
+    // Past 32767 a tip without its own width fails, which is worth trying.
+    width->setRange(0, 99999);
+    width->setSuffix(QStringLiteral(" px"));
+    width->setKeyboardTracking(false);
+    connect(width, &QSpinBox::valueChanged, m_balloon, &Balloon::setBalloonWidth);
+    m_refreshers.insert(width->objectName(), [this, width] {
+        const QSignalBlocker quiet(width);
+        width->setValue(m_balloon->BalloonWidth());
+    });
+    form->addRow(QStringLiteral("Width:"), width);
+
+    auto addDistance = [this, form, page](const QString &name, const QString &label, std::int16_t (Balloon::*get)() const,
+                                          void (Balloon::*set)(std::int16_t)) {
+        auto *distance = new QSpinBox(page);
+        distance->setObjectName(name);
+        distance->setRange(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+        distance->setSuffix(QStringLiteral(" px"));
+        distance->setKeyboardTracking(false);
+        connect(distance, &QSpinBox::valueChanged, m_balloon, [this, set](int value) { (m_balloon->*set)(std::int16_t(value)); });
+        m_refreshers.insert(name, [this, distance, get] {
+            const QSignalBlocker quiet(distance);
+            distance->setValue((m_balloon->*get)());
+        });
+        form->addRow(label, distance);
+    };
+    addDistance(QStringLiteral("BalloonDistanceX"), QStringLiteral("Distance across:"), &Balloon::BalloonDistanceX,
+                &Balloon::setBalloonDistanceX);
+    addDistance(QStringLiteral("BalloonDistanceY"), QStringLiteral("Distance down:"), &Balloon::BalloonDistanceY,
+                &Balloon::setBalloonDistanceY);
+
+    auto *moveStyle = new QComboBox(page);
+    moveStyle->setObjectName(QStringLiteral("MoveStyle"));
+    moveStyle->addItem(QStringLiteral("Stay where placed"), Wisplet::wpMoveManual);
+    moveStyle->addItem(QStringLiteral("Hide while the character moves"), Wisplet::wpMoveHiding);
+    moveStyle->addItem(QStringLiteral("Follow the character"), Wisplet::wpMoveFollowing);
+    connect(moveStyle, &QComboBox::activated, m_balloon,
+            [this, moveStyle](int index) { m_balloon->setMoveStyle(moveStyle->itemData(index).toInt()); });
+    m_refreshers.insert(moveStyle->objectName(), [this, moveStyle] {
+        const QSignalBlocker quiet(moveStyle);
+        selectData(moveStyle, m_balloon->MoveStyle());
+    });
+    form->addRow(QStringLiteral("Move style:"), moveStyle);
+
+    auto *style = new QComboBox(page);
+    style->setObjectName(QStringLiteral("Style"));
+    style->addItem(QStringLiteral("Modal"), Wisplet::wpModal);
+    style->addItem(QStringLiteral("Wait, the host stays usable"), Wisplet::wpNoFullModal);
+    connect(style, &QComboBox::activated, m_balloon, [this, style](int index) { m_balloon->setStyle(style->itemData(index).toInt()); });
+    m_refreshers.insert(style->objectName(), [this, style] {
+        const QSignalBlocker quiet(style);
+        selectData(style, m_balloon->Style());
+    });
+    form->addRow(QStringLiteral("Message and input:"), style);
+
+    auto addSwitch = [this, form, page](const QString &name, const QString &text, bool (Balloon::*get)() const,
+                                        void (Balloon::*set)(bool)) {
+        auto *box = new QCheckBox(text, page);
+        box->setObjectName(name);
+        connect(box, &QCheckBox::toggled, m_balloon, set);
+        m_refreshers.insert(name, [this, box, get] {
+            const QSignalBlocker quiet(box);
+            box->setChecked((m_balloon->*get)());
+        });
+        form->addRow(QString(), box);
+    };
+    addSwitch(QStringLiteral("UserMove"), QStringLiteral("The user may drag balloons"), &Balloon::UserMove,
+              &Balloon::setUserMove);
+    addSwitch(QStringLiteral("BorderFocus"), QStringLiteral("Dotted frame on the focused button"), &Balloon::BorderFocus,
+              &Balloon::setBorderFocus);
+
+    auto *captions = new QLineEdit(page);
+    captions->setObjectName(QStringLiteral("ButtonsCaptions"));
+    captions->setToolTip(QStringLiteral("OK;Cancel;Abort;Retry;Ignore;Yes;No, in that order; & marks the access key"));
+    connect(captions, &QLineEdit::editingFinished, m_balloon, [this, captions] {
+        if (captions->text() != m_balloon->ButtonsCaptions())
+            m_balloon->setButtonsCaptions(captions->text());
+    });
+    m_refreshers.insert(captions->objectName(), [this, captions] {
+        if (captions->text() != m_balloon->ButtonsCaptions())
+            captions->setText(m_balloon->ButtonsCaptions());
+            captions->setCursorPosition(0);
+    });
+    form->addRow(QStringLiteral("Button captions:"), captions);
+    return page;
+}
