@@ -49,6 +49,9 @@ Session::Session(const CommonOptions &options, const QString &kind)
     // One line each, as they come: a failed call, a target window that went away mid-follow, a failed fetch.
     m_previousHandler = Wisplet::Balloon::setFailureHandler([this](const QString &message, const QString &detail) {
         m_failed = true;
+        // Nothing up yet: the call itself failed, whatever close follows.
+        if (!balloonOnScreen())
+            m_notShown = true;
         printLine(detail.isEmpty() ? message : QStringLiteral("%1 (%2)").arg(message, detail));
     });
 }

@@ -66,7 +66,7 @@ private:
     int m_signal = 0;
     bool m_closedWithoutAnswer = false;
     bool m_failed = false;
-    bool m_notShown = false;                // the call left nothing on the screen
+    bool m_notShown = false;                // the call failed before anything showed
     std::optional<Answer> m_answer;         // from the balloon's event
     QEventLoop *m_wait = nullptr;           // waitForAnswer() runs it
 };
