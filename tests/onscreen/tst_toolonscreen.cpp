@@ -452,8 +452,11 @@ void tst_ToolOnScreen::tipClosedByAClick()
     QPoint surface;  // in the tip: a press there closes it
     QSize size;
     {
+        // At the window's place rather than through it: a tip keeps the characters it was given.
         Wisplet::Balloon here;
-        here.TipBalloon(TipText, 21, false, TipCheckBox, 0, 0, std::make_shared<Wisplet::X11WindowCharacter>(m_character));
+        const QRect character = m_x.geometryOf(m_character);
+        here.SetCharacterPosition(std::int16_t(character.left()), std::int16_t(character.top()), std::int16_t(character.width()));
+        here.TipBalloon(TipText, 21, false, TipCheckBox);
         auto *tip = static_cast<Wisplet::frmTipBalloon *>(shownHere(QStringLiteral("frmTipBalloon")));
         QVERIFY(tip);
         box = tip->chkCheckBox()->geometry();
