@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -39,9 +38,6 @@ Command inputCommand();
 Command formCommand();
 Command tipCommand();
 Command suggestCommand();
-
-/*! The --id of tip and suggest, 0 when not given; throws UsageError naming \a command. */
-std::int16_t readBalloonId(const QCommandLineParser &parser, const QString &command);
 
 /*! Every command the tool has, in the order --help lists them. */
 const QList<Command> &commands();

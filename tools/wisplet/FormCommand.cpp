@@ -132,8 +132,7 @@ Command formCommand()
 {
     Command command;
     command.name = QStringLiteral("form");
-    command.summary = QStringLiteral("a form with option links, buttons and a text box; prints the caption chosen "
-                                     "and the text typed");
+    command.summary = QStringLiteral("a form of options, buttons and a text box; prints the caption chosen");
     command.options = {
         QCommandLineOption(Title, QStringLiteral("the title (default: none)"), QStringLiteral("T")),
         QCommandLineOption(Message, QStringLiteral("the message above the options (default: none)"), QStringLiteral("M")),

@@ -1,6 +1,10 @@
 #include "Numbers.h"
 
+#include "UsageError.h"
+
+#include <QCommandLineParser>
 #include <algorithm>
+#include <limits>
 
 namespace WispletTool {
 
@@ -15,6 +19,19 @@ std::optional<int> parseInteger(const QString &text, int minimum, int maximum)
     if (!ok || value < minimum || value > maximum)
         return std::nullopt;
     return value;
+}
+
+std::int16_t readBalloonId(const QCommandLineParser &parser, const QString &command)
+{
+    const QString option = QStringLiteral("id");
+    if (!parser.isSet(option))
+        return 0;
+    const QString value = parser.value(option);
+    const std::optional<int> id =
+        parseInteger(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
+    if (!id)
+        throw UsageError{QStringLiteral("%1: --id: '%2' is not a number from -32768 to 32767").arg(command, value)};
+    return std::int16_t(*id);
 }
 
 } // namespace WispletTool

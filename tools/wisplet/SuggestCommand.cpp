@@ -1,6 +1,7 @@
 // wisplet suggest: the suggest bulb, answered by a click on it.
 
 #include "Command.h"
+#include "Numbers.h"
 #include "Session.h"
 #include "UsageError.h"
 

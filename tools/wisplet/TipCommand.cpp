@@ -21,18 +21,6 @@ const QString CheckBox = QStringLiteral("checkbox");
 const QString Width = QStringLiteral("width");
 } // namespace
 
-std::int16_t readBalloonId(const QCommandLineParser &parser, const QString &command)
-{
-    if (!parser.isSet(Id))
-        return 0;
-    const QString value = parser.value(Id);
-    const std::optional<int> id =
-        parseInteger(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
-    if (!id)
-        throw UsageError{QStringLiteral("%1: --id: '%2' is not a number from -32768 to 32767").arg(command, value)};
-    return std::int16_t(*id);
-}
-
 Command tipCommand()
 {
     Command command;
