@@ -180,6 +180,9 @@ QWidget *tst_ToolOnScreen::shownHere(const QString &objectName)
     QWidget *window = visibleTopLevel(objectName);
     if (!window || !QTest::qWaitForWindowExposed(window))
         return nullptr;
+    // Where it was placed, and the window system agrees.
+    if (!QTest::qWaitFor([&] { return m_x.geometryOf(window) == QRect(window->pos(), window->size()); }))
+        return nullptr;
     return window;
 }
 
@@ -361,7 +364,7 @@ void tst_ToolOnScreen::formAnswers()
     QFETCH(bool, json);
     const QString initial = QStringLiteral("why not");
     QPoint option;   // in the balloon
-    QSize size;
+    QRect placed;    // where the balloon shown here stood
     if (how == ClickSecondOption) {
         Wisplet::Balloon here;
         const auto form = here.FormBalloon();
@@ -378,7 +381,7 @@ void tst_ToolOnScreen::formAnswers()
         QVERIFY(window);
         const QLabel *caption = window->options()->caption(1);
         option = caption->mapTo(window, QPoint(4, caption->height() / 2));
-        size = window->size();
+        placed = m_x.geometryOf(window);
         form->Hide();
         QTRY_VERIFY(!visibleTopLevel(QStringLiteral("frmFormBalloon")));
     }
@@ -403,9 +406,9 @@ void tst_ToolOnScreen::formAnswers()
     }
     switch (how) {
     case ClickSecondOption: {
-        // The same form as the one shown here: its parts are where they were there.
-        const QRect shown = m_x.geometryOf(balloon);
-        QCOMPARE(shown.size(), size);
+        // The same form as the one shown here, once placed: its parts are where they were there.
+        QTRY_COMPARE(m_x.geometryOf(balloon), placed);
+        const QRect shown = placed;
         m_x.moveMouse(shown.topLeft() + option);
         m_x.pressButton();
         m_x.releaseButton();
@@ -450,7 +453,7 @@ void tst_ToolOnScreen::tipClosedByAClick()
     QFETCH(bool, json);
     QRect box;       // in the tip
     QPoint surface;  // in the tip: a press there closes it
-    QSize size;
+    QRect placed;    // where the balloon shown here stood
     {
         // At the window's place rather than through it: a tip keeps the characters it was given.
         Wisplet::Balloon here;
@@ -461,7 +464,7 @@ void tst_ToolOnScreen::tipClosedByAClick()
         QVERIFY(tip);
         box = tip->chkCheckBox()->geometry();
         surface = bareSurfacePoint(tip);
-        size = tip->size();
+        placed = m_x.geometryOf(tip);
         here.HideTipBalloon();
         QTRY_VERIFY(!visibleTopLevel(QStringLiteral("frmTipBalloon")));
     }
@@ -472,8 +475,9 @@ void tst_ToolOnScreen::tipClosedByAClick()
     QVERIFY(run.started());
     const std::uint32_t balloon = waitForViewable();
     QVERIFY(balloon);
-    const QRect shown = m_x.geometryOf(balloon);
-    QCOMPARE(shown.size(), size);
+    // Shown first, then placed beside its window: clicks wait for it to stand where the one here stood.
+    QTRY_COMPARE(m_x.geometryOf(balloon), placed);
+    const QRect shown = placed;
     // The server hands the presses over in order: the box flips before the tip closes.
     if (check)
         m_x.click(shown.topLeft() + box.center());
@@ -503,7 +507,7 @@ void tst_ToolOnScreen::bulbClicked()
     QFETCH(QString, convention);
     QFETCH(bool, json);
     QPoint onTheBulb;
-    QSize size;
+    QRect placed;    // where the balloon shown here stood
     {
         Wisplet::Balloon here;
         here.Suggest(22, 0, std::make_shared<Wisplet::X11WindowCharacter>(m_character));
@@ -511,7 +515,7 @@ void tst_ToolOnScreen::bulbClicked()
         QVERIFY(bulb);
         onTheBulb = bulb->mask().boundingRect().center();
         QVERIFY(bulb->mask().contains(onTheBulb));
-        size = bulb->size();
+        placed = m_x.geometryOf(bulb);
         here.HideSuggest();
         QTRY_VERIFY(!visibleTopLevel(QStringLiteral("frmSuggest")));
     }
@@ -522,8 +526,9 @@ void tst_ToolOnScreen::bulbClicked()
     QVERIFY(run.started());
     const std::uint32_t balloon = waitForViewable();
     QVERIFY(balloon);
-    const QRect shown = m_x.geometryOf(balloon);
-    QCOMPARE(shown.size(), size);
+    // Shown first, then placed beside its window: clicks wait for it to stand where the one here stood.
+    QTRY_COMPARE(m_x.geometryOf(balloon), placed);
+    const QRect shown = placed;
     m_x.click(shown.topLeft() + onTheBulb);
     QVERIFY(run.finished());
     run.collect();
@@ -616,23 +621,32 @@ void tst_ToolOnScreen::timeoutEndsTheRun()
 
 void tst_ToolOnScreen::windowManagerClose_data()
 {
+    QTest::addColumn<QStringList>("command");
     QTest::addColumn<QString>("convention");
     QTest::addColumn<bool>("json");
     QTest::addColumn<QString>("out");
     QTest::addColumn<int>("status");
-    const QString closed = QStringLiteral("{\"closed\":true,\"kind\":\"msg\"}\n");
-    QTest::newRow("zenity") << QStringLiteral("zenity") << false << QString() << 1;
-    QTest::newRow("yad") << QStringLiteral("yad") << false << QString() << 252;
-    QTest::newRow("zenity, JSON") << QStringLiteral("zenity") << true << closed << 1;
-    QTest::newRow("yad, JSON") << QStringLiteral("yad") << true << closed << 252;
+    const QList<std::pair<const char *, QStringList>> commands{
+        {"msg", {QStringLiteral("msg"), QStringLiteral("Close me"), QStringLiteral("--buttons"), QStringLiteral("yesno")}},
+        {"form", {QStringLiteral("form"), QStringLiteral("--option"), QStringLiteral("&Stay"), QStringLiteral("--button"),
+                  QStringLiteral("&Go")}},
+        {"modeless form", {QStringLiteral("form"), QStringLiteral("--button"), QStringLiteral("&Go"), QStringLiteral("--modeless")}},
+    };
+    for (const auto &[name, command] : commands) {
+        const QString closed = QStringLiteral("{\"closed\":true,\"kind\":\"%1\"}\n").arg(command.first());
+        QTest::addRow("%s, zenity", name) << command << QStringLiteral("zenity") << false << QString() << 1;
+        QTest::addRow("%s, yad", name) << command << QStringLiteral("yad") << false << QString() << 252;
+        QTest::addRow("%s, zenity, JSON", name) << command << QStringLiteral("zenity") << true << closed << 1;
+        QTest::addRow("%s, yad, JSON", name) << command << QStringLiteral("yad") << true << closed << 252;
+    }
 }
 
 void tst_ToolOnScreen::windowManagerClose()
 {
+    QFETCH(QStringList, command);
     QFETCH(QString, convention);
     QFETCH(bool, json);
-    ToolRun run(QStringList{QStringLiteral("msg"), QStringLiteral("Close me"), QStringLiteral("--buttons"),
-                            QStringLiteral("yesno"), QStringLiteral("--window"), QString::number(m_character)}
+    ToolRun run(command + QStringList{QStringLiteral("--window"), QString::number(m_character)}
                 + conventionArguments(convention, json));
     QVERIFY(run.started());
     const std::uint32_t balloon = waitForBalloon();
