@@ -7,10 +7,11 @@
 #include <Wisplet/Balloon.h>
 #include <Wisplet/Character.h>
 
-#include <QEventLoop>
 #include <QObject>
 #include <QPixmap>
 #include <memory>
+
+class QEventLoop;
 
 namespace WispletTool {
 
