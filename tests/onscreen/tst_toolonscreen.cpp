@@ -452,6 +452,7 @@ void tst_ToolOnScreen::tipClosedByAClick()
     QFETCH(QString, convention);
     QFETCH(bool, json);
     QRect box;       // in the tip
+    QImage unchecked;   // the box as drawn before a press flips it
     QPoint surface;  // in the tip: a press there closes it
     QRect placed;    // where the balloon shown here stood
     {
@@ -463,6 +464,7 @@ void tst_ToolOnScreen::tipClosedByAClick()
         auto *tip = static_cast<Wisplet::frmTipBalloon *>(shownHere(QStringLiteral("frmTipBalloon")));
         QVERIFY(tip);
         box = tip->chkCheckBox()->geometry();
+        unchecked = tip->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
         surface = bareSurfacePoint(tip);
         placed = m_x.geometryOf(tip);
         here.HideTipBalloon();
@@ -478,9 +480,14 @@ void tst_ToolOnScreen::tipClosedByAClick()
     // Shown first, then placed beside its window: clicks wait for it to stand where the one here stood.
     QTRY_COMPARE(m_x.geometryOf(balloon), placed);
     const QRect shown = placed;
-    // The server hands the presses over in order: the box flips before the tip closes.
-    if (check)
-        m_x.click(shown.topLeft() + box.center());
+    if (check) {
+        // The second press once the first has arrived: two at once can race
+        // the window manager's handling of the first.
+        const QRect onScreen = box.translated(shown.topLeft());
+        QTRY_COMPARE(screenShot(onScreen), unchecked);
+        m_x.click(onScreen.center());
+        QTRY_VERIFY(screenShot(onScreen) != unchecked);
+    }
     m_x.click(shown.topLeft() + surface);
     QVERIFY(run.finished());
     run.collect();
