@@ -138,6 +138,65 @@ void tst_Tool::refusals_data()
     row("--buttons empty", msg({"--buttons="}), QStringLiteral("msg: --buttons: '' is not one of ") + sets);
     row("--icon empty", msg({"--icon="}), QStringLiteral("msg: --icon: no icon named"));
 
+    // form's own values.
+    const auto form = [](std::initializer_list<const char *> rest) {
+        QStringList arguments{QStringLiteral("form"), QStringLiteral("--option"), QStringLiteral("&Left")};
+        for (const char *a : rest)
+            arguments.append(QString::fromUtf8(a));
+        return arguments;
+    };
+    row("form with nothing to choose", {QStringLiteral("form"), QStringLiteral("--message"), QStringLiteral("Hi"), QStringLiteral("--textbox")},
+        QStringLiteral("form: give at least one --option or --button"));
+    row("form with a TEXT", form({"Hello"}), QStringLiteral("form: unexpected argument 'Hello'"));
+    row("form: a fifth button", form({"--button", "1", "--button", "2", "--button", "3", "--button", "4", "--button", "5"}),
+        QStringLiteral("form: --button: at most 4 buttons, not 5"));
+    row("form: --option without a value", {QStringLiteral("form"), QStringLiteral("--option")},
+        QStringLiteral("form: missing value after '--option'"));
+    row("form: --textbox with a value", form({"--textbox=yes"}), QStringLiteral("form: unexpected value after '--textbox'"));
+    row("form: --separator with a value", form({"--separator=1"}), QStringLiteral("form: unexpected value after '--separator'"));
+    for (const char *value : {"0", "-1", "two", "1.5", "", " 3", "+3", "32768"})
+        QTest::addRow("form: --lines '%s'", value)
+            << form({"--textbox", "--lines", value})
+            << QStringLiteral("wisplet: form: --lines: '%1' is not a number of lines from 1 to 32767").arg(QString::fromUtf8(value));
+    row("form: --lines without a text box", form({"--lines", "3"}),
+        QStringLiteral("form: --lines: there is no text box (give --textbox or --text)"));
+    row("form: --icon empty", form({"--icon="}), QStringLiteral("form: --icon: no icon named"));
+    row("form: an option of msg", form({"--buttons", "yesno"}), QStringLiteral("form: unknown option '--buttons'"));
+
+    // tip's and suggest's own values.
+    const auto tip = [](std::initializer_list<const char *> rest) {
+        QStringList arguments{QStringLiteral("tip"), QStringLiteral("Did you know?")};
+        for (const char *a : rest)
+            arguments.append(QString::fromUtf8(a));
+        return arguments;
+    };
+    row("tip without TEXT", {QStringLiteral("tip"), QStringLiteral("--ok")}, QStringLiteral("tip: missing TEXT"));
+    row("tip with a second TEXT", tip({"More"}), QStringLiteral("tip: unexpected argument 'More'"));
+    row("tip: --ok with a value", tip({"--ok=yes"}), QStringLiteral("tip: unexpected value after '--ok'"));
+    row("tip: --checkbox empty", tip({"--checkbox="}), QStringLiteral("tip: --checkbox: no caption given"));
+    row("tip: an option of form", tip({"--button", "OK"}), QStringLiteral("tip: unknown option '--button'"));
+    for (const char *value : {"", "x", "1.5", "32768", "-32769", " 1", "+1", "0x10"}) {
+        const QString line = QStringLiteral(": --id: '%1' is not a number from -32768 to 32767").arg(QString::fromUtf8(value));
+        QTest::addRow("tip: --id '%s'", value) << tip({"--id", value}) << QStringLiteral("wisplet: tip") + line;
+        QTest::addRow("suggest: --id '%s'", value)
+            << QStringList{QStringLiteral("suggest"), QStringLiteral("--id"), QString::fromUtf8(value)}
+            << QStringLiteral("wisplet: suggest") + line;
+    }
+    for (const char *value : {"0", "-5", "wide", "", "32768", "+5", "12px"})
+        QTest::addRow("tip: --width '%s'", value)
+            << tip({"--width", value})
+            << QStringLiteral("wisplet: tip: --width: '%1' is not a width in pixels from 1 to 32767").arg(QString::fromUtf8(value));
+    row("suggest with a TEXT", {QStringLiteral("suggest"), QStringLiteral("Psst")}, QStringLiteral("suggest: unexpected argument 'Psst'"));
+    row("suggest: --picture empty", {QStringLiteral("suggest"), QStringLiteral("--picture=")},
+        QStringLiteral("suggest: --picture: no file named"));
+    row("suggest: an option of tip", {QStringLiteral("suggest"), QStringLiteral("--ok")}, QStringLiteral("suggest: unknown option '--ok'"));
+    row("the common options checked for tip", tip({"--timeout", "soon"}),
+        QStringLiteral("tip: --timeout: 'soon' is not a positive number of milliseconds"));
+    row("the common options checked for suggest", {QStringLiteral("suggest"), QStringLiteral("--window"), QStringLiteral("0")},
+        QStringLiteral("suggest: --window: '0' is not a window id (decimal or 0x hex)"));
+    row("the common options checked for form", form({"--exit-codes", "kdialog"}),
+        QStringLiteral("form: --exit-codes: 'kdialog' is not zenity or yad"));
+
     // The common values.
     const auto windowLine = [](const char *value) {
         return QStringLiteral("msg: --window: '%1' is not a window id (decimal or 0x hex)").arg(QString::fromUtf8(value));
@@ -183,6 +242,18 @@ void tst_Tool::refusals_data()
     const QString text = path(QStringLiteral("notes.txt"));
     QTest::newRow("--icon not a picture") << msg({"--icon"}) + QStringList{text}
         << QStringLiteral("wisplet: msg: --icon: cannot read the picture '%1': Unsupported image format").arg(text);
+    QTest::newRow("form: --icon missing") << form({"--icon"}) + QStringList{missing}
+        << QStringLiteral("wisplet: form: --icon: no file '%1'").arg(missing);
+    QTest::newRow("form: --icon not a picture") << form({"--icon"}) + QStringList{text}
+        << QStringLiteral("wisplet: form: --icon: cannot read the picture '%1': Unsupported image format").arg(text);
+    QTest::newRow("suggest: --picture missing") << QStringList{QStringLiteral("suggest"), QStringLiteral("--picture"), missing}
+        << QStringLiteral("wisplet: suggest: --picture: no file '%1'").arg(missing);
+    QTest::newRow("suggest: --picture a FIFO") << QStringList{QStringLiteral("suggest"), QStringLiteral("--picture"), fifo}
+        << QStringLiteral("wisplet: suggest: --picture: '%1' is not a regular file").arg(fifo);
+    QTest::newRow("suggest: --picture not a picture") << QStringList{QStringLiteral("suggest"), QStringLiteral("--picture"), text}
+        << QStringLiteral("wisplet: suggest: --picture: cannot read the picture '%1': Unsupported image format").arg(text);
+    QTest::newRow("tip: --settings missing") << tip({"--settings"}) + QStringList{missing}
+        << QStringLiteral("wisplet: tip: --settings: cannot load '%1': 53 File not found (%1)").arg(missing);
 }
 
 void tst_Tool::refusals()
@@ -205,8 +276,19 @@ void tst_Tool::helpListsEveryOptionWithItsDefault_data()
                              QStringLiteral("--settings FILE"), QStringLiteral("--json"), QStringLiteral("--exit-codes STYLE")};
     const QStringList msg{QStringLiteral("--title T"), QStringLiteral("--buttons SET"), QStringLiteral("--icon ICON")};
     const QStringList input{QStringLiteral("--title T"), QStringLiteral("--default TEXT")};
-    QTest::newRow("wisplet --help") << QStringList{QStringLiteral("--help")} << msg + input + common;
-    QTest::newRow("wisplet -h") << QStringList{QStringLiteral("-h")} << msg + input + common;
+    const QStringList form{QStringLiteral("--title T"), QStringLiteral("--message M"), QStringLiteral("--option CAPTION"),
+                           QStringLiteral("--button CAPTION"), QStringLiteral("--textbox"), QStringLiteral("--text TEXT"),
+                           QStringLiteral("--lines N"), QStringLiteral("--comment C"), QStringLiteral("--separator"),
+                           QStringLiteral("--icon ICON")};
+    const QStringList tip{QStringLiteral("--id N"), QStringLiteral("--ok"), QStringLiteral("--checkbox CAPTION"),
+                          QStringLiteral("--width PX")};
+    const QStringList suggest{QStringLiteral("--id N"), QStringLiteral("--picture FILE")};
+    const QStringList all = msg + input + form + tip + suggest + common;
+    QTest::newRow("wisplet --help") << QStringList{QStringLiteral("--help")} << all;
+    QTest::newRow("wisplet -h") << QStringList{QStringLiteral("-h")} << all;
+    QTest::newRow("wisplet form --help") << QStringList{QStringLiteral("form"), QStringLiteral("--help")} << form + common;
+    QTest::newRow("wisplet tip --help") << QStringList{QStringLiteral("tip"), QStringLiteral("--help")} << tip + common;
+    QTest::newRow("wisplet suggest -h") << QStringList{QStringLiteral("suggest"), QStringLiteral("-h")} << suggest + common;
     QTest::newRow("wisplet msg --help") << QStringList{QStringLiteral("msg"), QStringLiteral("--help")} << msg + common;
     QTest::newRow("wisplet input -h") << QStringList{QStringLiteral("input"), QStringLiteral("-h")} << input + common;
 }
@@ -289,6 +371,40 @@ void tst_Tool::timeoutAnswers_data()
         << QString() << 5;
     QTest::newRow("msg with a picture file for icon") << msg + QStringList{QStringLiteral("--icon"), path(QStringLiteral("icon.png"))}
                                                      << QString() << 5;
+    const QStringList form{QStringLiteral("form"), QStringLiteral("--option"), QStringLiteral("&Left"), QStringLiteral("--timeout"),
+                           QStringLiteral("50")};
+    const QStringList tip{QStringLiteral("tip"), QStringLiteral("Soon gone"), QStringLiteral("--checkbox"), QStringLiteral("Again"),
+                          QStringLiteral("--timeout"), QStringLiteral("50")};
+    const QStringList suggest{QStringLiteral("suggest"), QStringLiteral("--id"), QStringLiteral("7"), QStringLiteral("--timeout"),
+                              QStringLiteral("50")};
+    for (const auto &[name, arguments] : {std::pair{"form", form}, std::pair{"tip", tip}, std::pair{"suggest", suggest}}) {
+        const QString timedOut = QStringLiteral("{\"kind\":\"%1\",\"timeout\":true}\n").arg(QLatin1String(name));
+        QTest::addRow("%s", name) << arguments << QString() << 5;
+        QTest::addRow("%s, yad", name) << arguments + yad << QString() << 70;
+        QTest::addRow("%s, JSON", name) << arguments + json << timedOut << 5;
+        QTest::addRow("%s, yad, JSON", name) << arguments + yad + json << timedOut << 70;
+    }
+    QTest::newRow("form with every option, modeless")
+        << form + QStringList{QStringLiteral("--title"), QStringLiteral("&Pick"), QStringLiteral("--message"), QStringLiteral("Which?"),
+                              QStringLiteral("--option"), QStringLiteral("R&ight"), QStringLiteral("--button"), QStringLiteral("&Done"),
+                              QStringLiteral("--button"), QStringLiteral("&Later"), QStringLiteral("--text"), QStringLiteral("typed"),
+                              QStringLiteral("--textbox"), QStringLiteral("--lines"), QStringLiteral("4"), QStringLiteral("--comment"),
+                              QStringLiteral("A comment"), QStringLiteral("--separator"), QStringLiteral("--icon"),
+                              QStringLiteral("information"), QStringLiteral("--modeless"), QStringLiteral("--at"),
+                              QStringLiteral("300,200,64")}
+        << QString() << 5;
+    QTest::newRow("form with buttons only and a picture file for icon")
+        << QStringList{QStringLiteral("form"), QStringLiteral("--button"), QStringLiteral("&Go"), QStringLiteral("--icon"),
+                       path(QStringLiteral("icon.png")), QStringLiteral("--timeout"), QStringLiteral("50"),
+                       QStringLiteral("--settings"), path(QStringLiteral("settings.json"))}
+        << QString() << 5;
+    QTest::newRow("tip with every option")
+        << tip + QStringList{QStringLiteral("--id"), QStringLiteral("-3"), QStringLiteral("--ok"), QStringLiteral("--width"),
+                             QStringLiteral("260"), QStringLiteral("--at"), QStringLiteral("10,10"), QStringLiteral("--move-style"),
+                             QStringLiteral("hiding")}
+        << QString() << 5;
+    QTest::newRow("suggest with a picture file") << suggest + QStringList{QStringLiteral("--picture"), path(QStringLiteral("icon.png"))}
+                                               << QString() << 5;
     QTest::newRow("input modeless at a point") << input + QStringList{QStringLiteral("--modeless"), QStringLiteral("--at"),
                                                                       QStringLiteral("10,10"), QStringLiteral("--title"), QStringLiteral("T")}
                                                << QString() << 5;
@@ -311,6 +427,10 @@ void tst_Tool::failedCallIsAnError_data()
     QTest::addColumn<QString>("line");
     QTest::newRow("msg") << QStringLiteral("msg") << QStringLiteral("wisplet: Error [MsgBalloon()]: 6 Overflow\n");
     QTest::newRow("input") << QStringLiteral("input") << QStringLiteral("wisplet: Error [InputBalloon()]: 6 Overflow\n");
+    // These return before their balloon ends: a failed call is not waited on.
+    QTest::newRow("tip") << QStringLiteral("tip") << QStringLiteral("wisplet: Error [TipBalloon()]: 6 Overflow\n");
+    QTest::newRow("form") << QStringLiteral("form") << QStringLiteral("wisplet: Error [Show]: 6 Overflow\n");
+    QTest::newRow("modeless form") << QStringLiteral("form --modeless") << QStringLiteral("wisplet: Error [Show]: 6 Overflow\n");
 }
 
 void tst_Tool::failedCallIsAnError()
@@ -318,7 +438,11 @@ void tst_Tool::failedCallIsAnError()
     QFETCH(QString, command);
     // A text so long that the balloon would be taller than 16 bits can shape: the call fails.
     const QString tall = QStringLiteral("word ").repeated(20000);
-    const Run run = runTool({command, tall, QStringLiteral("--timeout"), QStringLiteral("60000")}, m_offscreen);
+    QStringList arguments = command.split(QLatin1Char(' '));
+    // A form's message, the others' TEXT.
+    if (arguments.first() == QLatin1String("form"))
+        arguments << QStringLiteral("--option") << QStringLiteral("&Go") << QStringLiteral("--message");
+    const Run run = runTool(arguments + QStringList{tall, QStringLiteral("--timeout"), QStringLiteral("60000")}, m_offscreen);
     QCOMPARE(run.exit, QProcess::NormalExit);
     QTEST(run.err, "line");
     QCOMPARE(run.status, 255);
@@ -354,7 +478,7 @@ void tst_Tool::noDisplay()
         environment.insert(QStringLiteral("DISPLAY"), display);
     if (!wayland.isEmpty())
         environment.insert(QStringLiteral("WAYLAND_DISPLAY"), wayland);
-    for (const char *command : {"msg", "input"}) {
+    for (const char *command : {"msg", "input", "tip"}) {
         const Run run = runTool({QString::fromLatin1(command), QStringLiteral("Anyone?")}, environment);
         QCOMPARE(run.exit, QProcess::NormalExit);   // no abort, no crash
         QCOMPARE(run.err, QStringLiteral("wisplet: ") + line + QLatin1Char('\n'));

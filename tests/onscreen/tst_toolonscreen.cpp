@@ -4,8 +4,18 @@
 #include "OnScreenSupport.h"
 #include "TestSupport.h"
 
+#include <Wisplet/Balloon.h>
+#include <Wisplet/Character.h>
+#include <Wisplet/FormBalloon.h>
+
+#include "framework/OptionBulletGroup.h"
 #include "framework/Outline.h"
 #include "framework/Placement.h"
+#include "windows/frmFormBalloon.h"
+#include "windows/frmTipBalloon.h"
+
+#include <QCheckBox>
+#include <QLabel>
 
 #include <QGuiApplication>
 #include <QProcess>
@@ -20,7 +30,16 @@ const QColor CharacterColour(0x30, 0x80, 0x50);
 
 // X keysyms of the keys the rows press.
 constexpr std::uint32_t Return = 0xff0d;
-constexpr std::uint32_t LetterC = 'c', LetterI = 'i', LetterN = 'n', LetterO = 'o', LetterR = 'r';
+constexpr std::uint32_t LetterC = 'c', LetterI = 'i', LetterL = 'l', LetterN = 'n', LetterO = 'o', LetterR = 'r';
+
+// The form of the form rows: two options, two buttons.
+const QString FormMessage = QStringLiteral("Which way?");
+const QStringList FormOptions{QStringLiteral("&North"), QStringLiteral("&South")};
+const QStringList FormButtons{QStringLiteral("&Go"), QStringLiteral("&Later")};
+const QString TipText = QStringLiteral("Did you know? The character can be dragged.");
+const QString TipCheckBox = QStringLiteral("Don't show this again");
+
+enum FormAnswer { ClickSecondOption, EnterOnFirstButton, AltOnSecondButton };
 
 /*! One run of the built tool; killed if a failed test leaves it waiting. */
 class ToolRun
@@ -86,6 +105,12 @@ private Q_SLOTS:
     void messageAnswers();
     void inputAnswers_data();
     void inputAnswers();
+    void formAnswers_data();
+    void formAnswers();
+    void tipClosedByAClick_data();
+    void tipClosedByAClick();
+    void bulbClicked_data();
+    void bulbClicked();
     void standsBesideTheWindowAndFollowsIt();
     void timeoutEndsTheRun_data();
     void timeoutEndsTheRun();
@@ -100,6 +125,12 @@ private Q_SLOTS:
 private:
     /*! The tool's balloon once it is viewable and has the keyboard focus, or 0. */
     std::uint32_t waitForBalloon();
+    /*! The tool's tip or bulb once it is viewable (they never take the focus), or 0. */
+    std::uint32_t waitForViewable();
+    /*! The balloon window \a objectName this process shows, once exposed, or nullptr.
+        Shown beside the same window as the tool's, it tells where the tool's
+        balloon has its parts; it is closed before the tool runs. */
+    QWidget *shownHere(const QString &objectName);
     QRect characterArea() const;
     std::uint32_t m_character = 0;
     XClient m_x;
@@ -135,6 +166,24 @@ std::uint32_t tst_ToolOnScreen::waitForBalloon()
         QTRY_COMPARE_WITH_TIMEOUT(m_x.inputFocus(), balloon, 10000);
     }();
     return QTest::currentTestFailed() ? 0 : balloon;
+}
+
+std::uint32_t tst_ToolOnScreen::waitForViewable()
+{
+    std::uint32_t balloon = 0;
+    [&] { QTRY_VERIFY_WITH_TIMEOUT((balloon = m_x.findViewableWindow("wisplet")) != 0, 20000); }();
+    return QTest::currentTestFailed() ? 0 : balloon;
+}
+
+QWidget *tst_ToolOnScreen::shownHere(const QString &objectName)
+{
+    QWidget *window = visibleTopLevel(objectName);
+    if (!window || !QTest::qWaitForWindowExposed(window))
+        return nullptr;
+    // Where it was placed, and the window system agrees.
+    if (!QTest::qWaitFor([&] { return m_x.geometryOf(window) == QRect(window->pos(), window->size()); }))
+        return nullptr;
+    return window;
 }
 
 void tst_ToolOnScreen::messageAnswers_data()
@@ -269,6 +318,233 @@ void tst_ToolOnScreen::inputAnswers()
     QTEST(run.process().exitCode(), "status");
 }
 
+void tst_ToolOnScreen::formAnswers_data()
+{
+    QTest::addColumn<int>("how");
+    QTest::addColumn<bool>("textBox");
+    QTest::addColumn<QString>("convention");
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("status");
+    const QString zenity = QStringLiteral("zenity");
+    const QString yad = QStringLiteral("yad");
+    const auto json = [](int option, int button, const char *caption, const char *text) {
+        return QStringLiteral("{\"button\":%1,\"caption\":\"%2\",\"kind\":\"form\",\"option\":%3,\"text\":\"%4\"}\n")
+            .arg(button)
+            .arg(QLatin1String(caption))
+            .arg(option)
+            .arg(QLatin1String(text));
+    };
+    // Every answer of a form exits 0, in both conventions.
+    for (const QString &convention : {zenity, yad}) {
+        const QByteArray c = convention.toLatin1();
+        QTest::addRow("an option by a click, %s", c.constData())
+            << int(ClickSecondOption) << false << convention << false << QStringLiteral("South\n") << 0;
+        QTest::addRow("an option by a click, %s, JSON", c.constData())
+            << int(ClickSecondOption) << false << convention << true << json(2, 0, "South", "") << 0;
+        QTest::addRow("the first button by Enter, %s", c.constData())
+            << int(EnterOnFirstButton) << false << convention << false << QStringLiteral("Go\n") << 0;
+        QTest::addRow("the second button by Alt+L, %s, JSON", c.constData())
+            << int(AltOnSecondButton) << false << convention << true << json(0, 2, "Later", "") << 0;
+    }
+    // With a text box its text is the second line, typed over the initial text.
+    QTest::newRow("a button by Alt+L, with a text box") << int(AltOnSecondButton) << true << zenity << false
+                                                        << QStringLiteral("Later\nada\n") << 0;
+    QTest::newRow("a button by Alt+L, with a text box, JSON") << int(AltOnSecondButton) << true << yad << true
+                                                              << json(0, 2, "Later", "ada") << 0;
+    QTest::newRow("an option by a click, with a text box") << int(ClickSecondOption) << true << yad << false
+                                                           << QStringLiteral("South\nada\n") << 0;
+}
+
+void tst_ToolOnScreen::formAnswers()
+{
+    QFETCH(int, how);
+    QFETCH(bool, textBox);
+    QFETCH(QString, convention);
+    QFETCH(bool, json);
+    const QString initial = QStringLiteral("why not");
+    QPoint option;   // in the balloon
+    QRect placed;    // where the balloon shown here stood
+    if (how == ClickSecondOption) {
+        Wisplet::Balloon here;
+        const auto form = here.FormBalloon();
+        form->setMessage(FormMessage);
+        for (const QString &caption : FormOptions)
+            form->OptionButtons()->Add(caption);
+        for (const QString &caption : FormButtons)
+            form->Buttons()->Add(caption);
+        form->setTextBox(textBox);
+        form->setTBoxText(textBox ? initial : QString());
+        form->setShowStyle(Wisplet::wpModeless);
+        here.ShowFormBalloon(std::make_shared<Wisplet::X11WindowCharacter>(m_character));
+        auto *window = static_cast<Wisplet::frmFormBalloon *>(shownHere(QStringLiteral("frmFormBalloon")));
+        QVERIFY(window);
+        const QLabel *caption = window->options()->caption(1);
+        option = caption->mapTo(window, QPoint(4, caption->height() / 2));
+        placed = m_x.geometryOf(window);
+        form->Hide();
+        QTRY_VERIFY(!visibleTopLevel(QStringLiteral("frmFormBalloon")));
+    }
+
+    QStringList arguments{QStringLiteral("form"), QStringLiteral("--message"), FormMessage};
+    for (const QString &caption : FormOptions)
+        arguments << QStringLiteral("--option") << caption;
+    for (const QString &caption : FormButtons)
+        arguments << QStringLiteral("--button") << caption;
+    if (textBox)
+        arguments << QStringLiteral("--text") << initial;
+    arguments << QStringLiteral("--window") << QString::number(m_character);
+    ToolRun run(arguments + conventionArguments(convention, json));
+    QVERIFY(run.started());
+    const std::uint32_t balloon = waitForBalloon();
+    QVERIFY(balloon);
+    if (textBox) {
+        // The box has the focus with its text selected: typing replaces it,
+        // and the keys arrive before the click or key that ends the form.
+        for (const QChar c : QStringLiteral("ada"))
+            m_x.tapKey(c.unicode());
+    }
+    switch (how) {
+    case ClickSecondOption: {
+        // The same form as the one shown here, once placed: its parts are where they were there.
+        QTRY_COMPARE(m_x.geometryOf(balloon), placed);
+        const QRect shown = placed;
+        m_x.moveMouse(shown.topLeft() + option);
+        m_x.pressButton();
+        m_x.releaseButton();
+        break;
+    }
+    case EnterOnFirstButton:
+        m_x.tapKey(Return);
+        break;
+    case AltOnSecondButton:
+        m_x.tapKeyWithAlt(LetterL);
+        break;
+    }
+    QVERIFY(run.finished());
+    run.collect();
+    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
+    QTEST(run.out(), "out");
+    QTEST(run.process().exitCode(), "status");
+    QCOMPARE(toolLines(run.err()), QStringList());
+}
+
+void tst_ToolOnScreen::tipClosedByAClick_data()
+{
+    QTest::addColumn<bool>("check");
+    QTest::addColumn<QString>("convention");
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QString>("out");
+    for (const char *convention : {"zenity", "yad"}) {
+        QTest::addRow("checked, %s", convention) << true << QString::fromLatin1(convention) << false << QStringLiteral("checked\n");
+        QTest::addRow("unchecked, %s", convention) << false << QString::fromLatin1(convention) << false
+                                                   << QStringLiteral("unchecked\n");
+        QTest::addRow("checked, %s, JSON", convention) << true << QString::fromLatin1(convention) << true
+                                                       << QStringLiteral("{\"checkbox\":1,\"id\":21,\"kind\":\"tip\"}\n");
+        QTest::addRow("unchecked, %s, JSON", convention) << false << QString::fromLatin1(convention) << true
+                                                         << QStringLiteral("{\"checkbox\":0,\"id\":21,\"kind\":\"tip\"}\n");
+    }
+}
+
+void tst_ToolOnScreen::tipClosedByAClick()
+{
+    QFETCH(bool, check);
+    QFETCH(QString, convention);
+    QFETCH(bool, json);
+    QRect box;       // in the tip
+    QImage unchecked;   // the box as drawn before a press flips it
+    QPoint surface;  // in the tip: a press there closes it
+    QRect placed;    // where the balloon shown here stood
+    {
+        // At the window's place rather than through it: a tip keeps the characters it was given.
+        Wisplet::Balloon here;
+        const QRect character = m_x.geometryOf(m_character);
+        here.SetCharacterPosition(std::int16_t(character.left()), std::int16_t(character.top()), std::int16_t(character.width()));
+        here.TipBalloon(TipText, 21, false, TipCheckBox);
+        auto *tip = static_cast<Wisplet::frmTipBalloon *>(shownHere(QStringLiteral("frmTipBalloon")));
+        QVERIFY(tip);
+        box = tip->chkCheckBox()->geometry();
+        unchecked = tip->grab(box).toImage().convertToFormat(QImage::Format_RGB32);
+        surface = bareSurfacePoint(tip);
+        placed = m_x.geometryOf(tip);
+        here.HideTipBalloon();
+        QTRY_VERIFY(!visibleTopLevel(QStringLiteral("frmTipBalloon")));
+    }
+
+    ToolRun run(QStringList{QStringLiteral("tip"), TipText, QStringLiteral("--id"), QStringLiteral("21"),
+                            QStringLiteral("--checkbox"), TipCheckBox, QStringLiteral("--window"), QString::number(m_character)}
+                + conventionArguments(convention, json));
+    QVERIFY(run.started());
+    const std::uint32_t balloon = waitForViewable();
+    QVERIFY(balloon);
+    // Shown first, then placed beside its window: clicks wait for it to stand where the one here stood.
+    QTRY_COMPARE(m_x.geometryOf(balloon), placed);
+    const QRect shown = placed;
+    if (check) {
+        // The second press once the first has arrived: two at once can race
+        // the window manager's handling of the first.
+        const QRect onScreen = box.translated(shown.topLeft());
+        QTRY_COMPARE(screenShot(onScreen), unchecked);
+        m_x.click(onScreen.center());
+        QTRY_VERIFY(screenShot(onScreen) != unchecked);
+    }
+    m_x.click(shown.topLeft() + surface);
+    QVERIFY(run.finished());
+    run.collect();
+    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
+    QTEST(run.out(), "out");
+    QCOMPARE(run.process().exitCode(), 0);
+    QCOMPARE(toolLines(run.err()), QStringList());
+}
+
+void tst_ToolOnScreen::bulbClicked_data()
+{
+    QTest::addColumn<QString>("convention");
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QString>("out");
+    const QString clicked = QStringLiteral("{\"id\":22,\"kind\":\"suggest\"}\n");
+    QTest::newRow("zenity") << QStringLiteral("zenity") << false << QString();
+    QTest::newRow("yad") << QStringLiteral("yad") << false << QString();
+    QTest::newRow("zenity, JSON") << QStringLiteral("zenity") << true << clicked;
+    QTest::newRow("yad, JSON") << QStringLiteral("yad") << true << clicked;
+}
+
+void tst_ToolOnScreen::bulbClicked()
+{
+    QFETCH(QString, convention);
+    QFETCH(bool, json);
+    QPoint onTheBulb;
+    QRect placed;    // where the balloon shown here stood
+    {
+        Wisplet::Balloon here;
+        here.Suggest(22, 0, std::make_shared<Wisplet::X11WindowCharacter>(m_character));
+        QWidget *bulb = shownHere(QStringLiteral("frmSuggest"));
+        QVERIFY(bulb);
+        onTheBulb = bulb->mask().boundingRect().center();
+        QVERIFY(bulb->mask().contains(onTheBulb));
+        placed = m_x.geometryOf(bulb);
+        here.HideSuggest();
+        QTRY_VERIFY(!visibleTopLevel(QStringLiteral("frmSuggest")));
+    }
+
+    ToolRun run(QStringList{QStringLiteral("suggest"), QStringLiteral("--id"), QStringLiteral("22"), QStringLiteral("--window"),
+                            QString::number(m_character)}
+                + conventionArguments(convention, json));
+    QVERIFY(run.started());
+    const std::uint32_t balloon = waitForViewable();
+    QVERIFY(balloon);
+    // Shown first, then placed beside its window: clicks wait for it to stand where the one here stood.
+    QTRY_COMPARE(m_x.geometryOf(balloon), placed);
+    const QRect shown = placed;
+    m_x.click(shown.topLeft() + onTheBulb);
+    QVERIFY(run.finished());
+    run.collect();
+    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
+    QTEST(run.out(), "out");
+    QCOMPARE(run.process().exitCode(), 0);
+    QCOMPARE(toolLines(run.err()), QStringList());
+}
+
 void tst_ToolOnScreen::standsBesideTheWindowAndFollowsIt()
 {
     ToolRun run({QStringLiteral("msg"), QStringLiteral("Over here!"), QStringLiteral("--window"),
@@ -310,20 +586,34 @@ void tst_ToolOnScreen::standsBesideTheWindowAndFollowsIt()
 
 void tst_ToolOnScreen::timeoutEndsTheRun_data()
 {
+    QTest::addColumn<QStringList>("command");
     QTest::addColumn<QString>("convention");
     QTest::addColumn<bool>("json");
     QTest::addColumn<QString>("out");
     QTest::addColumn<int>("status");
-    QTest::newRow("zenity") << QStringLiteral("zenity") << false << QString() << 5;
-    QTest::newRow("yad, JSON") << QStringLiteral("yad") << true << QStringLiteral("{\"kind\":\"msg\",\"timeout\":true}\n") << 70;
+    const QList<std::pair<const char *, QStringList>> commands{
+        {"msg", {QStringLiteral("msg"), QStringLiteral("Going soon")}},
+        {"form", {QStringLiteral("form"), QStringLiteral("--message"), QStringLiteral("Going soon"), QStringLiteral("--option"),
+                  QStringLiteral("&Stay"), QStringLiteral("--button"), QStringLiteral("&Go")}},
+        {"modeless form", {QStringLiteral("form"), QStringLiteral("--option"), QStringLiteral("&Stay"), QStringLiteral("--modeless")}},
+        {"tip", {QStringLiteral("tip"), QStringLiteral("Going soon"), QStringLiteral("--checkbox"), QStringLiteral("Again"),
+                 QStringLiteral("--ok")}},
+        {"suggest", {QStringLiteral("suggest")}},
+    };
+    for (const auto &[name, command] : commands) {
+        const QString timedOut = QStringLiteral("{\"kind\":\"%1\",\"timeout\":true}\n").arg(command.first());
+        QTest::addRow("%s, zenity", name) << command << QStringLiteral("zenity") << false << QString() << 5;
+        QTest::addRow("%s, yad, JSON", name) << command << QStringLiteral("yad") << true << timedOut << 70;
+    }
 }
 
 void tst_ToolOnScreen::timeoutEndsTheRun()
 {
+    QFETCH(QStringList, command);
     QFETCH(QString, convention);
     QFETCH(bool, json);
-    ToolRun run(QStringList{QStringLiteral("msg"), QStringLiteral("Going soon"), QStringLiteral("--timeout"),
-                            QStringLiteral("800"), QStringLiteral("--window"), QString::number(m_character)}
+    ToolRun run(command + QStringList{QStringLiteral("--timeout"), QStringLiteral("800"), QStringLiteral("--window"),
+                                      QString::number(m_character)}
                 + conventionArguments(convention, json));
     QVERIFY(run.started());
     // It was up, and it went by itself.
@@ -338,23 +628,32 @@ void tst_ToolOnScreen::timeoutEndsTheRun()
 
 void tst_ToolOnScreen::windowManagerClose_data()
 {
+    QTest::addColumn<QStringList>("command");
     QTest::addColumn<QString>("convention");
     QTest::addColumn<bool>("json");
     QTest::addColumn<QString>("out");
     QTest::addColumn<int>("status");
-    const QString closed = QStringLiteral("{\"closed\":true,\"kind\":\"msg\"}\n");
-    QTest::newRow("zenity") << QStringLiteral("zenity") << false << QString() << 1;
-    QTest::newRow("yad") << QStringLiteral("yad") << false << QString() << 252;
-    QTest::newRow("zenity, JSON") << QStringLiteral("zenity") << true << closed << 1;
-    QTest::newRow("yad, JSON") << QStringLiteral("yad") << true << closed << 252;
+    const QList<std::pair<const char *, QStringList>> commands{
+        {"msg", {QStringLiteral("msg"), QStringLiteral("Close me"), QStringLiteral("--buttons"), QStringLiteral("yesno")}},
+        {"form", {QStringLiteral("form"), QStringLiteral("--option"), QStringLiteral("&Stay"), QStringLiteral("--button"),
+                  QStringLiteral("&Go")}},
+        {"modeless form", {QStringLiteral("form"), QStringLiteral("--button"), QStringLiteral("&Go"), QStringLiteral("--modeless")}},
+    };
+    for (const auto &[name, command] : commands) {
+        const QString closed = QStringLiteral("{\"closed\":true,\"kind\":\"%1\"}\n").arg(command.first());
+        QTest::addRow("%s, zenity", name) << command << QStringLiteral("zenity") << false << QString() << 1;
+        QTest::addRow("%s, yad", name) << command << QStringLiteral("yad") << false << QString() << 252;
+        QTest::addRow("%s, zenity, JSON", name) << command << QStringLiteral("zenity") << true << closed << 1;
+        QTest::addRow("%s, yad, JSON", name) << command << QStringLiteral("yad") << true << closed << 252;
+    }
 }
 
 void tst_ToolOnScreen::windowManagerClose()
 {
+    QFETCH(QStringList, command);
     QFETCH(QString, convention);
     QFETCH(bool, json);
-    ToolRun run(QStringList{QStringLiteral("msg"), QStringLiteral("Close me"), QStringLiteral("--buttons"),
-                            QStringLiteral("yesno"), QStringLiteral("--window"), QString::number(m_character)}
+    ToolRun run(command + QStringList{QStringLiteral("--window"), QString::number(m_character)}
                 + conventionArguments(convention, json));
     QVERIFY(run.started());
     const std::uint32_t balloon = waitForBalloon();

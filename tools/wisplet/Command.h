@@ -35,6 +35,9 @@ struct Command {
 
 Command msgCommand();
 Command inputCommand();
+Command formCommand();
+Command tipCommand();
+Command suggestCommand();
 
 /*! Every command the tool has, in the order --help lists them. */
 const QList<Command> &commands();

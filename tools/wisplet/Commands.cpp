@@ -4,7 +4,7 @@ namespace WispletTool {
 
 const QList<Command> &commands()
 {
-    static const QList<Command> all{msgCommand(), inputCommand()};
+    static const QList<Command> all{msgCommand(), inputCommand(), formCommand(), tipCommand(), suggestCommand()};
     return all;
 }
 

@@ -118,7 +118,8 @@ QList<QCommandLineOption> commonOptions()
         QCommandLineOption(Timeout, QStringLiteral("close by itself after MS milliseconds (default: never)"),
                            QStringLiteral("MS")),
         QCommandLineOption(Modeless,
-                           QStringLiteral("show a non-full-modal message or input balloon (default: modal)")),
+                           QStringLiteral("show a non-full-modal message or input balloon, a modeless form "
+                                          "(default: modal)")),
         QCommandLineOption(Settings,
                            QStringLiteral("colours, font, width, pictures and captions from a property document "
                                           "saved by PropertyBag::saveToFile (default: the built-in look)"),

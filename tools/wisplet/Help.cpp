@@ -57,10 +57,13 @@ QString usageLine(const Command &command)
 }
 
 const QString Answers = QStringLiteral(
-    "The answer goes to stdout, one line (or one JSON object with --json), and is the\n"
-    "exit status: 0 for OK, Yes, Retry, Ignore; 1 for Cancel, No, Abort; 5 (yad: 70)\n"
-    "when --timeout ran out; 1 (yad: 252) when the window manager closed the balloon;\n"
-    "143 and 130 for SIGTERM and SIGINT; 255 for an error, told on stderr in one line.\n");
+    "The answer goes to stdout (or one JSON object with --json): the button, the text\n"
+    "typed, a form's caption chosen (and its text box's text on a second line), a\n"
+    "tip's check box as checked or unchecked. It is the exit status too: 0 for OK,\n"
+    "Yes, Retry, Ignore, a form's option or button, a tip closed, the bulb clicked;\n"
+    "1 for Cancel, No, Abort; 5 (yad: 70) when --timeout ran out; 1 (yad: 252) when\n"
+    "the window manager closed the balloon; 143 and 130 for SIGTERM and SIGINT; 255\n"
+    "for an error, told on stderr in one line.\n");
 } // namespace
 
 QString generalHelp()

@@ -6,10 +6,13 @@
 #include <Wisplet/Error.h>
 #include <Wisplet/PropertyBag.h>
 
+#include <QApplication>
 #include <QCursor>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 namespace WispletTool {
@@ -40,10 +43,16 @@ Session::Session(const CommonOptions &options, const QString &kind)
     , m_signals(new SignalWatch(this))
 {
     connect(m_signals, &SignalWatch::received, this, [this](int signal) { endWithoutAnswer(Answer::Signalled, signal); });
-    connect(&m_balloon, &Wisplet::Balloon::closedWithoutAnswer, this, [this] { m_closedWithoutAnswer = true; });
+    connect(&m_balloon, &Wisplet::Balloon::closedWithoutAnswer, this, [this] {
+        m_closedWithoutAnswer = true;
+        stopWaiting();
+    });
     // One line each, as they come: a failed call, a target window that went away mid-follow, a failed fetch.
     m_previousHandler = Wisplet::Balloon::setFailureHandler([this](const QString &message, const QString &detail) {
         m_failed = true;
+        // Nothing up yet: the call itself failed, whatever close follows.
+        if (!balloonOnScreen())
+            m_notShown = true;
         printLine(detail.isEmpty() ? message : QStringLiteral("%1 (%2)").arg(message, detail));
     });
 }
@@ -119,6 +128,45 @@ void Session::endWithoutAnswer(Answer::End why, int signal)
     m_ending = why;
     m_signal = signal;
     m_balloon.closeBalloon();
+    stopWaiting();
+}
+
+void Session::answer(const Answer &answer)
+{
+    if (m_answer)
+        return;
+    m_answer = answer;
+    stopWaiting();
+}
+
+void Session::stopWaiting()
+{
+    if (m_wait)
+        m_wait->quit();
+}
+
+bool Session::balloonOnScreen() const
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.cbegin(), windows.cend(), [this](const QWidget *w) { return w != &m_balloon && w->isVisible(); });
+}
+
+std::optional<Answer> Session::waitForAnswer()
+{
+    if (!m_answer && !m_closedWithoutAnswer && !m_ending) {
+        if (!balloonOnScreen()) {
+            // Refused or failed before it showed (its line is on stderr), or
+            // failed after and left hidden: nothing will ever answer it.
+            m_notShown = true;
+            m_balloon.closeBalloon();
+            return std::nullopt;
+        }
+        QEventLoop loop;
+        m_wait = &loop;
+        loop.exec();
+        m_wait = nullptr;
+    }
+    return m_answer;
 }
 
 Answer Session::run(const Command::Run &show)
@@ -140,7 +188,7 @@ Answer Session::run(const Command::Run &show)
     if (m_ending) {
         answer.end = *m_ending;
         answer.signal = m_signal;
-    } else if (m_closedWithoutAnswer) {
+    } else if (m_closedWithoutAnswer && !m_notShown) {
         answer.end = Answer::Closed;
     } else {
         answer.end = Answer::Failed;

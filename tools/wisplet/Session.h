@@ -11,6 +11,8 @@
 #include <QPixmap>
 #include <memory>
 
+class QEventLoop;
+
 namespace WispletTool {
 
 class SignalWatch;
@@ -35,12 +37,25 @@ public:
     Wisplet::Balloon &balloon() { return m_balloon; }
     /*! The character to pass to the entry point: the --window one, or none. */
     std::shared_ptr<Wisplet::IAgentCtlCharacter> character() const { return m_character; }
+    /*! Whether --modeless was given. */
+    bool modeless() const { return m_options.modeless; }
     /*! A picture file an option names, or UsageError naming \a option. */
     QPixmap loadPicture(const QString &option, const QString &fileName) const;
+
+    /*! Waits for the balloon's answer() or its close without one, for the
+        calls that return before their balloon ends (tip, suggest, a modeless
+        form); returns at once when that has happened already. Nothing on
+        the screen means the call failed: a window it left hidden is closed,
+        and the run ends as a failure. */
+    std::optional<Answer> waitForAnswer();
+    /*! What the balloon's event told; ends waitForAnswer(). */
+    void answer(const Answer &answer);
 
 private:
     void endWithoutAnswer(Answer::End why, int signal = 0);
     void prepareTarget();
+    bool balloonOnScreen() const;
+    void stopWaiting();
 
     const CommonOptions m_options;
     const QString m_kind;
@@ -52,6 +67,9 @@ private:
     int m_signal = 0;
     bool m_closedWithoutAnswer = false;
     bool m_failed = false;
+    bool m_notShown = false;                // the call failed before anything showed
+    std::optional<Answer> m_answer;         // from the balloon's event
+    QEventLoop *m_wait = nullptr;           // waitForAnswer() runs it
 };
 
 } // namespace WispletTool

@@ -1,0 +1,55 @@
+// wisplet suggest: the suggest bulb, answered by a click on it.
+
+#include "Command.h"
+#include "Numbers.h"
+#include "Session.h"
+#include "UsageError.h"
+
+#include <Wisplet/Balloon.h>
+
+#include <QCommandLineParser>
+#include <QJsonObject>
+
+namespace WispletTool {
+
+namespace {
+const QString Id = QStringLiteral("id");
+const QString Picture = QStringLiteral("picture");
+} // namespace
+
+Command suggestCommand()
+{
+    Command command;
+    command.name = QStringLiteral("suggest");
+    command.summary = QStringLiteral("the suggest bulb; ends when it is clicked");
+    command.options = {
+        QCommandLineOption(Id, QStringLiteral("the number the answer reports, -32768 to 32767 (default: 0)"),
+                           QStringLiteral("N")),
+        QCommandLineOption(Picture,
+                           QStringLiteral("the bulb's picture, its mask colour cut out (default: the built-in bulb, or "
+                                          "the one of --settings)"),
+                           QStringLiteral("FILE")),
+    };
+    command.prepare = [](const QCommandLineParser &parser, const QStringList &) -> Command::Run {
+        const std::int16_t id = readBalloonId(parser, QStringLiteral("suggest"));
+        const QString picture = parser.value(Picture);
+        if (parser.isSet(Picture) && picture.isEmpty())
+            throw UsageError{QStringLiteral("suggest: --picture: no file named")};
+        return [=](Session &session) -> std::optional<Answer> {
+            Wisplet::Balloon &balloon = session.balloon();
+            if (!picture.isEmpty())
+                balloon.setSuggestPicture(session.loadPicture(Picture, picture));
+            QObject::connect(&balloon, &Wisplet::Balloon::OnSuggestClick, &session, [&session](std::int16_t shownId) {
+                Answer answer;
+                answer.end = Answer::Accepted;
+                answer.fields = QJsonObject{{QStringLiteral("id"), shownId}};
+                session.answer(answer);
+            });
+            balloon.Suggest(id, 0, session.character());
+            return session.waitForAnswer();
+        };
+    };
+    return command;
+}
+
+} // namespace WispletTool
