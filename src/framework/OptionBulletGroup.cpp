@@ -24,11 +24,10 @@ OptionBulletGroup::OptionBulletGroup(QWidget *window)
     setCount(1);
 }
 
-OptionBulletGroup::~OptionBulletGroup()
-{
-    for (Option &option : m_options)
-        dropOption(option);
-}
+// The window deletes the bullets, captions and frames with its other
+// children, each in one step; deleted here one by one while the window goes,
+// each would first be looked up among all of the window's children.
+OptionBulletGroup::~OptionBulletGroup() = default;
 
 bool OptionBulletGroup::valid(int index) const
 {

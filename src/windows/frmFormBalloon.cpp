@@ -268,8 +268,17 @@ void frmFormBalloon::setTabOrder()
     chain.append(m_txtInput);
     for (int i = 0; i < ButtonBoxes; ++i)
         chain.append(m_buttons->button(i));
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+    // The bullets past the first are made after the text box and the buttons,
+    // so these stand between the first bullet and the second in the focus
+    // chain. Moved behind the last bullet first, the bullets follow each other
+    // already; set pair by pair from the start, each bullet would be moved
+    // past them, a walk along the chain for every option.
+    const auto order = [&chain](qsizetype from) {
+        for (qsizetype i = from; i < chain.size(); ++i)
+            QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+    };
+    order(qMax(1, optionCount()));
+    order(1);
 
     QWidget *first = nullptr;
     for (QWidget *w : std::as_const(chain)) {
