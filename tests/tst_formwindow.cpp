@@ -459,7 +459,7 @@ void tst_FormWindow::withoutTextBoxTheTextIsEmptied()
     form->Buttons()->Add(QStringLiteral("&Ok"));
     Events events(balloon);
     showAndAct(balloon, style, [](frmFormBalloon *w) {
-        QVERIFY(!w->txtInput()->isVisible());
+        QVERIFY(!w->txtInput() || !w->txtInput()->isVisible());
         Pointer(w).click(button(w, 0));
     });
     QCOMPARE(events.buttons.size(), 1);

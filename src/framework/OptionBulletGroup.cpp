@@ -145,6 +145,14 @@ int OptionBulletGroup::captionHeight(int index, int width) const
     return m_options.at(index).caption->heightForWidth(width);
 }
 
+int OptionBulletGroup::measureCaption(const QString &caption, int width)
+{
+    if (caption.isEmpty() || !valid(0))
+        return 0;
+    m_options[0].caption->setText(caption);
+    return m_options[0].caption->heightForWidth(width);
+}
+
 void OptionBulletGroup::place(int index, const QRect &bullet, const QRect &caption)
 {
     if (!valid(index))
