@@ -459,7 +459,7 @@ void tst_FormWindow::withoutTextBoxTheTextIsEmptied()
     form->Buttons()->Add(QStringLiteral("&Ok"));
     Events events(balloon);
     showAndAct(balloon, style, [](frmFormBalloon *w) {
-        QVERIFY(!w->txtInput()->isVisible());
+        QVERIFY(!w->txtInput() || !w->txtInput()->isVisible());
         Pointer(w).click(button(w, 0));
     });
     QCOMPARE(events.buttons.size(), 1);
@@ -687,6 +687,8 @@ void tst_FormWindow::failuresAreReportedAndCleanedUp_data()
     // control is made for each.
     QTest::newRow("taller than 16 bits") << int(wpNone) << 2 << 2000 << std::int32_t(wpModalForm)
                                          << QStringLiteral("Error [Show]: 6 Overflow");
+    QTest::newRow("ten thousand options") << int(wpNone) << 2 << 10000 << std::int32_t(wpModalForm)
+                                          << QStringLiteral("Error [Show]: 6 Overflow");
 }
 
 void tst_FormWindow::failuresAreReportedAndCleanedUp()
@@ -707,7 +709,11 @@ void tst_FormWindow::failuresAreReportedAndCleanedUp()
     form->Buttons()->Add(QStringLiteral("Ok"));
     {
         MessageRecorder messages;
+        // A modal form that came up after all would wait for ever: end it and fail.
+        const WhenVisible shown(FormWindow, [](QWidget *) { QFAIL("the failing form balloon was shown"); });
         QCOMPARE(balloon.ShowFormBalloon(std::make_shared<FixedCharacter>()), QVariant());
+        QVERIFY(!shown.done());
+        QVERIFY(!WispletTest::visibleTopLevel(FormWindow));
         QCOMPARE(messages.texts, QStringList{message});
         QCOMPARE(messages.icons, QList<MessageBox::Icon>{MessageBox::Icon::None});
     }

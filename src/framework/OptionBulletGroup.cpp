@@ -24,11 +24,10 @@ OptionBulletGroup::OptionBulletGroup(QWidget *window)
     setCount(1);
 }
 
-OptionBulletGroup::~OptionBulletGroup()
-{
-    for (Option &option : m_options)
-        dropOption(option);
-}
+// The window deletes the bullets, captions and frames with its other
+// children, each in one step; deleted here one by one while the window goes,
+// each would first be looked up among all of the window's children.
+OptionBulletGroup::~OptionBulletGroup() = default;
 
 bool OptionBulletGroup::valid(int index) const
 {
@@ -144,6 +143,14 @@ int OptionBulletGroup::captionHeight(int index, int width) const
     if (!valid(index) || m_options.at(index).caption->text().isEmpty())
         return 0;
     return m_options.at(index).caption->heightForWidth(width);
+}
+
+int OptionBulletGroup::measureCaption(const QString &caption, int width)
+{
+    if (caption.isEmpty() || !valid(0))
+        return 0;
+    m_options[0].caption->setText(caption);
+    return m_options[0].caption->heightForWidth(width);
 }
 
 void OptionBulletGroup::place(int index, const QRect &bullet, const QRect &caption)

@@ -55,6 +55,9 @@ public:
     void setOption(int index, const QString &caption, const QColor &textColour, bool enabled);
     /*! Height of caption \a index wrapped to \a width. */
     int captionHeight(int index, int width) const;
+    /*! Height of \a caption wrapped to \a width in the captions' font, measured
+        on element 0, which shows that text afterwards; 0 for an empty one. */
+    int measureCaption(const QString &caption, int width);
     /*! Places and shows option \a index. */
     void place(int index, const QRect &bullet, const QRect &caption);
 

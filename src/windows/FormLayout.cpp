@@ -7,6 +7,8 @@
 #include "windows/ContentMargins.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace Wisplet::FormLayout {
 
@@ -21,6 +23,8 @@ constexpr int OptionsTopGap = 5;       // extra room above the first option
 constexpr int OptionRowGap = 8;        // below each option row
 constexpr int AfterOptions = -3;       // so the next row starts 5 below the last option
 constexpr int TextBoxPadding = 8;      // frame and margins around the text lines
+// The outline's coordinates are 16-bit.
+constexpr int LargestWindowHeight = std::numeric_limits<std::int16_t>::max();
 
 int rounded(double v)
 {
@@ -81,24 +85,33 @@ Result layout(const Input &in)
     r.message = QRect(TextLeft, messageTop, W, messageHeight);
     y = rounded(messageTop + messageHeight + RowGap);
 
+    // Checked before the options, which may end the layout first.
+    const int textBoxHeight = rounded(in.textBoxLines * double(in.lineHeight) + TextBoxPadding);
+    if (in.textBox && textBoxHeight < 0)
+        throw Error(Error::InvalidPropertyValue);
+
     if (in.optionCount > 0) {
         const int bw = in.bullet.width();
         const int cw = W - bw - BulletToCaption;
         y += OptionsTopGap;
+        r.bullets.reserve(in.optionCount);
+        r.captions.reserve(in.optionCount);
         for (int i = 0; i < in.optionCount; ++i) {
             const int ch = in.optionCaptionHeight ? in.optionCaptionHeight(i, cw) : 0;
             r.bullets.append(QRect(QPoint(BulletLeft, y), in.bullet));
             r.captions.append(QRect(TextLeft + bw + BulletToCaption, y - CaptionRaise, cw, ch));
             y += rounded(std::max(ch, in.bullet.height())) + OptionRowGap;
+            // The rows below only add to the height: a list that is already
+            // too tall for the outline ends here, unmeasured past this row.
+            if (y + AfterOptions - BodyAboveCursor + WindowExtraHeight > LargestWindowHeight)
+                throw Error(Error::Overflow);
         }
         y += AfterOptions;
     }
 
     if (in.textBox) {
         const int top = topOf(y);
-        const int height = rounded(in.textBoxLines * double(in.lineHeight) + TextBoxPadding);
-        if (height < 0)
-            throw Error(Error::InvalidPropertyValue);
+        const int height = textBoxHeight;
         r.textBox = QRect(TextLeft, top, W, height);
         y = rounded(top + height + RowGap);
     }

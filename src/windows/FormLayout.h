@@ -54,7 +54,8 @@ struct Result {
     QSize window;                        // (W + 55, H + 45)
 };
 
-/*! Throws Error(380) when the text box would get a negative height (TBoxLines below zero). */
+/*! Throws Error(380) when the text box would get a negative height (TBoxLines below zero),
+    and Error(6) as soon as the option rows make the window taller than 16 bits. */
 Result layout(const Input &in);
 
 } // namespace Wisplet::FormLayout

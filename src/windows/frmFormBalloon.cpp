@@ -76,16 +76,10 @@ frmFormBalloon::frmFormBalloon()
     , m_lblTitulo(makeTextLabel(this, QStringLiteral("lblTitulo")))
     , m_lblMsg(makeTextLabel(this, QStringLiteral("lblMsg")))
     , m_options(new OptionBulletGroup(this))
-    , m_txtInput(new QPlainTextEdit(this))
     , m_lblComent(makeTextLabel(this, QStringLiteral("lblComent")))
     , m_lneLineaSep(new QWidget(this))
     , m_buttons(new PictureButtonGroup(this, ButtonBoxes))
 {
-    m_txtInput->setObjectName(QStringLiteral("txtInput"));
-    m_txtInput->setTabChangesFocus(true);
-    m_txtInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_txtInput->document()->setDocumentMargin(TextBoxDocumentMargin);
-    m_txtInput->hide();
     m_lneLineaSep->setObjectName(QStringLiteral("lneLineaSep"));
     m_lneLineaSep->setAutoFillBackground(true);
     m_lneLineaSep->hide();
@@ -97,6 +91,20 @@ frmFormBalloon::frmFormBalloon()
 
 frmFormBalloon::~frmFormBalloon() = default;
 
+// Made for the first form that has one: an edit with its frame, viewport and
+// scroll bars costs more than the rest of a small form's controls together.
+void frmFormBalloon::ensureTextBox()
+{
+    if (m_txtInput)
+        return;
+    m_txtInput = new QPlainTextEdit(this);
+    m_txtInput->setObjectName(QStringLiteral("txtInput"));
+    m_txtInput->setTabChangesFocus(true);
+    m_txtInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_txtInput->document()->setDocumentMargin(TextBoxDocumentMargin);
+    m_txtInput->hide();
+}
+
 void frmFormBalloon::applyFontsAndColours(const BalloonSettings &g)
 {
     const QColor fore = toQColor(g.foreColor);
@@ -107,11 +115,13 @@ void frmFormBalloon::applyFontsAndColours(const BalloonSettings &g)
     linePalette.setColor(QPalette::Window, toQColor(g.lineColor));
     m_lneLineaSep->setPalette(linePalette);
 
-    QPalette boxPalette = m_txtInput->palette();
-    boxPalette.setColor(QPalette::Base, toQColor(g.textBoxBColor));
-    boxPalette.setColor(QPalette::Text, fore);
-    m_txtInput->setPalette(boxPalette);
-    m_txtInput->setFont(g.font);
+    if (m_txtInput) {
+        QPalette boxPalette = m_txtInput->palette();
+        boxPalette.setColor(QPalette::Base, toQColor(g.textBoxBColor));
+        boxPalette.setColor(QPalette::Text, fore);
+        m_txtInput->setPalette(boxPalette);
+        m_txtInput->setFont(g.font);
+    }
 
     for (QLabel *label : {m_lblMsg, m_lblComent, m_lblTitulo}) {
         setTextColour(label, fore);
@@ -153,6 +163,8 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
     const BalloonSettings g = WindowContext::current().settings();
     m_buttons->resetState();
     m_options->resetState();
+    if (m_content.textBox)
+        ensureTextBox();
     applyFontsAndColours(g);
     const QPixmap strip = g.buttonPicture.isNull() ? Resources::bitmap(101) : g.buttonPicture;
     m_buttons->setStrip(strip);
@@ -204,15 +216,11 @@ FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, cons
     // to fit before a control is made for every option.
     in.optionCount = optionCount();
     in.bullet = m_options->bulletSize();
-    in.optionCaptionHeight = [this](int i, int w) {
-        const FormOption &option = m_content.options.at(i);
-        m_options->setOption(0, option.caption, toQColor(option.textColor), option.enabled);
-        return m_options->captionHeight(0, w);
-    };
+    in.optionCaptionHeight = [this](int i, int w) { return m_options->measureCaption(m_content.options.at(i).caption, w); };
 
     in.textBox = m_content.textBox;
     in.textBoxLines = m_content.textBoxLines;
-    in.lineHeight = m_txtInput->fontMetrics().height();
+    in.lineHeight = m_txtInput ? m_txtInput->fontMetrics().height() : 0;
     m_lblComent->setText(m_content.comment);
     in.commentShown = !m_content.comment.isEmpty();
     in.commentHeight = [this](int w) { return wrappedHeight(m_lblComent, w); };
@@ -237,7 +245,8 @@ void frmFormBalloon::placeTexts(const FormLayout::Result &r, const QPixmap &icon
     m_lblMsg->setGeometry(r.message);
     m_lblMsg->show();
 
-    m_txtInput->setVisible(m_content.textBox);
+    if (m_txtInput)
+        m_txtInput->setVisible(m_content.textBox);
     if (m_content.textBox) {
         m_txtInput->setGeometry(r.textBox);
         m_txtInput->setPlainText(m_content.textBoxText);
@@ -277,11 +286,21 @@ void frmFormBalloon::setTabOrder()
     QWidgetList chain;
     for (int i = 0; i < optionCount(); ++i)
         chain.append(m_options->bullet(i));
-    chain.append(m_txtInput);
+    if (m_txtInput)
+        chain.append(m_txtInput);
     for (int i = 0; i < ButtonBoxes; ++i)
         chain.append(m_buttons->button(i));
-    for (qsizetype i = 1; i < chain.size(); ++i)
-        QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+    // The bullets past the first are made after the text box and the buttons,
+    // so these stand between the first bullet and the second in the focus
+    // chain. Moved behind the last bullet first, the bullets follow each other
+    // already; set pair by pair from the start, each bullet would be moved
+    // past them, a walk along the chain for every option.
+    const auto order = [&chain](qsizetype from) {
+        for (qsizetype i = from; i < chain.size(); ++i)
+            QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+    };
+    order(qMax(1, optionCount()));
+    order(1);
 
     QWidget *first = nullptr;
     for (QWidget *w : std::as_const(chain)) {

@@ -47,6 +47,7 @@ public:
     void OnButtonClick(int Index);
 
     const FormContent &content() const { return m_content; }
+    /*! The text box; nullptr until a form with a text box was shown. */
     QPlainTextEdit *txtInput() const { return m_txtInput; }
     OptionBulletGroup *options() const { return m_options; }
     PictureButtonGroup *buttons() const { return m_buttons; }
@@ -78,6 +79,7 @@ private:
     void applyFontsAndColours(const BalloonSettings &settings);
     QPixmap iconPicture(const BalloonSettings &settings) const;
     void setUpOptions(const BalloonSettings &settings);
+    void ensureTextBox();
     /*! Fills the texts in and measures them: the layout's input for a balloon \a width wide. */
     FormLayout::Input measured(int width, const QPixmap &strip, const QPixmap &icon);
     void placeTexts(const FormLayout::Result &r, const QPixmap &icon);
@@ -91,7 +93,7 @@ private:
     QLabel *m_lblTitulo;
     QLabel *m_lblMsg;
     OptionBulletGroup *m_options;
-    QPlainTextEdit *m_txtInput;
+    QPlainTextEdit *m_txtInput = nullptr;
     QLabel *m_lblComent;
     QWidget *m_lneLineaSep;
     PictureButtonGroup *m_buttons;

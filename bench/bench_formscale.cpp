@@ -1,0 +1,244 @@
+// How a form balloon grows with its option list: its layout (measuring the
+// texts, the layout itself, making and placing a bullet and a caption per
+// option, the outline) and the call to its first finished paint, with 100
+// and with 1000 options, measured in turn in the same run. Ten times the
+// options may cost at most twelve times as much: no step may grow with the
+// square of the list. Then a form of 10 000 options, too tall for the
+// outline's 16 bits, from the call to its "Error [Show]: 6 Overflow" box.
+// Exits 1 when a goal is missed or a form did not end as it should.
+
+#include "BenchHost.h"
+#include "BenchPlatform.h"
+#include "FirstPaintProbe.h"
+
+#include <Wisplet/Balloon.h>
+#include <Wisplet/FormBalloon.h>
+
+#include "control/Globals_p.h"
+#include "host/MessageBox.h"
+#include "windows/frmFormBalloon.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace Wisplet;
+using WispletBench::BenchHost;
+using WispletBench::FirstPaintProbe;
+
+namespace {
+
+constexpr int SmallForm = 100;
+constexpr int LargeForm = 1000;
+constexpr int OverflowingForm = 10000;
+constexpr int WarmUpRounds = 2;
+constexpr int Rounds = 15;
+constexpr int OverflowRounds = 5;
+// Ten times the options, at most this many times the cost.
+constexpr double GrowthGoal = 12;
+const QString FormWindow = QStringLiteral("frmFormBalloon");
+const QString OverflowBox = QStringLiteral("Error [Show]: 6 Overflow");
+
+QString caption(int i)
+{
+    // Captions of a few lengths, some wrapping at the default width.
+    static const char *const words[] = {"Keep", "Send it to the printer in the hall", "Archive",
+                                        "Move it to the folder of last year's documents, then close it"};
+    return QStringLiteral("&%1 %2").arg(i + 1).arg(QLatin1String(words[i % 4]));
+}
+
+FormContent contentOf(int options)
+{
+    FormContent c;
+    c.title = QStringLiteral("Documents");
+    c.message = QStringLiteral("What should happen to the document?");
+    for (int i = 0; i < options; ++i)
+        c.options.append({caption(i), 0, i % 7 != 3});
+    c.buttons = {QStringLiteral("&Cancel")};
+    return c;
+}
+
+void fill(clsFrmBalloon &form, const FormContent &content)
+{
+    form.setTitle(content.title);
+    form.setMessage(content.message);
+    for (const FormOption &option : content.options)
+        form.OptionButtons()->Add(option.caption, option.textColor, option.enabled);
+    for (const QString &button : content.buttons)
+        form.Buttons()->Add(button);
+}
+
+double median(std::vector<double> values)
+{
+    if (values.empty())
+        return 0;
+    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
+    std::nth_element(values.begin(), middle, values.end());
+    return *middle;
+}
+
+// Closed windows are released with deleteLater; free them between rounds.
+void releaseClosedWindows()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// The window's own InicializarForm on a fresh window that is never shown.
+double layoutOf(const FormContent &content)
+{
+    const std::shared_ptr<frmFormBalloon> window = frmFormBalloon::create();
+    QElapsedTimer clock;
+    clock.start();
+    window->InicializarForm(content);
+    const qint64 spent = clock.nsecsElapsed();
+    window->close();
+    return double(spent) / 1e9;
+}
+
+// From ShowFormBalloon (modal) to the first finished paint; the last option
+// answers. < 0 when the form never painted or ended otherwise.
+double firstPaintOf(BenchHost &host, FirstPaintProbe &probe, const FormContent &content)
+{
+    const std::shared_ptr<clsFrmBalloon> form = host.control.FormBalloon();
+    fill(*form, content);
+    const int last = int(content.options.size()) - 1;
+    QElapsedTimer clock;
+    qint64 painted = -1;
+    probe.arm(FormWindow, [&](QWidget *window) {
+        painted = clock.nsecsElapsed();
+        if (auto *balloon = qobject_cast<frmFormBalloon *>(window))
+            balloon->OnOptionClick(last);
+    });
+    clock.start();
+    host.control.ShowFormBalloon(host.agent());
+    if (probe.timedOut() || form->OptionPressed() != last + 1)
+        return -1;
+    return double(painted) / 1e9;
+}
+
+struct Overflow {
+    double seconds = -1;
+    bool endedRight = false;   // exactly the one box, nothing left up, the collections emptied
+};
+
+// From ShowFormBalloon to the box's text handed over; the box is recorded, not shown.
+Overflow overflowOf(BenchHost &host, const FormContent &content)
+{
+    const std::shared_ptr<clsFrmBalloon> form = host.control.FormBalloon();
+    fill(*form, content);
+    QStringList boxes;
+    QElapsedTimer clock;
+    qint64 boxed = -1;
+    const MessageBox::Handler previous = MessageBox::setHandler([&](const QString &text, MessageBox::Icon) {
+        if (boxed < 0)
+            boxed = clock.nsecsElapsed();
+        boxes.append(text);
+    });
+    clock.start();
+    host.control.ShowFormBalloon(host.agent());
+    MessageBox::setHandler(previous);
+
+    Overflow o;
+    o.seconds = double(boxed) / 1e9;
+    bool windowUp = false;
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        windowUp = windowUp || (w->objectName() == FormWindow && w->isVisible());
+    o.endedRight = boxed >= 0 && boxes == QStringList{OverflowBox} && !windowUp
+                && basGlobales.gVisibleBalloon == wpNoneVisible && form->OptionButtons()->Count() == 0;
+    if (!o.endedRight)
+        std::printf("the %lld-option form ended with %s, window %s\n", qlonglong(content.options.size()),
+                    qPrintable(boxes.isEmpty() ? QStringLiteral("no box") : boxes.join(QLatin1String(" | "))),
+                    windowUp ? "up" : "closed");
+    return o;
+}
+
+struct Figures {
+    std::vector<double> layout;   // seconds
+    std::vector<double> paint;
+};
+
+// Both sizes in every round, taking turns going first. False when a form failed.
+bool measure(BenchHost &host, FirstPaintProbe &probe, const FormContent &small, const FormContent &large,
+             int rounds, Figures *smallFigures, Figures *largeFigures)
+{
+    bool smallFirst = true;
+    for (int round = 0; round < rounds; ++round) {
+        const auto one = [&](const FormContent &content, Figures *figures) {
+            const double layout = layoutOf(content);
+            releaseClosedWindows();
+            const double paint = firstPaintOf(host, probe, content);
+            releaseClosedWindows();
+            if (figures) {
+                figures->layout.push_back(layout);
+                figures->paint.push_back(paint);
+            }
+            return paint >= 0;
+        };
+        const bool ok = smallFirst ? one(small, smallFigures) && one(large, largeFigures)
+                                   : one(large, largeFigures) && one(small, smallFigures);
+        smallFirst = !smallFirst;
+        if (!ok) {
+            std::printf("a form did not paint or was not answered by its option\n");
+            return false;
+        }
+    }
+    return true;
+}
+
+bool report(const char *what, const std::vector<double> &small, const std::vector<double> &large)
+{
+    const double s = median(small);
+    const double l = median(large);
+    const double ratio = l / s;
+    const bool ok = ratio <= GrowthGoal;
+    std::printf("  %-12s %4d options %9.3f ms   %4d options %9.3f ms   ratio %5.2f (goal <= %.0f) %s\n", what,
+                SmallForm, s * 1e3, LargeForm, l * 1e3, ratio, GrowthGoal, ok ? "ok" : "MISSED");
+    return ok;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    WispletBench::preparePlatform();
+    QApplication app(argc, argv);
+
+    BenchHost host;
+    host.control.setMoveStyle(wpMoveManual);
+    FirstPaintProbe probe;
+    const FormContent small = contentOf(SmallForm);
+    const FormContent large = contentOf(LargeForm);
+    const FormContent overflowing = contentOf(OverflowingForm);
+
+    // The first forms load pictures, fonts and style data.
+    Figures smallFigures;
+    Figures largeFigures;
+    if (!measure(host, probe, small, large, WarmUpRounds, nullptr, nullptr)
+        || !measure(host, probe, small, large, Rounds, &smallFigures, &largeFigures))
+        return 1;
+
+    std::vector<double> overflow;
+    bool endedRight = true;
+    for (int round = 0; round < OverflowRounds; ++round) {
+        const Overflow o = overflowOf(host, overflowing);
+        releaseClosedWindows();
+        endedRight = endedRight && o.endedRight;
+        overflow.push_back(o.seconds);
+    }
+
+    std::printf("form balloon by option count on %s (median of %d rounds)\n",
+                qPrintable(QGuiApplication::platformName()), Rounds);
+    bool ok = report("layout", smallFigures.layout, largeFigures.layout);
+    ok = report("first paint", smallFigures.paint, largeFigures.paint) && ok;
+    const double overflowMs = median(overflow) * 1e3;
+    const double largePaintMs = median(largeFigures.paint) * 1e3;
+    const bool prompt = endedRight && overflowMs < largePaintMs;
+    std::printf("  %-12s %d options: \"%s\" after %.3f ms (median of %d; goal: that box alone, nothing left up,\n"
+                "               sooner than the %d-option first paint, %.3f ms) %s\n",
+                "overflow", OverflowingForm, qPrintable(OverflowBox), overflowMs, OverflowRounds, LargeForm,
+                largePaintMs, prompt ? "ok" : "MISSED");
+    return ok && prompt ? 0 : 1;
+}
