@@ -194,7 +194,8 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
     const QString title = r.titleShown ? shownText(m_lblTitulo) : QString();
     setAccessibleName(title.isEmpty() ? shownText(m_lblMsg) : title);
     setAccessibleDescription(shownText(m_lblMsg));
-    m_txtInput->setAccessibleName(shownText(m_lblMsg));
+    if (m_txtInput)
+        m_txtInput->setAccessibleName(shownText(m_lblMsg));
     setOutlineSize(r.W, r.H);
     startFollowingIfWanted();
 }
