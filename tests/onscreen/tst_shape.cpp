@@ -86,7 +86,7 @@ QString shapeMismatch(QWidget *balloon, const QRect &where, const QImage &below,
                     .arg(device.x()).arg(device.y())
                     .arg(inside ? QStringLiteral("inside") : QStringLiteral("outside"),
                          QColor(got).name(), QColor(want).name());
-            if (inside && onShapeEdge(shape, device) && QColor(got) != border)
+            if (border.isValid() && inside && onShapeEdge(shape, device) && QColor(got) != border)
                 return QStringLiteral("device pixel (%1, %2) on the shape's edge shows %3, not the border colour %4")
                     .arg(device.x()).arg(device.y()).arg(QColor(got).name(), border.name());
         }
@@ -123,6 +123,8 @@ private Q_SLOTS:
     void cleanup();
     void shapeOnScreen_data();
     void shapeOnScreen();
+    void lightBalloonShapeOnScreen_data();
+    void lightBalloonShapeOnScreen();
     void clickOnCutOutReachesTheWindowBelow_data();
     void clickOnCutOutReachesTheWindowBelow();
 
@@ -221,6 +223,47 @@ void tst_Shape::shapeOnScreen()
         QVERIFY(bare.x() >= 0);
         QCOMPARE(QColor(pixelAt(where.topLeft() + bare)), toQColor(basGlobales.gBackColor));
     });
+}
+
+void tst_Shape::lightBalloonShapeOnScreen_data()
+{
+    QTest::addColumn<QString>("window");
+    QTest::newRow("tip") << QStringLiteral("frmTipBalloon");
+    QTest::newRow("bulb") << QStringLiteral("frmSuggest");
+}
+
+// The tip's outline and the bulb's colour-keyed shape reach the screen in
+// device pixels by the same rule as the message balloon's, at every scale.
+void tst_Shape::lightBalloonShapeOnScreen()
+{
+    QFETCH(QString, window);
+    const QRect area = screen()->availableGeometry();
+    const QImage before = screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveManual);
+    const QRect character = characterFor(wpArrowDownL, area);
+    balloon.SetCharacterPosition(std::int16_t(character.x()), std::int16_t(character.y()),
+                                 std::int16_t(character.width()));
+    const bool tip = window == QLatin1String("frmTipBalloon");
+    if (tip)
+        balloon.TipBalloon(QStringLiteral("Did you know?"), 1, true, QStringLiteral("Don't show this again"));
+    else
+        balloon.Suggest(1);
+    QWidget *w = visibleTopLevel(window);
+    QVERIFY(w);
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    const QRect where = m_x.geometryOf(w);
+    const qreal dpr = w->devicePixelRatioF();
+    const QImage below = before.copy(QRect((where.topLeft() - screen()->geometry().topLeft()) * dpr, where.size() * dpr));
+    // The bulb has no border of its own: only its shape is compared.
+    const QColor border = tip ? toQColor(basGlobales.gBorderColor) : QColor();
+    QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below, border), QString(), 5000);
+    QVERIFY(saveScreenShot(where));
+    balloon.HideTipBalloon();
+    balloon.HideSuggest();
+    // A tip keeps the characters it was given after it closes; the next request replaces them.
+    basGlobales.gAgent.reset();
+    basGlobales.gAgentSvr.reset();
 }
 
 void tst_Shape::clickOnCutOutReachesTheWindowBelow_data()
