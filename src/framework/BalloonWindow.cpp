@@ -152,18 +152,19 @@ void BalloonWindow::showActivated()
 
 bool BalloonWindow::showAndWait(bool modal)
 {
-    if (modal) {
+    // Modal or not, the wait is a loop of its own, so that the application's
+    // quit ends it as it ends every loop: after quit() a loop returns at once.
+    if (modal)
         setWindowModality(Qt::ApplicationModal);
-        QEventLoop loop;
-        connect(this, &LifecycleWindow::closed, &loop, &QEventLoop::quit);
-        showActivated();
-        if (isOpen())
-            loop.exec(QEventLoop::DialogExec);
-    } else {
-        showActivated();
-        while (isOpen() && !endedByButton())
-            WindowSystem::processEventsOnce();
-    }
+    QEventLoop loop;
+    connect(this, &LifecycleWindow::closed, &loop, &QEventLoop::quit);
+    showActivated();
+    if (isOpen() && !endedByButton())
+        loop.exec(modal ? QEventLoop::DialogExec : QEventLoop::AllEvents);
+    // The loop ended without a close: the application quits. The balloon ends
+    // unanswered, or it would stay up and keep every later one away.
+    if (isOpen() && !endedByButton())
+        close();
     return endedByButton();
 }
 
