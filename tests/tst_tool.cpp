@@ -316,9 +316,11 @@ void tst_Tool::failedCallIsAnError_data()
 void tst_Tool::failedCallIsAnError()
 {
     QFETCH(QString, command);
-    // A text so long that the balloon would be taller than 16 bits can shape: the call fails.
+    // A title so long that the balloon would be taller than 16 bits can shape: the call fails
+    // (a prompt that long scrolls inside a balloon capped to the screen).
     const QString tall = QStringLiteral("word ").repeated(20000);
-    const Run run = runTool({command, tall, QStringLiteral("--timeout"), QStringLiteral("60000")}, m_offscreen);
+    const Run run = runTool({command, QStringLiteral("Prompt"), QStringLiteral("--title"), tall, QStringLiteral("--timeout"),
+                             QStringLiteral("60000")}, m_offscreen);
     QCOMPARE(run.exit, QProcess::NormalExit);
     QTEST(run.err, "line");
     QCOMPARE(run.status, 255);
