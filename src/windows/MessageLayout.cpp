@@ -57,16 +57,14 @@ Result layoutAsWritten(const Input &in);
 
 Result layout(const Input &in)
 {
-    Result r = layoutAsWritten(in);
     if (!in.available.isValid())
-        return r;
+        return layoutAsWritten(in);
     // Content wider or taller than the screen's room: the width first (the
     // prompt wraps narrower), then the prompt's rows are cut to what fits.
     Input capped = in;
-    if (r.window.width() > in.available.width()) {
+    if (in.W > in.available.width() - WindowExtraWidth)
         capped.W = std::max(1, in.available.width() - WindowExtraWidth);
-        r = layoutAsWritten(capped);
-    }
+    Result r = layoutAsWritten(capped);
     if (r.window.height() > in.available.height()) {
         const int full = r.message.height();
         const int shown = std::max(0, full - (r.window.height() - in.available.height()));
