@@ -236,7 +236,6 @@ void tst_MsgBalloon::badInputsAreReportedAndLeaveNothingStuck_data()
     QTest::addColumn<QString>("message");
     QTest::newRow("style above 16 bits") << 40000 << 200 << QStringLiteral("Error [MsgBalloon()]: 6 Overflow");
     QTest::newRow("style below 16 bits") << -40000 << 200 << QStringLiteral("Error [MsgBalloon()]: 6 Overflow");
-    QTest::newRow("window wider than 16 bits") << int(wpOKOnly) << 40000 << QStringLiteral("Error [MsgBalloon()]: 6 Overflow");
 }
 
 void tst_MsgBalloon::badInputsAreReportedAndLeaveNothingStuck()
@@ -265,10 +264,11 @@ void tst_MsgBalloon::inputFailureAfterInitialisationResetsState()
     QFETCH_GLOBAL(int, style);
     Balloon balloon;
     balloon.setStyle(style);
-    balloon.setBalloonWidth(40000);   // the window initialises, then its size overflows
+    // The window initialises, then its size overflows (a title is not capped to the screen).
+    const QString tall = QStringLiteral("line\n").repeated(5000);
     {
         MessageRecorder messages;
-        QCOMPARE(balloon.InputBalloon(QStringLiteral("name?")), QString());
+        QCOMPARE(balloon.InputBalloon(QStringLiteral("name?"), tall), QString());
         QCOMPARE(messages.texts, QStringList{QStringLiteral("Error [InputBalloon()]: 6 Overflow")});
     }
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
@@ -284,15 +284,14 @@ void tst_MsgBalloon::failureKeepsWindowAndCharacters_data()
     QTest::addColumn<bool>("input");
     QTest::addColumn<int>("buttons");
     QTest::addColumn<int>("width");
-    QTest::addColumn<QString>("prompt");
+    QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("message");
+    // A prompt too tall or wide for the screen scrolls in a capped balloon; a title does not.
     const QString tall = QStringLiteral("line\n").repeated(5000);   // far past 32767 pixels
     const QString msgOverflow = QStringLiteral("Error [MsgBalloon()]: 6 Overflow");
     const QString inputOverflow = QStringLiteral("Error [InputBalloon()]: 6 Overflow");
-    QTest::newRow("message: style beyond 16 bits") << false << 40000 << 200 << QStringLiteral("x") << msgOverflow;
-    QTest::newRow("message: window wider than 16 bits") << false << int(wpOKOnly) << 40000 << QStringLiteral("x") << msgOverflow;
+    QTest::newRow("message: style beyond 16 bits") << false << 40000 << 200 << QString() << msgOverflow;
     QTest::newRow("message: window taller than 16 bits") << false << int(wpOKOnly) << 200 << tall << msgOverflow;
-    QTest::newRow("input: window wider than 16 bits") << true << int(wpOKOnly) << 40000 << QStringLiteral("x") << inputOverflow;
     QTest::newRow("input: window taller than 16 bits") << true << int(wpOKOnly) << 200 << tall << inputOverflow;
 }
 
@@ -305,8 +304,9 @@ void tst_MsgBalloon::failureKeepsWindowAndCharacters()
     QFETCH(bool, input);
     QFETCH(int, buttons);
     QFETCH(int, width);
-    QFETCH(QString, prompt);
+    QFETCH(QString, title);
     QFETCH(QString, message);
+    const QString prompt = QStringLiteral("x");
     Balloon balloon;
     balloon.setStyle(style);
     balloon.setBalloonWidth(width);
@@ -315,9 +315,9 @@ void tst_MsgBalloon::failureKeepsWindowAndCharacters()
     {
         MessageRecorder messages;
         if (input)
-            QCOMPARE(balloon.InputBalloon(prompt, QString(), QStringLiteral("typed"), character, serverCharacter), QString());
+            QCOMPARE(balloon.InputBalloon(prompt, title, QStringLiteral("typed"), character, serverCharacter), QString());
         else
-            QCOMPARE(balloon.MsgBalloon(prompt, buttons, QString(), character, serverCharacter), 0);
+            QCOMPARE(balloon.MsgBalloon(prompt, buttons, title, character, serverCharacter), 0);
         QCOMPARE(messages.texts, QStringList{message});
         QCOMPARE(messages.icons.value(0), Wisplet::MessageBox::Icon::None);
     }

@@ -436,13 +436,19 @@ void tst_Tool::failedCallIsAnError_data()
 void tst_Tool::failedCallIsAnError()
 {
     QFETCH(QString, command);
-    // A text so long that the balloon would be taller than 16 bits can shape: the call fails.
+    // A title so long that the balloon would be taller than 16 bits can shape: the call fails
+    // (a prompt that long scrolls inside a balloon capped to the screen).
     const QString tall = QStringLiteral("word ").repeated(20000);
     QStringList arguments = command.split(QLatin1Char(' '));
-    // A form's message, the others' TEXT.
+    // Message and input balloons cap a tall prompt to the screen, their title
+    // still overflows; a form's message and a tip's text do.
     if (arguments.first() == QLatin1String("form"))
-        arguments << QStringLiteral("--option") << QStringLiteral("&Go") << QStringLiteral("--message");
-    const Run run = runTool(arguments + QStringList{tall, QStringLiteral("--timeout"), QStringLiteral("60000")}, m_offscreen);
+        arguments << QStringLiteral("--option") << QStringLiteral("&Go") << QStringLiteral("--message") << tall;
+    else if (arguments.first() == QLatin1String("tip"))
+        arguments << tall;
+    else
+        arguments << QStringLiteral("Prompt") << QStringLiteral("--title") << tall;
+    const Run run = runTool(arguments + QStringList{QStringLiteral("--timeout"), QStringLiteral("60000")}, m_offscreen);
     QCOMPARE(run.exit, QProcess::NormalExit);
     QTEST(run.err, "line");
     QCOMPARE(run.status, 255);

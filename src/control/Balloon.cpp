@@ -107,8 +107,12 @@ void BalloonPrivate::setUrl(QString &field, const QString &value, const QString 
     field = value;
     notify(key);
     // A request that cannot start ends the setter silently; the string stays stored.
+    // Clearing the URL asks too: any request, even a refused one, gives up the
+    // fetch still running for the name, whose picture would otherwise land later.
     if (!value.isEmpty())
         ensureFetcher()->fetch(value, requestName);
+    else if (fetcher)
+        fetcher->fetch(value, requestName);
 }
 
 void BalloonPrivate::onPictureFetched(const QString &requestName, const QPixmap &picture)
@@ -137,6 +141,9 @@ Balloon::Balloon(QWidget *parent)
 
 Balloon::~Balloon()
 {
+    // A control that goes raises no more events: a host's handler would call into it half destroyed.
+    if (basGlobales.gBalloonControl == this)
+        basGlobales.gBalloonControl = nullptr;
     setFormBalloon(nullptr);
     basGlobales.windows.close(basGlobales.gVisibleBalloon);
 }

@@ -19,6 +19,14 @@ std::shared_ptr<frmTipBalloon> ensureTipWindow()
             if (Balloon *control = basGlobales.gBalloonControl)
                 control->RaiseTipClose(id, value);
         });
+        // The tip's characters end with it, however it ends (the registry
+        // resets the state after this); a tip that never opened has none.
+        QObject::connect(window, &LifecycleWindow::closed, window, [] {
+            if (basGlobales.gVisibleBalloon != wpTipBalloonVisible)
+                return;
+            basGlobales.gAgent.reset();
+            basGlobales.gAgentSvr.reset();
+        });
     });
 }
 } // namespace

@@ -16,10 +16,15 @@
 #include <QPainter>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 
 namespace Wisplet {
 
 namespace {
+// How far a placed window may reach past the screen's edges: the outline's
+// margin beside the body and the tail's length.
+constexpr int OutlineOverhang = 40;
+
 // What a host hears beside the box's text: the source's own reason, and that
 // the balloon no longer follows (it stays where it is, still answerable).
 QString detailOf(const Error &e, bool stoppedFollowing)
@@ -117,8 +122,19 @@ void BalloonWindow::MoveToAgent()
         if (r.F)
             F = std::int16_t(*r.F);
         DibujarBalloon();
-        move(r.left, r.top);
-        m_placedAt = QPoint(r.left, r.top);
+        QPoint at(r.left, r.top);
+        // A balloon that waits for an answer is never put where no one can
+        // click it (extreme distances): it is moved onto the screen, which its
+        // outline's margins may overhang as an ordinary placement's do.
+        if (kind() > 0) {
+            const QRect reach = screen.adjusted(-OutlineOverhang, -OutlineOverhang, OutlineOverhang, OutlineOverhang);
+            if (!reach.contains(QRect(at, size()))) {
+                at.setX(std::clamp(at.x(), reach.left(), std::max(reach.left(), reach.right() + 1 - width())));
+                at.setY(std::clamp(at.y(), reach.top(), std::max(reach.top(), reach.bottom() + 1 - height())));
+            }
+        }
+        move(at);
+        m_placedAt = at;
         redrawFocusMarks();
     } catch (const Error &e) {
         // Stopped before the box: its own event loop would deliver more ticks.
@@ -152,18 +168,19 @@ void BalloonWindow::showActivated()
 
 bool BalloonWindow::showAndWait(bool modal)
 {
-    if (modal) {
+    // Modal or not, the wait is a loop of its own, so that the application's
+    // quit ends it as it ends every loop: after quit() a loop returns at once.
+    if (modal)
         setWindowModality(Qt::ApplicationModal);
-        QEventLoop loop;
-        connect(this, &LifecycleWindow::closed, &loop, &QEventLoop::quit);
-        showActivated();
-        if (isOpen())
-            loop.exec(QEventLoop::DialogExec);
-    } else {
-        showActivated();
-        while (isOpen() && !endedByButton())
-            WindowSystem::processEventsOnce();
-    }
+    QEventLoop loop;
+    connect(this, &LifecycleWindow::closed, &loop, &QEventLoop::quit);
+    showActivated();
+    if (isOpen() && !endedByButton())
+        loop.exec(modal ? QEventLoop::DialogExec : QEventLoop::AllEvents);
+    // The loop ended without a close: the application quits. The balloon ends
+    // unanswered, or it would stay up and keep every later one away.
+    if (isOpen() && !endedByButton())
+        close();
     return endedByButton();
 }
 

@@ -42,7 +42,9 @@ public:
     void ControlarPosicion();
 
     /*! Shows the window and waits until it closes: modally, or modeless with a
-        wait that sleeps between events. Returns whether a button ended it. */
+        wait that sleeps between events. A wait the application's quit ends, or
+        that cannot run after it, closes the window unanswered. Returns whether
+        a button ended it. */
     bool showAndWait(bool modal);
     /*! Shows the window and activates it, and returns at once. */
     void showActivated();

@@ -86,7 +86,19 @@ bool LifecycleWindow::event(QEvent *event)
         return true;
     }
     InUse inUse(this);
-    return QWidget::event(event);
+    const bool handled = QWidget::event(event);
+    // Our own code never hides an open window, it closes it: a hide comes from
+    // the host, and a balloon still hidden when the loop next turns ends as an
+    // unanswered close, or the call that waits on it would wait for ever. A
+    // spontaneous hide (the window system unmapping it) leaves it open.
+    if (event->type() == QEvent::Hide && !event->spontaneous() && m_open) {
+        QMetaObject::invokeMethod(this, [this] {
+            InUse inUse(this);
+            if (m_open && isHidden())
+                close();
+        }, Qt::QueuedConnection);
+    }
+    return handled;
 }
 
 } // namespace Wisplet

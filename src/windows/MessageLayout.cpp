@@ -3,6 +3,8 @@
 #include "core/Conversions.h"
 #include "windows/ContentMargins.h"
 
+#include <algorithm>
+
 namespace Wisplet::MessageLayout {
 
 using namespace ContentMargins;
@@ -49,7 +51,33 @@ int iconOf(std::int16_t piButtons)
     return 0;
 }
 
+namespace {
+Result layoutAsWritten(const Input &in);
+} // namespace
+
 Result layout(const Input &in)
+{
+    if (!in.available.isValid())
+        return layoutAsWritten(in);
+    // Content wider or taller than the screen's room: the width first (the
+    // prompt wraps narrower), then the prompt's rows are cut to what fits.
+    Input capped = in;
+    if (in.W > in.available.width() - WindowExtraWidth)
+        capped.W = std::max(1, in.available.width() - WindowExtraWidth);
+    Result r = layoutAsWritten(capped);
+    if (r.window.height() > in.available.height()) {
+        const int full = r.message.height();
+        const int shown = std::max(0, full - (r.window.height() - in.available.height()));
+        capped.messageHeight = [shown](int) { return shown; };
+        r = layoutAsWritten(capped);
+        r.messageScrolls = true;
+        r.messageFullHeight = full;
+    }
+    return r;
+}
+
+namespace {
+Result layoutAsWritten(const Input &in)
 {
     Result r;
     const int count = int(buttonResults(in.piButtons).size());
@@ -108,5 +136,6 @@ Result layout(const Input &in)
     r.window = QSize(W + WindowExtraWidth, r.H + WindowExtraHeight);
     return r;
 }
+} // namespace
 
 } // namespace Wisplet::MessageLayout

@@ -30,6 +30,7 @@ struct Input {
     int textBoxHeight = 0;
     std::function<int(int width)> titleHeight;     // wrapped title height for a width
     std::function<int(int width)> messageHeight;   // wrapped prompt height for a width
+    QSize available;                    // the screen room a window may take; invalid: no bound
 };
 
 struct Result {
@@ -46,6 +47,10 @@ struct Result {
     int y = 0;                          // the layout cursor after the last row
     int H = 0;                          // body height of the outline: y - 27
     QSize window;                       // (W + 55, H + 45)
+    // Content beyond the available room: the window is capped to it, and the
+    // prompt, shown at message's size, scrolls over its full wrapped height.
+    bool messageScrolls = false;
+    int messageFullHeight = 0;
 };
 
 Result layout(const Input &in);

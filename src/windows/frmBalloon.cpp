@@ -10,7 +10,13 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <algorithm>
+#include <limits>
 
 namespace Wisplet {
 
@@ -40,6 +46,18 @@ QString shownText(const QLabel *label)
 {
     return label->buddy() ? ButtonCaptions::withoutMnemonic(label->text()) : label->text();
 }
+
+// The room a balloon may take: that of the smallest screen, so that it fits
+// whichever screen its character is on.
+QSize availableRoom()
+{
+    QSize room;
+    for (const QScreen *screen : QGuiApplication::screens()) {
+        const QSize size = screen->availableGeometry().size();
+        room = room.isValid() ? room.boundedTo(size) : size;
+    }
+    return room;
+}
 } // namespace
 
 std::shared_ptr<frmBalloon> frmBalloon::create()
@@ -59,6 +77,8 @@ frmBalloon::frmBalloon()
     m_imgIcono->setObjectName(QStringLiteral("imgIcono"));
     m_imgIcono->hide();
     m_txtInput->setObjectName(QStringLiteral("txtInput"));
+    // A default and an answer of any length: the line's own cap is 32767 characters.
+    m_txtInput->setMaxLength(std::numeric_limits<int>::max());
     m_txtInput->hide();
     m_lneLineaSep->setObjectName(QStringLiteral("lneLineaSep"));
     m_lneLineaSep->setAutoFillBackground(true);
@@ -141,6 +161,7 @@ void frmBalloon::InicializarForm()
     m_lblMsg->setText(psMsg);
     in.titleHeight = [this](int width) { return wrappedHeight(m_lblTitulo, width); };
     in.messageHeight = [this](int width) { return wrappedHeight(m_lblMsg, width); };
+    in.available = availableRoom();
     const MessageLayout::Result r = MessageLayout::layout(in);
     // The outline's coordinates are 16-bit: a larger window cannot be shaped.
     Conversions::toInt16(r.window.width());
@@ -155,8 +176,7 @@ void frmBalloon::InicializarForm()
     m_lblTitulo->setVisible(r.titleShown);
     if (r.titleShown)
         m_lblTitulo->setGeometry(r.title);
-    m_lblMsg->setGeometry(r.message);
-    m_lblMsg->show();
+    placeMessage(r);
     m_txtInput->setVisible(pbInput);
     if (pbInput)
         m_txtInput->setGeometry(r.textBox);
@@ -180,6 +200,38 @@ void frmBalloon::InicializarForm()
 
     setOutlineSize(r.W, r.H);
     startFollowingIfWanted();
+}
+
+void frmBalloon::placeMessage(const MessageLayout::Result &r)
+{
+    if (!r.messageScrolls) {
+        // A window kept by a failure may still hold the prompt in its scroller.
+        if (m_msgScroll && m_msgScroll->widget() == m_lblMsg) {
+            m_msgScroll->takeWidget();
+            m_lblMsg->setParent(this);
+        }
+        if (m_msgScroll)
+            m_msgScroll->hide();
+        m_lblMsg->setGeometry(r.message);
+        m_lblMsg->show();
+        return;
+    }
+    if (!m_msgScroll) {
+        m_msgScroll = new QScrollArea(this);
+        m_msgScroll->setObjectName(QStringLiteral("scrMsg"));
+        m_msgScroll->setFrameShape(QFrame::NoFrame);
+        m_msgScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        m_msgScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_msgScroll->setAutoFillBackground(false);
+        m_msgScroll->viewport()->setAutoFillBackground(false);
+    }
+    m_msgScroll->setGeometry(r.message);
+    if (m_msgScroll->widget() != m_lblMsg)
+        m_msgScroll->setWidget(m_lblMsg);
+    const int inner = std::max(1, r.message.width() - m_msgScroll->verticalScrollBar()->sizeHint().width());
+    m_lblMsg->resize(inner, m_lblMsg->heightForWidth(inner));
+    m_lblMsg->show();
+    m_msgScroll->show();
 }
 
 void frmBalloon::giveInitialFocus()

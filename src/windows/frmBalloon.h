@@ -3,6 +3,7 @@
 #include <Wisplet/Enums.h>
 
 #include "framework/BalloonWindow.h"
+#include "windows/MessageLayout.h"
 
 #include <QString>
 #include <cstdint>
@@ -10,6 +11,7 @@
 
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 
 namespace Wisplet {
 
@@ -58,10 +60,12 @@ private:
     friend class LifecycleWindow;
     frmBalloon();
     void applyFontsAndColours(const BalloonSettings &settings);
+    void placeMessage(const MessageLayout::Result &layout);
 
     QLabel *m_imgIcono;
     QLabel *m_lblTitulo;
     QLabel *m_lblMsg;
+    QScrollArea *m_msgScroll = nullptr;   // holds lblMsg while a prompt too tall for the screen scrolls
     QLineEdit *m_txtInput;
     QWidget *m_lneLineaSep;
     PictureButtonGroup *m_buttons;
