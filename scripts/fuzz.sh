@@ -2,12 +2,13 @@
 # Builds every libFuzzer target (fuzz/<target>/main.cpp) with clang, the
 # library instrumented too, under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and runs each for SECONDS from its seed corpus. Exits non-zero only on a
-# finding: the input that found it is left in build/fuzz/findings/<target>/;
+# finding: the input that found it is left in <build>/findings/<target>/;
 # once mended, keep it in fuzz/<target>/corpus/ named for the fault.
 #
 #   scripts/fuzz.sh SECONDS [TARGET...]
 #
-# The targets run side by side, FUZZ_JOBS at a time (default: all of them).
+# The targets run side by side, FUZZ_JOBS at a time (default: all of them),
+# in the build folder FUZZ_BUILD_DIR (default: build/fuzz).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -34,7 +35,7 @@ else
     done
 fi
 
-build=build/fuzz
+build="${FUZZ_BUILD_DIR:-build/fuzz}"
 sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
 cmake -S . -B "$build" -G Ninja \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo \
