@@ -287,6 +287,20 @@ void tst_Outline::regionPixels_data()
     QTest::newRow("down-right tip") << downR << QPoint(178, 84) << true;
     QTest::newRow("right of the vertical side") << downR << QPoint(179, 75) << false;
     QTest::newRow("on the vertical side, down-right") << downR << QPoint(178, 75) << true;
+
+    // A body thousands of rows tall is built per stretch of alike rows:
+    // the stretched rows keep their columns, and the rows around them theirs.
+    const Params tall = Params{200, 30000, wpArrowLeft, 15000, 0};
+    QTest::newRow("tall: right column mid-stretch") << tall << QPoint(236, 7000) << true;
+    QTest::newRow("tall: beyond the right column") << tall << QPoint(237, 7000) << false;
+    QTest::newRow("tall: left column below the tail") << tall << QPoint(18, 25000) << true;
+    QTest::newRow("tall: left of the body below the tail") << tall << QPoint(17, 25000) << false;
+    QTest::newRow("tall: left tail tip") << tall << QPoint(0, 15008) << true;
+    QTest::newRow("tall: beside the tip") << tall << QPoint(0, 15009) << false;
+    QTest::newRow("tall: last straight row of the side") << tall << QPoint(236, 30023) << true;
+    QTest::newRow("tall: bottom-right corner cut") << tall << QPoint(236, 30024) << false;
+    QTest::newRow("tall: bottom row") << tall << QPoint(100, 30028) << true;
+    QTest::newRow("tall: below the bottom row") << tall << QPoint(100, 30029) << false;
 }
 
 void tst_Outline::regionPixels()

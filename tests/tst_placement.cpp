@@ -140,6 +140,18 @@ void tst_Placement::moveToAgent_data()
     QTest::newRow("odd width at the left edge") << at(10, 400, 101) << expect(wpArrowDownL, -18, 290, none, 78);
     QTest::newRow("odd width at the right edge") << at(880, 400, 101) << expect(wpArrowDownR, 786, 290, none, 144);
     QTest::newRow("cx half below m: left edge") << at(59, 400, 101) << expect(wpArrowDownL, -18, 290, none, 128);
+
+    // A window too narrow or a body too short for the written tail: the tail
+    // stays on the body's straight edge, inside the window (the cases the
+    // placement fuzz target found, kept in fuzz/placement/corpus/).
+    const auto narrow = [](int CL, int CW) { return with(at(CL, 400, CW), &Input::FW, 80); };
+    QTest::newRow("narrow window, right edge: F not below 33") << narrow(1000, 20)
+                                                               << expect(wpArrowDownR, 962, 290, none, 33);
+    QTest::newRow("narrow window, left edge: F not above FW - 34") << narrow(0, 10)
+                                                                   << expect(wpArrowDownL, -18, 290, none, 46);
+    const Input shortBody = with(with(with(at(300, 20, 128), &Input::FH, 50), &Input::H, 5), &Input::SH, 60);
+    QTest::newRow("short body, bottom of the screen: A not below -2") << shortBody
+                                                                      << expect(wpArrowLeft, 428, 10, -2, none);
 }
 
 void tst_Placement::moveToAgent()

@@ -77,6 +77,11 @@ public:
 
     void addLine(QPoint from, QPoint to)
     {
+        // A row is one run, however long: the balloon's top and bottom edges.
+        if (from.y() == to.y()) {
+            addSpan(from.y(), std::min(from.x(), to.x()), std::max(from.x(), to.x()));
+            return;
+        }
         rasterLine(from, to, [this](int x, int y) { addPixel(x, y); });
     }
 
@@ -224,6 +229,61 @@ void addInterior(SpanSet &set, const std::vector<QPoint> &poly)
     }
 }
 
+// Rows between vertices where only vertical edges pass are all alike: a
+// tall balloon's sides run for thousands of them. Each such stretch is built
+// as one row and stretched back afterwards, so a region costs its vertices,
+// not its height. Every other row (a vertex's, or one a slanted edge
+// crosses) is kept one for one, so slanted edges rasterise as they are.
+class RowStretches
+{
+public:
+    explicit RowStretches(const std::vector<QPoint> &poly)
+    {
+        for (std::size_t i = 0; i < poly.size(); ++i) {
+            const QPoint a = poly[i];
+            const QPoint b = poly[(i + 1) % poly.size()];
+            if (a.x() != b.x()) {
+                for (int y = std::min(a.y(), b.y()); y <= std::max(a.y(), b.y()); ++y)
+                    m_keyRows.push_back(y);
+            } else {
+                m_keyRows.push_back(a.y());
+            }
+        }
+        std::sort(m_keyRows.begin(), m_keyRows.end());
+        m_keyRows.erase(std::unique(m_keyRows.begin(), m_keyRows.end()), m_keyRows.end());
+        for (std::size_t i = 0; i < m_keyRows.size(); ++i) {
+            if (i > 0 && m_keyRows[i] - m_keyRows[i - 1] > 1)
+                m_rows.push_back({m_keyRows[i - 1] + 1, m_keyRows[i] - 1});
+            m_keyIndex.push_back(int(m_rows.size()));
+            m_rows.push_back({m_keyRows[i], m_keyRows[i]});
+        }
+    }
+
+    // The polygon with each stretch one row tall.
+    std::vector<QPoint> squeezed(const std::vector<QPoint> &poly) const
+    {
+        std::vector<QPoint> out;
+        out.reserve(poly.size());
+        for (const QPoint &point : poly) {
+            const auto it = std::lower_bound(m_keyRows.begin(), m_keyRows.end(), point.y());
+            out.emplace_back(point.x(), m_keyIndex[std::size_t(it - m_keyRows.begin())]);
+        }
+        return out;
+    }
+
+    // A rectangle of the squeezed polygon, its rows stretched back.
+    QRect stretched(const QRect &rect) const
+    {
+        return QRect(QPoint(rect.left(), m_rows[std::size_t(rect.top())].first),
+                     QPoint(rect.right(), m_rows[std::size_t(rect.bottom())].second));
+    }
+
+private:
+    std::vector<int> m_keyRows;                // sorted
+    std::vector<int> m_keyIndex;               // the squeezed row of each key row
+    std::vector<std::pair<int, int>> m_rows;   // the first and last row each squeezed row stands for
+};
+
 } // namespace
 
 QList<QPoint> points(const Params &p)
@@ -270,12 +330,16 @@ QRegion region(const Params &p)
     // which rasterises to (20,2) (21,1) (22,1) (23,0), the very pixels the
     // border draws through points 71 and 72. So the whole corner of the
     // border is visible; of the line (0,0) -> p0 only (23,0) is.
-    const std::vector<QPoint> poly = withoutFolds(points(p));
+    const std::vector<QPoint> outline = withoutFolds(points(p));
+    const RowStretches stretches(outline);
+    const std::vector<QPoint> poly = stretches.squeezed(outline);
     SpanSet set;
     addInterior(set, poly);
     for (std::size_t i = 0; i < poly.size(); ++i)
         set.addLine(poly[i], poly[(i + 1) % poly.size()]);
-    const std::vector<QRect> rects = set.rects();
+    std::vector<QRect> rects = set.rects();
+    for (QRect &rect : rects)
+        rect = stretches.stretched(rect);
     QRegion result;
     result.setRects(rects.data(), int(rects.size()));
     return result;

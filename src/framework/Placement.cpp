@@ -18,6 +18,14 @@ int whole(double value)
     return int(Conversions::roundHalfEven(value));
 }
 
+// A narrow window or a short body would put the tail's written position
+// partly outside the window, where its shape cuts it off. These bounds keep
+// the tail on the body's straight edge; ordinary windows never reach them.
+constexpr int BottomEdgeStart = 23;          // x of the bottom edge's first straight column
+constexpr int BottomEdgeEndFromRight = 24;   // FW minus the x of its last one, W + 31
+constexpr int TailWidth = 10;
+constexpr int LowestSideTailA = -2;          // the tail's upper join, A + 7, on the side's first straight row
+
 Result bottomPlacement(const Input &in)
 {
     const double cx = in.CL + in.CW / 2.0;
@@ -28,12 +36,12 @@ Result bottomPlacement(const Input &in)
     if (cx < m) {
         // Body's left edge on the screen's left edge, tip over the character.
         r.left = -18;
-        r.F = whole(std::max(cx + 18, 60.0));
+        r.F = std::min(whole(std::max(cx + 18, 60.0)), in.FW - BottomEdgeEndFromRight - TailWidth);
     } else if (in.SW - cx < m) {
         // Body's right edge on the screen's last column.
         const int left = in.SW - in.FW + 18;
         r.left = left;
-        r.F = whole(std::min(cx - left, double(in.FW - 78)));
+        r.F = std::max(whole(std::min(cx - left, double(in.FW - 78))), BottomEdgeStart + TailWidth);
         r.corner = wpArrowDownR;
     } else {
         // Centred on the character; the ten-pixel tail centred on the window.
@@ -48,7 +56,7 @@ Result sidePlacement(const Input &in)
     Result r;
     if (in.CT + in.FH + in.DY > in.SH) {
         r.top = in.SH - in.FH;
-        r.A = in.H - 17;   // tail near the body's bottom
+        r.A = std::max(in.H - 17, LowestSideTailA);   // tail near the body's bottom
     } else {
         r.top = in.CT - in.DY;
         r.A = 17;          // tail near the body's top
