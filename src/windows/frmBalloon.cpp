@@ -6,6 +6,7 @@
 #include "core/Conversions.h"
 #include "host/SystemColours.h"
 #include "resources/Resources.h"
+#include "windows/TextLabels.h"
 #include "windows/MessageLayout.h"
 
 #include <QLabel>
@@ -21,31 +22,6 @@
 namespace Wisplet {
 
 namespace {
-// The application title stands in for an empty title beside an icon.
-const QString ApplicationTitle = QStringLiteral("Wisplet");
-
-QLabel *makeTextLabel(QWidget *parent, const QString &name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->hide();
-    return label;
-}
-
-int wrappedHeight(const QLabel *label, int width)
-{
-    return label->text().isEmpty() ? 0 : label->heightForWidth(width);
-}
-
-// A label with a buddy shows its "&" as an access key, not as text.
-QString shownText(const QLabel *label)
-{
-    return label->buddy() ? ButtonCaptions::withoutMnemonic(label->text()) : label->text();
-}
 
 // The room a balloon may take: that of the smallest screen, so that it fits
 // whichever screen its character is on.
@@ -68,8 +44,8 @@ std::shared_ptr<frmBalloon> frmBalloon::create()
 frmBalloon::frmBalloon()
     : BalloonWindow(QStringLiteral("frmBalloon"), Kind)
     , m_imgIcono(new QLabel(this))
-    , m_lblTitulo(makeTextLabel(this, QStringLiteral("lblTitulo")))
-    , m_lblMsg(makeTextLabel(this, QStringLiteral("lblMsg")))
+    , m_lblTitulo(TextLabels::make(this, QStringLiteral("lblTitulo")))
+    , m_lblMsg(TextLabels::make(this, QStringLiteral("lblMsg")))
     , m_txtInput(new QLineEdit(this))
     , m_lneLineaSep(new QWidget(this))
     , m_buttons(new PictureButtonGroup(this, 3))
@@ -157,10 +133,10 @@ void frmBalloon::InicializarForm()
     in.buttonHeight = strip.height() / 3.0;
     in.textBoxHeight = m_txtInput->sizeHint().height();
     in.titleEmpty = psTitulo.isEmpty();
-    m_lblTitulo->setText(psTitulo.isEmpty() && in.iconShown ? ApplicationTitle : psTitulo);
+    m_lblTitulo->setText(psTitulo.isEmpty() && in.iconShown ? TextLabels::applicationTitle() : psTitulo);
     m_lblMsg->setText(psMsg);
-    in.titleHeight = [this](int width) { return wrappedHeight(m_lblTitulo, width); };
-    in.messageHeight = [this](int width) { return wrappedHeight(m_lblMsg, width); };
+    in.titleHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblTitulo, width); };
+    in.messageHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblMsg, width); };
     in.available = availableRoom();
     const MessageLayout::Result r = MessageLayout::layout(in);
     // The outline's coordinates are 16-bit: a larger window cannot be shaped.
@@ -193,10 +169,10 @@ void frmBalloon::InicializarForm()
     m_lblTitulo->setTextFormat(Qt::PlainText);
 
     // Screen readers name the window by the title it shows, by the prompt without one.
-    const QString title = r.titleShown ? shownText(m_lblTitulo) : QString();
-    setAccessibleName(title.isEmpty() ? shownText(m_lblMsg) : title);
-    setAccessibleDescription(shownText(m_lblMsg));
-    m_txtInput->setAccessibleName(shownText(m_lblMsg));
+    const QString title = r.titleShown ? TextLabels::shownText(m_lblTitulo) : QString();
+    setAccessibleName(title.isEmpty() ? TextLabels::shownText(m_lblMsg) : title);
+    setAccessibleDescription(TextLabels::shownText(m_lblMsg));
+    m_txtInput->setAccessibleName(TextLabels::shownText(m_lblMsg));
 
     setOutlineSize(r.W, r.H);
     startFollowingIfWanted();

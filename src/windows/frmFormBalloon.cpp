@@ -9,6 +9,7 @@
 #include "framework/WindowContext.h"
 #include "host/SystemColours.h"
 #include "resources/Resources.h"
+#include "windows/TextLabels.h"
 #include "windows/ContentMargins.h"
 #include "windows/FormLayout.h"
 
@@ -19,8 +20,6 @@
 namespace Wisplet {
 
 namespace {
-// The application title stands in for an empty title beside an icon.
-const QString ApplicationTitle = QStringLiteral("Wisplet");
 // A custom icon without a picture keeps the room of a built-in one.
 constexpr QSize EmptyIconSize(32, 32);
 // The text box's own frame and margins fit in the 8 pixels the layout adds to its lines.
@@ -38,31 +37,11 @@ QLabel *makeLabel(QWidget *parent, const QString &name)
 
 QLabel *makeTextLabel(QWidget *parent, const QString &name)
 {
-    QLabel *label = makeLabel(parent, name);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAttribute(Qt::WA_TranslucentBackground);
+    QLabel *label = TextLabels::make(parent, name);
+    label->setAttribute(Qt::WA_NoMousePropagation);   // as makeLabel()
     return label;
 }
 
-int wrappedHeight(const QLabel *label, int width)
-{
-    return label->text().isEmpty() ? 0 : label->heightForWidth(width);
-}
-
-// A label with a buddy shows its "&" as an access key, not as text.
-QString shownText(const QLabel *label)
-{
-    return label->buddy() ? ButtonCaptions::withoutMnemonic(label->text()) : label->text();
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, colour);
-    widget->setPalette(p);
-}
 } // namespace
 
 std::shared_ptr<frmFormBalloon> frmFormBalloon::create()
@@ -124,7 +103,7 @@ void frmFormBalloon::applyFontsAndColours(const BalloonSettings &g)
     }
 
     for (QLabel *label : {m_lblMsg, m_lblComent, m_lblTitulo}) {
-        setTextColour(label, fore);
+        TextLabels::setTextColour(label, fore);
         label->setFont(g.font);
     }
     QFont titleFont = g.font;
@@ -184,18 +163,18 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
     Conversions::toInt16(r.window.width());
     Conversions::toInt16(r.window.height());
     if (r.titleIsApplicationName)
-        Q_EMIT titleDefaulted(ApplicationTitle);
+        Q_EMIT titleDefaulted(TextLabels::applicationTitle());
 
     placeTexts(r, icon);
     placeOptions(r);
     placeButtons(r);
     setTabOrder();
     // Screen readers name the window by the title it shows, by the prompt without one.
-    const QString title = r.titleShown ? shownText(m_lblTitulo) : QString();
-    setAccessibleName(title.isEmpty() ? shownText(m_lblMsg) : title);
-    setAccessibleDescription(shownText(m_lblMsg));
+    const QString title = r.titleShown ? TextLabels::shownText(m_lblTitulo) : QString();
+    setAccessibleName(title.isEmpty() ? TextLabels::shownText(m_lblMsg) : title);
+    setAccessibleDescription(TextLabels::shownText(m_lblMsg));
     if (m_txtInput)
-        m_txtInput->setAccessibleName(shownText(m_lblMsg));
+        m_txtInput->setAccessibleName(TextLabels::shownText(m_lblMsg));
     setOutlineSize(r.W, r.H);
     startFollowingIfWanted();
 }
@@ -208,10 +187,10 @@ FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, cons
     if (in.iconShown)
         in.iconSize = icon.isNull() ? EmptyIconSize : icon.deviceIndependentSize().toSize();
     in.titleEmpty = m_content.title.isEmpty();
-    m_lblTitulo->setText(in.titleEmpty && in.iconShown ? ApplicationTitle : m_content.title);
-    in.titleHeight = [this](int w) { return wrappedHeight(m_lblTitulo, w); };
+    m_lblTitulo->setText(in.titleEmpty && in.iconShown ? TextLabels::applicationTitle() : m_content.title);
+    in.titleHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblTitulo, w); };
     m_lblMsg->setText(m_content.message);
-    in.messageHeight = [this](int w) { return wrappedHeight(m_lblMsg, w); };
+    in.messageHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblMsg, w); };
 
     // Measured on the first caption, so that the window's height is known
     // to fit before a control is made for every option.
@@ -224,7 +203,7 @@ FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, cons
     in.lineHeight = m_txtInput ? m_txtInput->fontMetrics().height() : 0;
     m_lblComent->setText(m_content.comment);
     in.commentShown = !m_content.comment.isEmpty();
-    in.commentHeight = [this](int w) { return wrappedHeight(m_lblComent, w); };
+    in.commentHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblComent, w); };
     in.sepLine = m_content.sepLine;
     in.buttonCount = buttonCount();
     in.stripWidth = strip.width();

@@ -10,6 +10,7 @@
 #include "host/Units.h"
 #include "host/WindowSystem.h"
 #include "resources/Resources.h"
+#include "windows/TextLabels.h"
 #include "windows/TipLayout.h"
 
 #include <QApplication>
@@ -25,36 +26,13 @@ constexpr double CheckBoxTwips = 195;
 // The caption keeps the platform's window-text colour and its default font.
 constexpr std::uint32_t CaptionColour = 0x80000008;
 
-QLabel *makeTextLabel(QWidget *parent, const QString &name)
-{
-    auto *label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setAttribute(Qt::WA_TranslucentBackground);
-    label->hide();
-    return label;
-}
-
-int wrappedHeight(const QLabel *label, int width)
-{
-    return label->text().isEmpty() ? 0 : label->heightForWidth(width);
-}
-
-void setTextColour(QWidget *widget, const QColor &colour)
-{
-    QPalette p = widget->palette();
-    p.setColor(QPalette::WindowText, colour);
-    widget->setPalette(p);
-}
 } // namespace
 
 frmTipBalloon::frmTipBalloon()
     : BalloonWindow(QStringLiteral("frmTipBalloon"), Kind)
-    , m_lblMsg(makeTextLabel(this, QStringLiteral("lblMsg")))
+    , m_lblMsg(TextLabels::make(this, QStringLiteral("lblMsg")))
     , m_chkCheckBox(new QCheckBox(this))
-    , m_lblCheckBox(makeTextLabel(this, QStringLiteral("lblCheckBox")))
+    , m_lblCheckBox(TextLabels::make(this, QStringLiteral("lblCheckBox")))
     , m_lneLineaSep(new QWidget(this))
     , m_buttons(new PictureButtonGroup(this, 1))
     , m_tmrTOut(new TimeOutTimer(this))
@@ -102,7 +80,7 @@ void frmTipBalloon::applyFontsAndColours(const BalloonSettings &g)
     m_lneLineaSep->setPalette(linePalette);
 
     m_lblMsg->setFont(g.font);
-    setTextColour(m_lblMsg, fore);
+    TextLabels::setTextColour(m_lblMsg, fore);
     m_buttons->setCaptionFont(g.font);
     m_buttons->setTextColour(fore);
     m_buttons->setBorderFocus(g.borderFocus);
@@ -111,7 +89,7 @@ void frmTipBalloon::applyFontsAndColours(const BalloonSettings &g)
     QFont captionFont = QApplication::font();
     captionFont.setResolveMask(QFont::AllPropertiesResolved);
     m_lblCheckBox->setFont(captionFont);
-    setTextColour(m_lblCheckBox, toQColor(CaptionColour));
+    TextLabels::setTextColour(m_lblCheckBox, toQColor(CaptionColour));
 }
 
 void frmTipBalloon::InicializarForm()
@@ -139,8 +117,8 @@ void frmTipBalloon::InicializarForm()
     in.stripWidth = strip.width();
     in.buttonHeight = m_buttons->button(0)->height();
     in.checkBoxWidth = m_chkCheckBox->width();
-    in.messageHeight = [this](int width) { return wrappedHeight(m_lblMsg, width); };
-    in.captionHeight = [this](int width) { return wrappedHeight(m_lblCheckBox, width); };
+    in.messageHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblMsg, width); };
+    in.captionHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblCheckBox, width); };
     // Overflows here leave the window hidden: nothing of it is shown yet.
     const TipLayout::Result r = TipLayout::layout(in);
     piTipWidth = r.piTipWidth;

@@ -1,0 +1,44 @@
+#include "windows/TextLabels.h"
+
+#include "framework/ButtonCaptions.h"
+
+#include <QLabel>
+#include <QPalette>
+
+namespace Wisplet::TextLabels {
+
+QString applicationTitle()
+{
+    return QStringLiteral("Wisplet");
+}
+
+QLabel *make(QWidget *parent, const QString &name)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    label->hide();
+    return label;
+}
+
+int wrappedHeight(const QLabel *label, int width)
+{
+    return label->text().isEmpty() ? 0 : label->heightForWidth(width);
+}
+
+QString shownText(const QLabel *label)
+{
+    return label->buddy() ? ButtonCaptions::withoutMnemonic(label->text()) : label->text();
+}
+
+void setTextColour(QWidget *widget, const QColor &colour)
+{
+    QPalette p = widget->palette();
+    p.setColor(QPalette::WindowText, colour);
+    widget->setPalette(p);
+}
+
+} // namespace Wisplet::TextLabels

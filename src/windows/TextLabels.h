@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QColor;
+class QLabel;
+class QWidget;
+
+// The text labels every balloon window lays out: made alike, measured alike.
+namespace Wisplet::TextLabels {
+
+/*! What stands in for an empty title beside an icon. */
+QString applicationTitle();
+
+/*! A hidden, word-wrapping plain-text label named \a name, top-left aligned, on the balloon's own background. */
+QLabel *make(QWidget *parent, const QString &name);
+
+/*! The label's height at \a width; 0 for an empty text. */
+int wrappedHeight(const QLabel *label, int width);
+
+/*! The text as shown: a label with a buddy shows its "&" as an access key, not as text. */
+QString shownText(const QLabel *label);
+
+void setTextColour(QWidget *widget, const QColor &colour);
+
+} // namespace Wisplet::TextLabels
