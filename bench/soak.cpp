@@ -200,6 +200,11 @@ public:
         m_watchdog.setInterval(CycleWatchdogMs);
         QObject::connect(&m_watchdog, &QTimer::timeout, [this] {
             ++m_hung;
+            LifecycleWindow *window = basGlobales.windows.find(m_current->visible);
+            std::fprintf(stderr, "soak: a %s cycle hung: window %s, %s, %s, answerer %s\n", m_current->name,
+                         window ? "alive" : "gone", window && window->isVisible() ? "visible" : "hidden",
+                         window && window->windowHandle() && window->windowHandle()->isExposed() ? "exposed" : "not exposed",
+                         m_look.isActive() ? "still looking" : "clicked");
             m_look.stop();
             m_current->end();
             m_loop.quit();
