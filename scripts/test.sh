@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the offscreen suites,
-# the on-screen suites on a private X display with a window manager, then the
-# offscreen suites again in the sanitizer build, so that every change is also
-# checked for memory faults, leaks and undefined behaviour.
+# the on-screen suites on a private X display with a window manager, then all
+# of them again in the sanitizer build, so that every change is also checked
+# for memory faults, leaks and undefined behaviour, on screen too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,3 +15,5 @@ cmake --workflow --preset default   # configure, build, offscreen suites
 bash scripts/with-display.sh ctest --preset onscreen
 bash scripts/with-display.sh --dual ctest --preset onscreen-dual
 cmake --workflow --preset asan      # the same under AddressSanitizer and UndefinedBehaviorSanitizer
+bash scripts/with-display.sh ctest --preset asan-onscreen
+bash scripts/with-display.sh --dual ctest --preset asan-onscreen-dual
