@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The shape of a colour-keyed picture (the suggest bulb's window shape), on
 // 1024 x 1024 pictures, against what a user already pays in the same run:
 // one pass that only counts the pixels that differ from the key (the least

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // Call to first finished paint: a message balloon against a QMessageBox with
 // the same title, text and buttons, both built fresh and measured in turn in
 // the same run. The balloon is shaped (its mask is built and set before it

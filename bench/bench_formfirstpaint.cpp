@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // Call to first finished paint: a small form balloon (title, message, three
 // options, two buttons) against a QDialog with the same texts as labels and
 // the same buttons, both built fresh and measured in turn in the same run.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // How a form balloon grows with its option list: its layout (measuring the
 // texts, the layout itself, making and placing a bullet and a caption per
 // option, the outline) and the call to its first finished paint, with 100

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The CPU a tip and a suggest bulb burn while they are up and the host goes
 // on with its own work: both in the following move style, beside a character
 // that stands still, so only their position timers wake them. Measured from

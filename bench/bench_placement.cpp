@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // What one placement costs: the pure placement plus the region rebuilt for
 // its corner and tail, as body sizes grow; then the same step on a real
 // message window (MoveToAgent, which sets the mask and moves the window)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // Process start to a question on the screen: `wisplet msg` against
 // `zenity --question`, `yad --text` and a minimal Qt QMessageBox program,
 // all in the same run, taking turns. The clock starts just before the

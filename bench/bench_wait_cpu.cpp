@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The CPU a balloon burns while the call waits for the user: a non-full-modal
 // message balloon (the wait loop runs inside the call), and a following one
 // whose character stands still, so only its position timer wakes it. Both are

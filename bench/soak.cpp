@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // Soak: thousands of show-and-answer cycles of every balloon kind in one
 // process, then thousands of position ticks of a balloon following a moving
 // character. Each balloon is answered as a user would: a click on its

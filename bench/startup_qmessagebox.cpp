@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The baseline of bench_startup: the least a Qt program does to ask a
 // question, a QMessageBox with a title, a text, the question icon and
 // Yes/No, from main(). Prints the answer as wisplet does.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
+
 # Fails when a source includes against the layers of src/ (top first):
 #   control > model > windows > framework > host > core, resources
 # A folder may include its own files and those of any folder below it. An

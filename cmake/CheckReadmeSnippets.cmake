@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
+
 # The README quotes code that is built and tested elsewhere. Before each quote
 # it names the file and the regions:
 #   <!-- snippet: examples/snippets/MessageBalloon.cpp includes ask -->

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
+
 # One Debian package holding everything the project installs (the library, its
 # headers, the CMake and pkg-config files, the Designer plugin and whatever else
 # an install() rule adds): run `cpack -G DEB` in the build folder.

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
+
 # Runs Doxygen and passes only when it fails the run and names what it refused:
 #   cmake -DDOXYGEN=<doxygen> -DDOXYFILE=<file> -DEXPECTED=<regex> -P ExpectRefusal.cmake
 cmake_minimum_required(VERSION 3.25)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // Feeds every file named on the command line, and every file in each folder
 // named there, to a fuzz target's entry function: the corpus and each
 // minimised crasher then run as an ordinary test, with any compiler.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
 # Installs every Debian package the build, the tests, the demo and the tools
 # use, on Debian 12. Safe to run again: it installs only what is missing.
 # Each package is here for something in the tree; what a listed package brings

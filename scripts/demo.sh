@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and shows a message balloon next to the
 # demo's character. Without a display it starts a private one and saves a
 # screenshot instead.

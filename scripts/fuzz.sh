@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
 # Builds every libFuzzer target (fuzz/<target>/main.cpp) with clang, the
 # library instrumented too, under AddressSanitizer and UndefinedBehaviorSanitizer,
 # and runs each for SECONDS from its seed corpus. Exits non-zero only on a

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
 # Renders every kind of balloon beside the demo character, at scale 1 and 2,
 # on a private display, into docs/screenshots/ (KIND.png, KIND@2x.png),
 # each cropped to the balloon and the character. The README shows them.

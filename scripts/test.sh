@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: the offscreen suites,
 # the on-screen suites on a private X display with a window manager, then all
 # of them again in the sanitizer build, so that every change is also checked

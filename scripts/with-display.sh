@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
 # Runs a command on a private X display: Xvfb plus the openbox window manager,
 # both stopped by process id when the command ends. The command's exit code
 # is the script's.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // Input at the edges of its type, one table per entry point. Every row ends
 // with a clear result: the entry point's message box, a refusal, or a shown
 // balloon that fits the screen and is answered as usual. A watchdog ends a

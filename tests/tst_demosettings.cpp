@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The demo's Save and Open, through the demo's own classes and the shared
 // library they link, as the workbench runs them.
 

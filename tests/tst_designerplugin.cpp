@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The Designer plugin as Qt Designer uses it: loaded from the built file, its
 // Balloon entry, and the control on a form in Designer's own property editor.
 // The suite links the shared library, as the plugin does, so both see one Balloon.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // Faults a hostile or unlucky host brings about, each driven through the
 // public API: the control or the character gone mid-wait, calls from inside
 // the control's own events, a call after the application's quit, the host

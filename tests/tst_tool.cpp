@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The wisplet tool as a process: its command line, each refusal with its
 // exact line and exit 255, --help and --version, the time-out answers, and
 // no display. Answering a balloon takes a user's keys: tests/onscreen/tst_toolonscreen.

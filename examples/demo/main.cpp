@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The demo host: a workbench for the Balloon control beside a draggable character.
 //   wisplet-demo                                 the workbench, the character and a first balloon
 //   wisplet-demo --screenshot FILE               the same; saves the screen to FILE and quits

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The README's first example, compiled so that it cannot rot: a question
 // beside the host's character window, then an input balloon.
 //   wisplet-snippet-message     asks, and prints what was answered

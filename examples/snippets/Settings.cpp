@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The README's settings example, compiled so that it cannot rot: the balloon
 // settings are properties of the control, kept with the host's document.
 //   wisplet-snippet-settings FILE     saves the settings to FILE and reads them back

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // ButtonsCaptions comes from the host or a stored document: any UTF-16,
 // valid or not, looked up at any position.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The shape of a colour-keyed picture from a stored document or a URL: its
 // region holds exactly the pixels not in the key colour.
 

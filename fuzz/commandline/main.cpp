@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The wisplet tool's command line, as a shell hands it over: the input's
 // bytes split at each NUL into arguments after the program's name.
 

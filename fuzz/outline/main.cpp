@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The balloon outline over every 16-bit W, H, corner, A and F: no overflow
 // and no undefined behaviour (the sanitizers), a region that stays within
 // its points, and within the window whenever the points are.

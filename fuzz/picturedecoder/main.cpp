@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // A picture body as a URL delivers it, decoded through the limits every
 // fetch starts with.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // Placement over every 16-bit character, distance and screen, for every
 // window a layout can make (W and H from 0 to 32767): no overflow and no
 // undefined behaviour (the sanitizers), A and F fit the window's 16-bit

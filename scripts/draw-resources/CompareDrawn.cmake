@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
+
 # Runs DRAWER into a fresh OUTPUT folder and compares what it wrote with the
 # PNGs in REFERENCE, byte for byte: the drawing is deterministic, and the
 # committed files are this program's output through the same PNG encoder.

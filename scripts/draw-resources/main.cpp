@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // Draws every built-in picture of the library and writes it as a PNG.
 // The three bitmaps are set pixel by pixel, since other code and hosts'
 // own strips rely on their exact layout; the icons and the marker are

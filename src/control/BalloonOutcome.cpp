@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // How a balloon ends for a host that has no user at a form: where failure
 // reports go, which button ended the last message or input balloon, and
 // ending the balloon that is up from outside.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 #include "control/WindowRegistry.h"
 
 #include <Wisplet/Balloon.h>

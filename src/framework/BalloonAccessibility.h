@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The accessible interfaces of the balloon windows and their picture controls.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // The margins every balloon window lays its content out with, in pixels:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 #include "windows/SuggestAccessible.h"
 
 #include "windows/TransparentCtl.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // Includes every installed header, builds a form that Designer made (compiled
 // by uic) and shows a balloon from its control, as a host would.
 #include "ShowBalloon.h"

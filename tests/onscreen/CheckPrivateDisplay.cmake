@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
+
 # Fixture of the on-screen suites: they move the pointer, click and take the
 # focus, so they run only on the display scripts/with-display.sh started
 # (it names that display in WISPLET_PRIVATE_DISPLAY), never on a desktop.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 // Fixtures of the on-screen suites: a second X client that sends real input

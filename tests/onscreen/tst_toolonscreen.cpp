@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The wisplet tool as a script runs it: a process of its own on the display,
 // pointing at a window of another X client, answered with real keys.
 

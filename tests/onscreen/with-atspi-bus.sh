@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
 # Runs a command on a private session bus whose accessibility bus is already
 # up, as on a desktop with a screen reader: Qt's AT-SPI bridge connects only
 # to a bus that is there when the program starts (the AT-SPI registry then

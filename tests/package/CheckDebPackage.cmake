@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian package of the build tree, checks what it holds and depends
 # on, unpacks it, and builds and runs the consumer host against the unpacked tree:
 #   cmake -DBUILD_DIR=<build> -DWORK_DIR=<scratch> -DSTAGE_DIR=<cmake --install tree>

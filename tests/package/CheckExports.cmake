@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
+
 # The shared library exports its public API only: members of the classes the
 # installed headers export, their vtables, type information and thunks, the
 # namespace's meta-object and exported functions. Any other symbol, and any

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Wisplet developers
+# SPDX-License-Identifier: MIT
+
 # A host links lib<name>.so and records the SONAME lib<name>.so.<major>, the
 # real file being lib<name>.so.<version>:
 #   cmake -DREADELF=readelf -DLIBRARY=<the .so a host links> -DVERSION=<x.y.z> -P CheckSoname.cmake

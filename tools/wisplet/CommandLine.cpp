@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // The command line of the tool, checked before any display is opened: its
 // own file so that the fuzz target can drive it without running the tool.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // wisplet form: a form balloon with option links, buttons and a text box.
 
 #include "Command.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // wisplet input TEXT: an input balloon with a one-line text box.
 
 #include "Command.h"

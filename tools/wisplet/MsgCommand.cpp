@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // wisplet msg TEXT: a message balloon with one of the six button sets.
 
 #include "Command.h"

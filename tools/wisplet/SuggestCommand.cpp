@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // wisplet suggest: the suggest bulb, answered by a click on it.
 
 #include "Command.h"

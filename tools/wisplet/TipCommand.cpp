@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // wisplet tip TEXT: a tip balloon, closed by a click on it or its OK button.
 
 #include "Command.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // wisplet: the library's balloons from a shell script. The command line is
 // checked before any display is opened, so a wrong call fails the same way
 // everywhere; then the balloon is shown, and the answer printed and returned

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
 // A host built by a plain Makefile with nothing but pkg-config: a form with the
 // control, and a balloon shown from it.
 #include "ShowBalloon.h"
