@@ -95,6 +95,52 @@ void clickButton(QWidget *window, int index);
 /*! The visible top-level widget named \a objectName, or nullptr. */
 QWidget *visibleTopLevel(const QString &objectName);
 
+/*! A character that stands still where it is put. */
+class FixedCharacter : public Wisplet::IAgentCtlCharacter
+{
+public:
+    explicit FixedCharacter(std::int16_t left = 300, std::int16_t top = 300, std::int16_t width = 64)
+        : m_left(left), m_top(top), m_width(width)
+    {
+    }
+    std::int16_t Left() const override { return m_left; }
+    std::int16_t Top() const override { return m_top; }
+    std::int16_t Width() const override { return m_width; }
+
+private:
+    std::int16_t m_left, m_top, m_width;
+};
+
+/*! The server's kind of character, standing still at (300, 300). */
+class FixedServerCharacter : public Wisplet::IAgentCharacter
+{
+public:
+    void GetPosition(std::int32_t &left, std::int32_t &top) const override
+    {
+        left = 300;
+        top = 300;
+    }
+};
+
+/*! A window of kind K as far as the registry can tell: it opens and closes. */
+template<std::int32_t K>
+class StandIn : public Wisplet::LifecycleWindow
+{
+public:
+    static constexpr std::int32_t Kind = K;
+    StandIn()
+        : Wisplet::LifecycleWindow(QStringLiteral("standIn"), K)
+    {
+    }
+    QWidget *open()
+    {
+        markOpened();
+        show();
+        return this;
+    }
+    void MoveToAgent() override {}
+};
+
 } // namespace WispletTest
 
 // Loopback HTTP server, for suites that fetch over a real socket.

@@ -16,6 +16,8 @@
 #include <functional>
 
 using namespace Wisplet;
+using WispletTest::FixedServerCharacter;
+using WispletTest::FixedCharacter;
 using WispletTest::MessageRecorder;
 using WispletTest::WhenVisible;
 
@@ -110,23 +112,6 @@ public:
     void releaseCharacters() override { sharedFormHost().releaseCharacters(); }
 };
 
-class FixedCharacter : public IAgentCtlCharacter
-{
-public:
-    std::int16_t Left() const override { return 300; }
-    std::int16_t Top() const override { return 300; }
-    std::int16_t Width() const override { return 64; }
-};
-
-class FixedServerCharacter : public IAgentCharacter
-{
-public:
-    void GetPosition(std::int32_t &left, std::int32_t &top) const override
-    {
-        left = 300;
-        top = 300;
-    }
-};
 } // namespace
 
 class tst_FormBalloon : public QObject

@@ -30,6 +30,8 @@
 #include <optional>
 
 using namespace Wisplet;
+using WispletTest::StandIn;
+using WispletTest::FixedCharacter;
 using WispletTest::MessageRecorder;
 using WispletTest::WhenVisible;
 
@@ -191,14 +193,6 @@ struct Events {
     bool callReturnedAtEvent = false;
 };
 
-class FixedCharacter : public IAgentCtlCharacter
-{
-public:
-    std::int16_t Left() const override { return 300; }
-    std::int16_t Top() const override { return 500; }
-    std::int16_t Width() const override { return 100; }
-};
-
 // A character that can stop answering, as a server that went away does.
 class FadingCharacter : public IAgentCtlCharacter
 {
@@ -215,25 +209,6 @@ private:
             throw std::runtime_error("gone");
         return value;
     }
-};
-
-// A light balloon of kind K as far as the registry can tell: it opens and closes.
-template<std::int32_t K>
-class StandIn : public LifecycleWindow
-{
-public:
-    static constexpr std::int32_t Kind = K;
-    StandIn()
-        : LifecycleWindow(QStringLiteral("standIn"), K)
-    {
-    }
-    QWidget *open()
-    {
-        markOpened();
-        show();
-        return this;
-    }
-    void MoveToAgent() override {}
 };
 
 QString artifactDir()
@@ -380,7 +355,7 @@ void tst_FormWindow::clickOnAnOptionEndsTheForm()
         Pointer pointer(w);
         pointer.click(onCaption ? static_cast<QWidget *>(optionCaption(w, option)) : bullet(w, option));
         QVERIFY(!formWindow());   // closed, and perhaps already released
-    }, std::make_shared<FixedCharacter>(), &events.callReturned);
+    }, std::make_shared<FixedCharacter>(300, 500, 100), &events.callReturned);
 
     QCOMPARE(events.options.size(), 1);
     QCOMPARE(events.buttons.size(), 0);
@@ -617,7 +592,7 @@ void tst_FormWindow::hideEndsTheFormWithoutEvent()
         form->Hide();
         QVERIFY(!window || !window->isVisible());
         QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-    }, std::make_shared<FixedCharacter>());
+    }, std::make_shared<FixedCharacter>(300, 500, 100));
     QCOMPARE(events.options.size() + events.buttons.size(), 0);
     QCOMPARE(events.unanswered.size(), 1);
     QCOMPARE(events.unanswered.at(0).at(0).value<std::int32_t>(), std::int32_t(wpFormBalloonVisible));
@@ -714,7 +689,7 @@ void tst_FormWindow::failuresAreReportedAndCleanedUp()
         MessageRecorder messages;
         // A modal form that came up after all would wait for ever: end it and fail.
         const WhenVisible shown(FormWindow, [](QWidget *) { QFAIL("the failing form balloon was shown"); });
-        QCOMPARE(balloon.ShowFormBalloon(std::make_shared<FixedCharacter>()), QVariant());
+        QCOMPARE(balloon.ShowFormBalloon(std::make_shared<FixedCharacter>(300, 500, 100)), QVariant());
         QVERIFY(!shown.done());
         QVERIFY(!WispletTest::visibleTopLevel(FormWindow));
         QCOMPARE(messages.texts, QStringList{message});
@@ -1178,7 +1153,7 @@ void tst_FormWindow::hidingStyleMovesTheFormAway()
         balloon.MoveBalloonToCharacter();
         QCOMPARE(w->pos(), placed);
         Pointer(w).click(button(w, 0));
-    }, std::make_shared<FixedCharacter>());
+    }, std::make_shared<FixedCharacter>(300, 500, 100));
     QCOMPARE(form->ButtonPressed(), std::int16_t(1));
 }
 

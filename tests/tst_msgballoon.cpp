@@ -18,6 +18,9 @@
 #include <QTimer>
 
 using namespace Wisplet;
+using WispletTest::StandIn;
+using WispletTest::FixedServerCharacter;
+using WispletTest::FixedCharacter;
 using WispletTest::button;
 using WispletTest::buttonCaption;
 using WispletTest::clickButton;
@@ -27,42 +30,6 @@ using WispletTest::MessageWindow;
 using WispletTest::WhenVisible;
 
 namespace {
-// A light balloon of kind K as far as the registry can tell: it opens and closes.
-template<std::int32_t K>
-class StandIn : public LifecycleWindow
-{
-public:
-    static constexpr std::int32_t Kind = K;
-    StandIn()
-        : LifecycleWindow(QStringLiteral("standIn"), K)
-    {
-    }
-    QWidget *open()
-    {
-        markOpened();
-        show();
-        return this;
-    }
-    void MoveToAgent() override {}
-};
-
-class FixedCharacter : public IAgentCtlCharacter
-{
-public:
-    std::int16_t Left() const override { return 300; }
-    std::int16_t Top() const override { return 300; }
-    std::int16_t Width() const override { return 64; }
-};
-
-class FixedServerCharacter : public IAgentCharacter
-{
-public:
-    void GetPosition(std::int32_t &left, std::int32_t &top) const override
-    {
-        left = 300;
-        top = 300;
-    }
-};
 
 // A character that stops answering, as a server that went away does.
 class DeadCharacter : public IAgentCtlCharacter

@@ -158,11 +158,6 @@ bool startSystemMove(QWidget *window)
     return handle && handle->startSystemMove();
 }
 
-void processEventsOnce()
-{
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
 QRect availableGeometryAt(const QPoint &point)
 {
     QScreen *screen = QGuiApplication::screenAt(point);

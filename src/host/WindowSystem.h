@@ -50,10 +50,6 @@ void moveOffScreen(QWidget *window);
     the platform refuses (the caller then moves the window itself). */
 bool startSystemMove(QWidget *window);
 
-/*! One pass of pending-event processing that sleeps until the next event
-    arrives instead of spinning. */
-void processEventsOnce();
-
 /*! The available geometry of the screen that holds \a point (the primary
     screen when none does). */
 QRect availableGeometryAt(const QPoint &point);
