@@ -96,7 +96,13 @@ Outline::Params BalloonWindow::outlineParams() const
 
 void BalloonWindow::DibujarBalloon()
 {
-    WindowSystem::setShape(this, Outline::region(outlineParams()));
+    // A placement that keeps corner, tails and size keeps the shape: the
+    // window system is not asked to set it again.
+    const Outline::Params params = outlineParams();
+    if (m_shapedFor != params) {
+        WindowSystem::setShape(this, Outline::region(params));
+        m_shapedFor = params;
+    }
     update();
 }
 

@@ -21,6 +21,14 @@ void ButtonFocusFrame::setDots(QList<QPoint> dots, const QColor &colour)
     update();
 }
 
+void ButtonFocusFrame::setColour(const QColor &colour)
+{
+    if (colour == m_colour)
+        return;
+    m_colour = colour;
+    update();
+}
+
 void ButtonFocusFrame::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);

@@ -18,6 +18,8 @@ public:
     explicit ButtonFocusFrame(QWidget *parent);
 
     void setDots(QList<QPoint> dots, const QColor &colour);
+    void setColour(const QColor &colour);
+    QList<QPoint> dots() const { return m_dots; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
