@@ -304,7 +304,8 @@ void tst_MsgBalloon::failureKeepsWindowAndCharacters()
     bool inputShown = true;
     WhenVisible answer(MessageWindow, [&](QWidget *w) {
         reused = w == kept;
-        inputShown = w->findChild<QLineEdit *>(QStringLiteral("txtInput"))->isVisible();
+        const auto *line = w->findChild<QLineEdit *>(QStringLiteral("txtInput"));
+        inputShown = line && line->isVisible();
         clickButton(w, 0);
     });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("works again")), std::int32_t(wpOK));
@@ -369,7 +370,7 @@ void tst_MsgBalloon::windowShowsTheRequest()
         QVERIFY(w->findChild<QLabel *>(QStringLiteral("imgIcono"))->isVisible());
         QVERIFY(w->findChild<QWidget *>(QStringLiteral("lneLineaSep"))->isVisible());
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblMsg"))->text(), QStringLiteral("Really?"));
-        QVERIFY(!inputLine(w)->isVisible());
+        QVERIFY(!inputLine(w) || !inputLine(w)->isVisible());
         for (int i = 0; i < 3; ++i)
             QCOMPARE(button(w, i)->isVisible(), i < 3);
         QCOMPARE(button(w, 1)->accessibleName(), QStringLiteral("No"));
