@@ -7,6 +7,7 @@
 #include <Wisplet/Character.h>
 
 #include "control/Globals_p.h"
+#include "host/SystemColours.h"
 #include "windows/frmBalloon.h"
 
 #include <QAccessible>
@@ -30,6 +31,17 @@ using WispletTest::MessageWindow;
 using WispletTest::WhenVisible;
 
 namespace {
+
+// What a balloon setting changes in the window, for the check that nothing
+// kept from an earlier balloon hides a change.
+enum class Setting { IconPicture, ButtonPicture, Font, ButtonsCaptions, BorderColor };
+
+QPixmap filled(QSize size, const QColor &colour)
+{
+    QPixmap picture(size);
+    picture.fill(colour);
+    return picture;
+}
 
 // A character that stops answering, as a server that went away does.
 class DeadCharacter : public IAgentCtlCharacter
@@ -65,6 +77,8 @@ private Q_SLOTS:
     void windowShowsTheRequest();
     void focusAndKeys();
     void captionsComeFromTheSetting();
+    void changedSettingShowsInTheNextBalloon_data();
+    void changedSettingShowsInTheNextBalloon();
     void raisedWidthStays();
     void failingCharacterIsReported();
     void failureReportsGoToTheHostsHandler();
@@ -424,6 +438,71 @@ void tst_MsgBalloon::captionsComeFromTheSetting()
     });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("¿Seguro?"), wpYesNo), std::int32_t(wpNo));
     QVERIFY(answer.done());
+}
+
+void tst_MsgBalloon::changedSettingShowsInTheNextBalloon_data()
+{
+    QTest::addColumn<int>("setting");
+    QTest::newRow("IconPicture") << int(Setting::IconPicture);
+    QTest::newRow("ButtonPicture") << int(Setting::ButtonPicture);
+    QTest::newRow("Font") << int(Setting::Font);
+    QTest::newRow("ButtonsCaptions") << int(Setting::ButtonsCaptions);
+    QTest::newRow("BorderColor") << int(Setting::BorderColor);
+}
+
+// Two balloons in a row, the setting changed between them: the second shows
+// the new value (pictures by their cache key, the border by its pixels).
+void tst_MsgBalloon::changedSettingShowsInTheNextBalloon()
+{
+    QFETCH_GLOBAL(int, style);
+    QFETCH(int, setting);
+    const QPixmap icons[] = {filled(QSize(32, 32), Qt::red), filled(QSize(32, 32), Qt::blue)};
+    const QPixmap strips[] = {filled(QSize(67, 66), Qt::green), filled(QSize(80, 60), Qt::yellow)};
+    const QFont fonts[] = {QFont(QStringLiteral("DejaVu Sans"), 9), QFont(QStringLiteral("DejaVu Sans"), 13)};
+    const QString captions[] = {QStringLiteral("O;C;A;R;I;&Ja;&Nein"), QStringLiteral("O;C;A;R;I;&Oui;&Non")};
+    const QString shownCaptions[] = {QStringLiteral("&Ja"), QStringLiteral("&Oui")};
+    const std::uint32_t borders[] = {0x00800000, 0x000000C0};
+
+    Balloon balloon;
+    balloon.setStyle(style);
+    for (int round = 0; round < 2; ++round) {
+        switch (Setting(setting)) {
+        case Setting::IconPicture: balloon.setIconPicture(icons[round]); break;
+        case Setting::ButtonPicture: balloon.setButtonPicture(strips[round]); break;
+        case Setting::Font: balloon.setFont(fonts[round]); break;
+        case Setting::ButtonsCaptions: balloon.setButtonsCaptions(captions[round]); break;
+        case Setting::BorderColor: balloon.setBorderColor(borders[round]); break;
+        }
+        WhenVisible answer(MessageWindow, [&](QWidget *w) {
+            switch (Setting(setting)) {
+            case Setting::IconPicture:
+                QCOMPARE(w->findChild<QLabel *>(QStringLiteral("imgIcono"))->pixmap().cacheKey(), icons[round].cacheKey());
+                break;
+            case Setting::ButtonPicture:
+                for (int i = 0; i < 2; ++i) {
+                    const QLabel *face = w->findChild<QLabel *>(QStringLiteral("imgBoton_%1").arg(i));
+                    QCOMPARE(face->pixmap().cacheKey(), strips[round].cacheKey());
+                    QCOMPARE(button(w, i)->width(), strips[round].width());
+                }
+                break;
+            case Setting::Font:
+                QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblMsg"))->font(), fonts[round]);
+                QCOMPARE(buttonCaption(w, 1)->font(), fonts[round]);
+                break;
+            case Setting::ButtonsCaptions:
+                QCOMPARE(buttonCaption(w, 0)->text(), shownCaptions[round]);
+                break;
+            case Setting::BorderColor:
+                // The top edge of the body is border from x = 23 on.
+                QCOMPARE(w->grab().toImage().pixelColor(40, 0), toQColor(borders[round]));
+                break;
+            }
+            clickButton(w, 1);
+        });
+        QCOMPARE(balloon.MsgBalloon(QStringLiteral("Keep it?"), wpYesNo + wpCustom, QStringLiteral("Editor")),
+                 std::int32_t(wpNo));
+        QVERIFY(answer.done());
+    }
 }
 
 void tst_MsgBalloon::raisedWidthStays()
