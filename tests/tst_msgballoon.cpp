@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -35,6 +36,38 @@ namespace {
 // What a balloon setting changes in the window, for the check that nothing
 // kept from an earlier balloon hides a change.
 enum class Setting { IconPicture, ButtonPicture, Font, ButtonsCaptions, BorderColor };
+
+// Counts, for the message window, the paints of the whole window and the
+// layout requests any of its widgets gets once it is shown. (The focus mark
+// drawn on activation repaints the part under it, not the window.)
+class FrameEvents : public QObject
+{
+public:
+    FrameEvents() { qApp->installEventFilter(this); }
+    ~FrameEvents() override { qApp->removeEventFilter(this); }
+
+    int paints = 0;
+    int layoutRequestsAfterShow = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window()->objectName() != MessageWindow)
+            return false;
+        if (widget->isWindow() && event->type() == QEvent::Show)
+            m_shown = true;
+        if (widget->isWindow() && event->type() == QEvent::Paint
+            && static_cast<QPaintEvent *>(event)->rect() == widget->rect())
+            ++paints;
+        if (m_shown && event->type() == QEvent::LayoutRequest)
+            ++layoutRequestsAfterShow;
+        return false;
+    }
+
+private:
+    bool m_shown = false;
+};
 
 QPixmap filled(QSize size, const QColor &colour)
 {
@@ -79,6 +112,8 @@ private Q_SLOTS:
     void captionsComeFromTheSetting();
     void changedSettingShowsInTheNextBalloon_data();
     void changedSettingShowsInTheNextBalloon();
+    void firstFrameIsOnePaint_data();
+    void firstFrameIsOnePaint();
     void raisedWidthStays();
     void failingCharacterIsReported();
     void failureReportsGoToTheHostsHandler();
@@ -503,6 +538,43 @@ void tst_MsgBalloon::changedSettingShowsInTheNextBalloon()
                  std::int32_t(wpNo));
         QVERIFY(answer.done());
     }
+}
+
+void tst_MsgBalloon::firstFrameIsOnePaint_data()
+{
+    QTest::addColumn<bool>("input");
+    QTest::newRow("MsgBalloon") << false;
+    QTest::newRow("InputBalloon") << true;
+}
+
+// Everything is laid out before the window shows: it is painted whole once,
+// and nothing in it asks for a layout on the way (or repaints it all after).
+void tst_MsgBalloon::firstFrameIsOnePaint()
+{
+    QFETCH_GLOBAL(int, style);
+    QFETCH(bool, input);
+    Balloon balloon;
+    balloon.setStyle(style);
+    FrameEvents events;
+    int paints = -1;
+    int layoutRequests = -1;
+    WhenVisible answer(MessageWindow, [&](QWidget *w) {
+        QTRY_VERIFY(events.paints > 0);
+        QTRY_VERIFY(w->isActiveWindow());
+        // What the paint, the activation and the focus posted is delivered.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        paints = events.paints;
+        layoutRequests = events.layoutRequestsAfterShow;
+        clickButton(w, 1);
+    });
+    if (input)
+        balloon.InputBalloon(QStringLiteral("Your name?"), QStringLiteral("Editor"), QStringLiteral("Ann"));
+    else
+        balloon.MsgBalloon(QStringLiteral("Save the changes?"), wpYesNo + wpQuestion, QStringLiteral("Editor"));
+    QVERIFY(answer.done());
+    QCOMPARE(paints, 1);
+    QCOMPARE(layoutRequests, 0);
 }
 
 void tst_MsgBalloon::raisedWidthStays()

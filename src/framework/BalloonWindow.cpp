@@ -233,10 +233,10 @@ void BalloonWindow::aboutToClose()
 
 bool BalloonWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        update();   // the border again, then the focus
+    // Nothing the window paints itself depends on the activation (Qt repaints
+    // the controls whose palette does): only the focus moves.
+    if (event->type() == QEvent::WindowActivate)
         giveInitialFocus();
-    }
     return LifecycleWindow::event(event);
 }
 

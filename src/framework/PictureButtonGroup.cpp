@@ -66,9 +66,11 @@ void PictureButtonGroup::build(int index)
     b.caption->setPalette(palette);
     b.caption->show();
 
+    // Shown with the box, unmarked until its button has the focus.
     b.frame = new ButtonFocusFrame(b.box);
     b.frame->setColour(m_textColour);
-    b.frame->hide();
+    b.frame->setMarked(false);
+    b.frame->show();
     m_built = index + 1;
 }
 
@@ -149,7 +151,7 @@ void PictureButtonGroup::setBorderFocus(bool on)
     if (!on) {
         for (Button &b : m_buttons) {
             if (b.box)
-                b.frame->hide();
+                b.frame->setMarked(false);
         }
     }
 }
@@ -250,12 +252,7 @@ void PictureButtonGroup::showFocus(int index, bool shown)
 {
     if (!valid(index))
         return;
-    ButtonFocusFrame *frame = m_buttons[index].frame;
-    frame->setVisible(shown && m_borderFocus);
-    if (frame->isVisible()) {
-        frame->raise();
-        frame->update();
-    }
+    m_buttons[index].frame->setMarked(shown && m_borderFocus);
 }
 
 QWidget *PictureButtonGroup::control(int index) const
@@ -275,7 +272,7 @@ void PictureButtonGroup::stateWasReset()
         if (!valid(i))
             continue;
         showFace(i, ButtonState::Flat);
-        m_buttons[i].frame->hide();
+        m_buttons[i].frame->setMarked(false);
     }
 }
 
