@@ -40,16 +40,18 @@ void PictureButtonGroup::build(int index)
     b.box->setObjectName(QStringLiteral("pctBoton_%1").arg(index));
     b.box->setFocusPolicy(Qt::StrongFocus);
     b.box->setMouseTracking(true);
+    // Every part has a size before it shows (sizeButtons() gives the real
+    // ones): a child shown without one is first sized to its hint.
+    b.box->resize(0, 0);
     b.box->hide();
 
     b.image = new QLabel(b.box);
     b.image->setObjectName(QStringLiteral("imgBoton_%1").arg(index));
     b.image->setAttribute(Qt::WA_TransparentForMouseEvents);
     b.image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (!m_strip.isNull()) {
+    if (!m_strip.isNull())
         b.image->setPixmap(m_strip);
-        b.image->resize(m_strip.size());
-    }
+    b.image->resize(m_strip.size());
     b.image->show();
 
     b.caption->setParent(b.box);
@@ -64,12 +66,14 @@ void PictureButtonGroup::build(int index)
     QPalette palette = b.caption->palette();
     palette.setColor(QPalette::WindowText, m_textColour);
     b.caption->setPalette(palette);
+    b.caption->resize(0, 0);
     b.caption->show();
 
     // Shown with the box, unmarked until its button has the focus.
     b.frame = new ButtonFocusFrame(b.box);
     b.frame->setColour(m_textColour);
     b.frame->setMarked(false);
+    b.frame->resize(0, 0);
     b.frame->show();
     m_built = index + 1;
 }

@@ -165,17 +165,19 @@ void frmBalloon::InicializarForm()
         m_imgIcono->setGeometry(r.icon);
         m_imgIcono->show();
     }
-    m_lblTitulo->setVisible(r.titleShown);
+    // Each part is placed before it is shown: a child shown without a size
+    // is first sized to its hint, which for a wrapping label lays out its text.
     if (r.titleShown)
         m_lblTitulo->setGeometry(r.title);
+    m_lblTitulo->setVisible(r.titleShown);
     placeMessage(r);
-    if (m_txtInput)
-        m_txtInput->setVisible(pbInput);
     if (pbInput)
         m_txtInput->setGeometry(r.textBox);
-    m_lneLineaSep->setVisible(r.separatorY >= 0);
+    if (m_txtInput)
+        m_txtInput->setVisible(pbInput);
     if (r.separatorY >= 0)
         m_lneLineaSep->setGeometry(26, r.separatorY, r.W, 1);
+    m_lneLineaSep->setVisible(r.separatorY >= 0);
     for (int i = 0; i < m_buttonCount; ++i)
         m_buttons->moveButton(i, r.buttons.at(i));
 
