@@ -7,11 +7,13 @@
 #include <Wisplet/Character.h>
 
 #include "control/Globals_p.h"
+#include "host/SystemColours.h"
 #include "windows/frmBalloon.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPaintEvent>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
@@ -30,6 +32,49 @@ using WispletTest::MessageWindow;
 using WispletTest::WhenVisible;
 
 namespace {
+
+// What a balloon setting changes in the window, for the check that nothing
+// kept from an earlier balloon hides a change.
+enum class Setting { IconPicture, ButtonPicture, Font, ButtonsCaptions, BorderColor };
+
+// Counts, for the message window, the paints of the whole window and the
+// layout requests any of its widgets gets once it is shown. (The focus mark
+// drawn on activation repaints the part under it, not the window.)
+class FrameEvents : public QObject
+{
+public:
+    FrameEvents() { qApp->installEventFilter(this); }
+    ~FrameEvents() override { qApp->removeEventFilter(this); }
+
+    int paints = 0;
+    int layoutRequestsAfterShow = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!widget || widget->window()->objectName() != MessageWindow)
+            return false;
+        if (widget->isWindow() && event->type() == QEvent::Show)
+            m_shown = true;
+        if (widget->isWindow() && event->type() == QEvent::Paint
+            && static_cast<QPaintEvent *>(event)->rect() == widget->rect())
+            ++paints;
+        if (m_shown && event->type() == QEvent::LayoutRequest)
+            ++layoutRequestsAfterShow;
+        return false;
+    }
+
+private:
+    bool m_shown = false;
+};
+
+QPixmap filled(QSize size, const QColor &colour)
+{
+    QPixmap picture(size);
+    picture.fill(colour);
+    return picture;
+}
 
 // A character that stops answering, as a server that went away does.
 class DeadCharacter : public IAgentCtlCharacter
@@ -65,6 +110,10 @@ private Q_SLOTS:
     void windowShowsTheRequest();
     void focusAndKeys();
     void captionsComeFromTheSetting();
+    void changedSettingShowsInTheNextBalloon_data();
+    void changedSettingShowsInTheNextBalloon();
+    void firstFrameIsOnePaint_data();
+    void firstFrameIsOnePaint();
     void raisedWidthStays();
     void failingCharacterIsReported();
     void failureReportsGoToTheHostsHandler();
@@ -304,7 +353,8 @@ void tst_MsgBalloon::failureKeepsWindowAndCharacters()
     bool inputShown = true;
     WhenVisible answer(MessageWindow, [&](QWidget *w) {
         reused = w == kept;
-        inputShown = w->findChild<QLineEdit *>(QStringLiteral("txtInput"))->isVisible();
+        const auto *line = w->findChild<QLineEdit *>(QStringLiteral("txtInput"));
+        inputShown = line && line->isVisible();
         clickButton(w, 0);
     });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("works again")), std::int32_t(wpOK));
@@ -369,7 +419,7 @@ void tst_MsgBalloon::windowShowsTheRequest()
         QVERIFY(w->findChild<QLabel *>(QStringLiteral("imgIcono"))->isVisible());
         QVERIFY(w->findChild<QWidget *>(QStringLiteral("lneLineaSep"))->isVisible());
         QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblMsg"))->text(), QStringLiteral("Really?"));
-        QVERIFY(!inputLine(w)->isVisible());
+        QVERIFY(!inputLine(w) || !inputLine(w)->isVisible());
         for (int i = 0; i < 3; ++i)
             QCOMPARE(button(w, i)->isVisible(), i < 3);
         QCOMPARE(button(w, 1)->accessibleName(), QStringLiteral("No"));
@@ -423,6 +473,108 @@ void tst_MsgBalloon::captionsComeFromTheSetting()
     });
     QCOMPARE(balloon.MsgBalloon(QStringLiteral("¿Seguro?"), wpYesNo), std::int32_t(wpNo));
     QVERIFY(answer.done());
+}
+
+void tst_MsgBalloon::changedSettingShowsInTheNextBalloon_data()
+{
+    QTest::addColumn<int>("setting");
+    QTest::newRow("IconPicture") << int(Setting::IconPicture);
+    QTest::newRow("ButtonPicture") << int(Setting::ButtonPicture);
+    QTest::newRow("Font") << int(Setting::Font);
+    QTest::newRow("ButtonsCaptions") << int(Setting::ButtonsCaptions);
+    QTest::newRow("BorderColor") << int(Setting::BorderColor);
+}
+
+// Two balloons in a row, the setting changed between them: the second shows
+// the new value (pictures by their cache key, the border by its pixels).
+void tst_MsgBalloon::changedSettingShowsInTheNextBalloon()
+{
+    QFETCH_GLOBAL(int, style);
+    QFETCH(int, setting);
+    const QPixmap icons[] = {filled(QSize(32, 32), Qt::red), filled(QSize(32, 32), Qt::blue)};
+    const QPixmap strips[] = {filled(QSize(67, 66), Qt::green), filled(QSize(80, 60), Qt::yellow)};
+    const QFont fonts[] = {QFont(QStringLiteral("DejaVu Sans"), 9), QFont(QStringLiteral("DejaVu Sans"), 13)};
+    const QString captions[] = {QStringLiteral("O;C;A;R;I;&Ja;&Nein"), QStringLiteral("O;C;A;R;I;&Oui;&Non")};
+    const QString shownCaptions[] = {QStringLiteral("&Ja"), QStringLiteral("&Oui")};
+    const std::uint32_t borders[] = {0x00800000, 0x000000C0};
+
+    Balloon balloon;
+    balloon.setStyle(style);
+    for (int round = 0; round < 2; ++round) {
+        switch (Setting(setting)) {
+        case Setting::IconPicture: balloon.setIconPicture(icons[round]); break;
+        case Setting::ButtonPicture: balloon.setButtonPicture(strips[round]); break;
+        case Setting::Font: balloon.setFont(fonts[round]); break;
+        case Setting::ButtonsCaptions: balloon.setButtonsCaptions(captions[round]); break;
+        case Setting::BorderColor: balloon.setBorderColor(borders[round]); break;
+        }
+        WhenVisible answer(MessageWindow, [&](QWidget *w) {
+            switch (Setting(setting)) {
+            case Setting::IconPicture:
+                QCOMPARE(w->findChild<QLabel *>(QStringLiteral("imgIcono"))->pixmap().cacheKey(), icons[round].cacheKey());
+                break;
+            case Setting::ButtonPicture:
+                for (int i = 0; i < 2; ++i) {
+                    const QLabel *face = w->findChild<QLabel *>(QStringLiteral("imgBoton_%1").arg(i));
+                    QCOMPARE(face->pixmap().cacheKey(), strips[round].cacheKey());
+                    QCOMPARE(button(w, i)->width(), strips[round].width());
+                }
+                break;
+            case Setting::Font:
+                QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblMsg"))->font(), fonts[round]);
+                QCOMPARE(buttonCaption(w, 1)->font(), fonts[round]);
+                break;
+            case Setting::ButtonsCaptions:
+                QCOMPARE(buttonCaption(w, 0)->text(), shownCaptions[round]);
+                break;
+            case Setting::BorderColor:
+                // The top edge of the body is border from x = 23 on.
+                QCOMPARE(w->grab().toImage().pixelColor(40, 0), toQColor(borders[round]));
+                break;
+            }
+            clickButton(w, 1);
+        });
+        QCOMPARE(balloon.MsgBalloon(QStringLiteral("Keep it?"), wpYesNo + wpCustom, QStringLiteral("Editor")),
+                 std::int32_t(wpNo));
+        QVERIFY(answer.done());
+    }
+}
+
+void tst_MsgBalloon::firstFrameIsOnePaint_data()
+{
+    QTest::addColumn<bool>("input");
+    QTest::newRow("MsgBalloon") << false;
+    QTest::newRow("InputBalloon") << true;
+}
+
+// Everything is laid out before the window shows: it is painted whole once,
+// and nothing in it asks for a layout on the way (or repaints it all after).
+void tst_MsgBalloon::firstFrameIsOnePaint()
+{
+    QFETCH_GLOBAL(int, style);
+    QFETCH(bool, input);
+    Balloon balloon;
+    balloon.setStyle(style);
+    FrameEvents events;
+    int paints = -1;
+    int layoutRequests = -1;
+    WhenVisible answer(MessageWindow, [&](QWidget *w) {
+        QTRY_VERIFY(events.paints > 0);
+        QTRY_VERIFY(w->isActiveWindow());
+        // What the paint, the activation and the focus posted is delivered.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        paints = events.paints;
+        layoutRequests = events.layoutRequestsAfterShow;
+        clickButton(w, 1);
+    });
+    if (input)
+        balloon.InputBalloon(QStringLiteral("Your name?"), QStringLiteral("Editor"), QStringLiteral("Ann"));
+    else
+        balloon.MsgBalloon(QStringLiteral("Save the changes?"), wpYesNo + wpQuestion, QStringLiteral("Editor"));
+    QVERIFY(answer.done());
+    QCOMPARE(paints, 1);
+    QCOMPARE(layoutRequests, 0);
 }
 
 void tst_MsgBalloon::raisedWidthStays()

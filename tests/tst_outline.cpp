@@ -116,6 +116,8 @@ private Q_SLOTS:
     void deviceBorderMeetsTheShape();
     void renderedDeviceShapes_data();
     void renderedDeviceShapes();
+    void keptShapesFollowTheirParams_data();
+    void keptShapesFollowTheirParams();
 };
 
 void tst_Outline::cleanup()
@@ -715,6 +717,38 @@ void tst_Outline::renderedDeviceShapes()
     QFETCH(qreal, ratio);
     QFETCH(QRect, area);
     QTEST(art(renderAt(p, ratio), area), "expected");
+}
+
+void tst_Outline::keptShapesFollowTheirParams_data()
+{
+    QTest::addColumn<Params>("first");
+    QTest::addColumn<Params>("second");
+
+    using namespace Wisplet;
+    QTest::newRow("W") << params(wpArrowDownL) << params(wpArrowDownL, 17, 123, 240);
+    QTest::newRow("H") << params(wpArrowDownL) << params(wpArrowDownL, 17, 123, 200, 90);
+    QTest::newRow("corner") << params(wpArrowDownL) << params(wpArrowDownR);
+    QTest::newRow("A, side tail") << params(wpArrowLeft, 17) << params(wpArrowLeft, 48);
+    QTest::newRow("F, bottom tail") << params(wpArrowDownR, 17, 123) << params(wpArrowDownR, 17, 150);
+}
+
+// Shapes are kept by their params: every field that moves a pixel is part of
+// the key, and a shape built again after the kept ones moved on is the same.
+void tst_Outline::keptShapesFollowTheirParams()
+{
+    QFETCH(Params, first);
+    QFETCH(Params, second);
+
+    const QImage firstShown = render(first);
+    const QImage secondShown = render(second);
+    QVERIFY(secondShown != firstShown);
+    QVERIFY(Outline::region(second) != Outline::region(first));
+
+    // Enough other shapes that neither of the two is kept any more.
+    for (int W = 300; W < 332; ++W)
+        Outline::region(params(Wisplet::wpArrowRight, 17, 123, W));
+    QCOMPARE(render(second), secondShown);
+    QCOMPARE(render(first), firstShown);
 }
 
 QTEST_MAIN(tst_Outline)

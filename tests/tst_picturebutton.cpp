@@ -149,6 +149,8 @@ private Q_SLOTS:
     void leavingTheWindowReleasesCapture();
     void noFilterLeftAfterHide();
     void noFilterLeftAfterDestruction();
+    void buttonsAreMadeWhenShown();
+    void focusDotsTakeALaterTextColour();
 };
 
 void tst_PictureButton::init()
@@ -656,9 +658,9 @@ void tst_PictureButton::noFilterLeftAfterDestruction()
     QVERIFY(!w->box(0));
     pointer.moveTo(w->widget.get(), QPoint(300, 100));
     w->group = new PictureButtonGroup(w->widget.get(), 1);
-    QCOMPARE(w->widget->findChildren<QWidget *>(QStringLiteral("pctBoton_0")).size(), 1);
     w->group->setStrip(makeStrip());
     w->group->setVisibleCount(1);
+    QCOMPARE(w->widget->findChildren<QWidget *>(QStringLiteral("pctBoton_0")).size(), 1);
     w->group->sizeButtons();
     w->group->moveButton(0, QPoint(20, 20));
     pointer.moveTo(w->box(0), QPoint(30, 12));
@@ -672,6 +674,53 @@ void tst_PictureButton::noFilterLeftAfterDestruction()
     other.resize(50, 50);
     QTest::mouseMove(&other, QPoint(10, 10));
     QTest::mouseMove(&other, QPoint(20, 20));
+}
+
+// A window pays for the buttons it shows; one shown later looks like the
+// others: the group's current strip, caption font and text colour.
+void tst_PictureButton::buttonsAreMadeWhenShown()
+{
+    QWidget widget;
+    widget.resize(320, 120);
+    auto *group = new PictureButtonGroup(&widget, 4);
+    const QFont font(QStringLiteral("DejaVu Sans"), 11);
+    group->setStrip(makeStrip());
+    group->setCaptionFont(font);
+    group->setTextColour(TextColour);
+    group->setVisibleCount(2);
+    QCOMPARE(group->builtCount(), 2);
+    QVERIFY(!widget.findChild<QWidget *>(QStringLiteral("pctBoton_2")));
+
+    const QColor later(160, 30, 40);
+    const QPixmap strip = makeStrip(QSize(90, 60));
+    group->setStrip(strip);
+    group->setTextColour(later);
+    group->setVisibleCount(3);
+    group->sizeButtons();
+    QCOMPARE(group->builtCount(), 3);
+    QVERIFY(!widget.findChild<QWidget *>(QStringLiteral("pctBoton_3")));
+    for (int i = 0; i < 3; ++i) {
+        auto *caption = widget.findChild<QLabel *>(QStringLiteral("lblBoton_%1").arg(i));
+        QVERIFY(caption);
+        QCOMPARE(group->image(i)->pixmap().cacheKey(), strip.cacheKey());
+        QCOMPARE(caption->font(), font);
+        QCOMPARE(caption->palette().color(QPalette::WindowText), later);
+        QVERIFY(group->button(i)->isVisibleTo(&widget));
+    }
+}
+
+// The dots are placed when the buttons are sized; a colour set afterwards
+// still reaches them.
+void tst_PictureButton::focusDotsTakeALaterTextColour()
+{
+    Window w;
+    const QColor later(160, 30, 40);
+    w.group->setTextColour(later);
+    QVERIFY(w.show());
+    QTRY_COMPARE(w.group->focusedButton(), 0);
+    const QImage focused = w.box(0)->grab().toImage();
+    QCOMPARE(focused.pixelColor(6, 4), later);
+    QCOMPARE(focused.pixelColor(61, 18), later);
 }
 
 QTEST_MAIN(tst_PictureButton)

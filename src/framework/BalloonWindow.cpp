@@ -96,7 +96,13 @@ Outline::Params BalloonWindow::outlineParams() const
 
 void BalloonWindow::DibujarBalloon()
 {
-    WindowSystem::setShape(this, Outline::region(outlineParams()));
+    // A placement that keeps corner, tails and size keeps the shape: the
+    // window system is not asked to set it again.
+    const Outline::Params params = outlineParams();
+    if (m_shapedFor != params) {
+        WindowSystem::setShape(this, Outline::region(params));
+        m_shapedFor = params;
+    }
     update();
 }
 
@@ -227,10 +233,10 @@ void BalloonWindow::aboutToClose()
 
 bool BalloonWindow::event(QEvent *event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        update();   // the border again, then the focus
+    // Nothing the window paints itself depends on the activation (Qt repaints
+    // the controls whose palette does): only the focus moves.
+    if (event->type() == QEvent::WindowActivate)
         giveInitialFocus();
-    }
     return LifecycleWindow::event(event);
 }
 

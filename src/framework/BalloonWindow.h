@@ -95,6 +95,7 @@ private:
     QTimer *m_tmrPos;
     QPoint m_lastSeen;
     std::optional<QPoint> m_placedAt;   // where the last placement moved the window
+    std::optional<Outline::Params> m_shapedFor;   // the outline whose region the window has
     bool m_confirmPosition = false;     // until the first exposure after a show
     bool m_following = false;           // the move style asked for it, and no failure stopped it
     bool m_altHeld = false;

@@ -18,6 +18,13 @@ public:
     explicit ButtonFocusFrame(QWidget *parent);
 
     void setDots(QList<QPoint> dots, const QColor &colour);
+    void setColour(const QColor &colour);
+    /*! Whether the dots are drawn (default true). A frame that stays shown and
+        is marked and unmarked changes no widget's visibility, so the focus
+        moving asks for no layout. */
+    void setMarked(bool marked);
+    bool isMarked() const { return m_marked; }
+    QList<QPoint> dots() const { return m_dots; }
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -25,6 +32,7 @@ protected:
 private:
     QList<QPoint> m_dots;
     QColor m_colour;
+    bool m_marked = true;
 };
 
 } // namespace Wisplet

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
 #include <vector>
 
 namespace Wisplet::Outline {
@@ -323,7 +324,15 @@ QList<QPoint> points(const Params &p)
     };
 }
 
-QRegion region(const Params &p)
+namespace {
+
+// What a shape costs to build once: its region and the border's pixel runs.
+struct Shape {
+    QRegion region;
+    std::vector<QRect> border;   // logical pixels
+};
+
+QRegion buildRegion(const Params &p)
 {
     // Fill plus edge pixels: a bare polygon fill would drop the right and
     // bottom edges (the right tail's tip, the bottom tail's tip, the body's
@@ -348,13 +357,50 @@ QRegion region(const Params &p)
     return result;
 }
 
-void drawBorder(QPainter &painter, const Params &p, const QColor &colour)
+std::vector<QRect> buildBorder(const Params &p)
 {
     const QList<QPoint> outline = points(p);
     SpanSet set;
     set.addLine(QPoint(0, 0), outline.first());
     for (qsizetype i = 1; i < outline.size(); ++i)
         set.addLine(outline[i - 1], outline[i]);
+    return set.rects();
+}
+
+// Most recently used first. A following balloon flips between a few
+// placements, and each balloon shown asks for its shape from the placement
+// and from every paint; a handful of entries covers them. Windows live on
+// the GUI thread, and so does this list.
+constexpr std::size_t KeptShapes = 8;
+
+std::shared_ptr<const Shape> shapeOf(const Params &p)
+{
+    static std::vector<std::pair<Params, std::shared_ptr<const Shape>>> kept;
+    for (auto it = kept.begin(); it != kept.end(); ++it) {
+        if (it->first == p) {
+            std::rotate(kept.begin(), it, it + 1);
+            return kept.front().second;
+        }
+    }
+    auto shape = std::make_shared<Shape>();
+    shape->region = buildRegion(p);
+    shape->border = buildBorder(p);
+    if (kept.size() == KeptShapes)
+        kept.pop_back();
+    kept.insert(kept.begin(), {p, shape});
+    return shape;
+}
+
+} // namespace
+
+QRegion region(const Params &p)
+{
+    return shapeOf(p)->region;
+}
+
+void drawBorder(QPainter &painter, const Params &p, const QColor &colour)
+{
+    const std::shared_ptr<const Shape> shape = shapeOf(p);
     // Whole-pixel rectangles rather than pen lines: each pixel is painted once,
     // even with a translucent colour. They are filled in device pixels, mapped
     // as the window's shape is (WindowSystem::setShape), so at any ratio the
@@ -362,7 +408,7 @@ void drawBorder(QPainter &painter, const Params &p, const QColor &colour)
     const qreal ratio = painter.device()->devicePixelRatio();
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
-    for (const QRect &rect : set.rects())
+    for (const QRect &rect : shape->border)
         painter.fillRect(WindowSystem::toDevicePixels(rect, ratio), colour);
     painter.restore();
 }

@@ -22,6 +22,8 @@ struct Params {
     std::int32_t corner = 0;   // BIndiceConstants
     int A = 0;                 // side tail: its upper edge lies at A + 8
     int F = 0;                 // bottom tail: x of its tip
+
+    friend bool operator==(const Params &, const Params &) = default;
 };
 
 /*! The 74 outline points, clockwise from the top-left corner. A tail the
@@ -30,7 +32,9 @@ QList<QPoint> points(const Params &p);
 
 /*! The window region: the odd-even fill of points 0..70 together with the
     pixels of its boundary, so the border drawn by drawBorder() is visible
-    wherever the region's edge runs. */
+    wherever the region's edge runs. The last few shapes are kept (by their
+    Params, which fix them entirely), so a balloon shown again, or one that
+    flips between two placements, builds its region once. */
 QRegion region(const Params &p);
 
 /*! Draws the 74 one-pixel lines (0,0)->p0 and p[i-1]->p[i] in \a colour, in

@@ -20,42 +20,72 @@ using namespace ButtonMetrics;
 
 PictureButtonGroup::PictureButtonGroup(QWidget *window, int count)
     : ButtonStateMachine(window)
+    , m_window(window)
 {
     m_textColour = window->palette().color(QPalette::WindowText);
     m_twipsPerPixelX = Units::twipsPerPixelX(window->screen());
     m_twipsPerPixelY = Units::twipsPerPixelY(window->screen());
     m_buttons.resize(qMax(0, count));
-    for (int i = 0; i < count; ++i) {
-        Button &b = m_buttons[i];
-        // The caption is made first so that it precedes its box in the tab
-        // order, as a label precedes the control it names.
-        auto *caption = new ButtonCaption(this, i, window);
-        auto *box = new ButtonBox(this, i, window);
-        b.caption = caption;
-        b.box = box;
-        b.box->setObjectName(QStringLiteral("pctBoton_%1").arg(i));
-        b.box->setFocusPolicy(Qt::StrongFocus);
-        b.box->setMouseTracking(true);
-        b.box->hide();
+}
 
-        b.image = new QLabel(b.box);
-        b.image->setObjectName(QStringLiteral("imgBoton_%1").arg(i));
-        b.image->setAttribute(Qt::WA_TransparentForMouseEvents);
-        b.image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        b.image->show();
+void PictureButtonGroup::build(int index)
+{
+    Button &b = m_buttons[index];
+    // The caption is made first so that it precedes its box in the tab
+    // order, as a label precedes the control it names.
+    auto *caption = new ButtonCaption(this, index, m_window);
+    auto *box = new ButtonBox(this, index, m_window);
+    b.caption = caption;
+    b.box = box;
+    b.box->setObjectName(QStringLiteral("pctBoton_%1").arg(index));
+    b.box->setFocusPolicy(Qt::StrongFocus);
+    b.box->setMouseTracking(true);
+    // Every part has a size before it shows (sizeButtons() gives the real
+    // ones): a child shown without one is first sized to its hint.
+    b.box->resize(0, 0);
+    b.box->hide();
 
-        b.caption->setParent(b.box);
-        b.caption->setObjectName(QStringLiteral("lblBoton_%1").arg(i));
-        b.caption->setTextFormat(Qt::PlainText);
-        b.caption->setAlignment(Qt::AlignCenter);
-        b.caption->setAutoFillBackground(false);
-        b.caption->setMouseTracking(true);
-        b.caption->setBuddy(b.box);
-        b.caption->show();
+    b.image = new QLabel(b.box);
+    b.image->setObjectName(QStringLiteral("imgBoton_%1").arg(index));
+    b.image->setAttribute(Qt::WA_TransparentForMouseEvents);
+    b.image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (!m_strip.isNull())
+        b.image->setPixmap(m_strip);
+    b.image->resize(m_strip.size());
+    b.image->show();
 
-        b.frame = new ButtonFocusFrame(b.box);
-        b.frame->hide();
-    }
+    b.caption->setParent(b.box);
+    b.caption->setObjectName(QStringLiteral("lblBoton_%1").arg(index));
+    b.caption->setTextFormat(Qt::PlainText);
+    b.caption->setAlignment(Qt::AlignCenter);
+    b.caption->setAutoFillBackground(false);
+    b.caption->setMouseTracking(true);
+    b.caption->setBuddy(b.box);
+    if (m_captionFontSet)
+        b.caption->setFont(m_captionFont);
+    QPalette palette = b.caption->palette();
+    palette.setColor(QPalette::WindowText, m_textColour);
+    b.caption->setPalette(palette);
+    b.caption->resize(0, 0);
+    b.caption->show();
+
+    // Shown with the box, unmarked until its button has the focus.
+    b.frame = new ButtonFocusFrame(b.box);
+    b.frame->setColour(m_textColour);
+    b.frame->setMarked(false);
+    b.frame->resize(0, 0);
+    b.frame->show();
+    m_built = index + 1;
+}
+
+bool PictureButtonGroup::ensureBuilt(int index) const
+{
+    if (index < 0 || index >= count())
+        return false;
+    auto *self = const_cast<PictureButtonGroup *>(this);
+    while (m_built <= index && m_window)
+        self->build(m_built);
+    return valid(index);
 }
 
 PictureButtonGroup::~PictureButtonGroup()
@@ -67,7 +97,7 @@ PictureButtonGroup::~PictureButtonGroup()
 
 bool PictureButtonGroup::valid(int index) const
 {
-    return index >= 0 && index < count() && m_buttons.at(index).box;
+    return index >= 0 && index < m_built && m_buttons.at(index).box;
 }
 
 void PictureButtonGroup::setStrip(const QPixmap &strip)
@@ -81,7 +111,7 @@ void PictureButtonGroup::setStrip(const QPixmap &strip)
 
 void PictureButtonGroup::setCaption(int index, const QString &caption)
 {
-    if (!valid(index))
+    if (!ensureBuilt(index))
         return;
     Button &b = m_buttons[index];
     b.text = caption;
@@ -96,6 +126,8 @@ QString PictureButtonGroup::caption(int index) const
 
 void PictureButtonGroup::setCaptionFont(const QFont &font)
 {
+    m_captionFont = font;
+    m_captionFontSet = true;
     for (Button &b : m_buttons) {
         if (b.box)
             b.caption->setFont(font);
@@ -105,14 +137,15 @@ void PictureButtonGroup::setCaptionFont(const QFont &font)
 void PictureButtonGroup::setTextColour(const QColor &colour)
 {
     m_textColour = colour;
-    for (int i = 0; i < count(); ++i) {
+    for (int i = 0; i < m_built; ++i) {
         if (!valid(i))
             continue;
         QLabel *caption = m_buttons[i].caption;
         QPalette palette = caption->palette();
         palette.setColor(QPalette::WindowText, colour);
         caption->setPalette(palette);
-        updateFrame(i);
+        // The dots stay where sizeButtons() put them: only their colour changes.
+        m_buttons[i].frame->setColour(colour);
     }
 }
 
@@ -122,7 +155,7 @@ void PictureButtonGroup::setBorderFocus(bool on)
     if (!on) {
         for (Button &b : m_buttons) {
             if (b.box)
-                b.frame->hide();
+                b.frame->setMarked(false);
         }
     }
 }
@@ -130,7 +163,8 @@ void PictureButtonGroup::setBorderFocus(bool on)
 void PictureButtonGroup::setVisibleCount(int n)
 {
     m_visibleCount = qBound(0, n, count());
-    for (int i = 0; i < count(); ++i) {
+    ensureBuilt(m_visibleCount - 1);
+    for (int i = 0; i < m_built; ++i) {
         if (valid(i))
             m_buttons[i].box->setVisible(i < m_visibleCount);
     }
@@ -157,7 +191,12 @@ void PictureButtonGroup::sizeButtons()
         b.restingTopTwips = s.restingTopTwips;
         m_upOffsetTwips = s.upOffsetTwips;
         m_downOffsetTwips = s.downOffsetTwips;
-        updateFrame(i);
+        // Boxes of one size share their dots: a row of buttons counts them once.
+        const int previous = i - 1;
+        if (previous >= 0 && valid(previous) && m_buttons[previous].box->size() == b.box->size())
+            b.frame->setDots(m_buttons[previous].frame->dots(), m_textColour);
+        else
+            updateFrame(i);
     }
 }
 
@@ -169,17 +208,17 @@ void PictureButtonGroup::moveButton(int index, QPoint position)
 
 QWidget *PictureButtonGroup::button(int index) const
 {
-    return valid(index) ? m_buttons.at(index).box.data() : nullptr;
+    return ensureBuilt(index) ? m_buttons.at(index).box.data() : nullptr;
 }
 
 QLabel *PictureButtonGroup::image(int index) const
 {
-    return valid(index) ? m_buttons.at(index).image : nullptr;
+    return ensureBuilt(index) ? m_buttons.at(index).image : nullptr;
 }
 
 QLabel *PictureButtonGroup::captionLabel(int index) const
 {
-    return valid(index) ? m_buttons.at(index).caption : nullptr;
+    return ensureBuilt(index) ? m_buttons.at(index).caption : nullptr;
 }
 
 int PictureButtonGroup::restingTopTwips(int index) const
@@ -217,12 +256,7 @@ void PictureButtonGroup::showFocus(int index, bool shown)
 {
     if (!valid(index))
         return;
-    ButtonFocusFrame *frame = m_buttons[index].frame;
-    frame->setVisible(shown && m_borderFocus);
-    if (frame->isVisible()) {
-        frame->raise();
-        frame->update();
-    }
+    m_buttons[index].frame->setMarked(shown && m_borderFocus);
 }
 
 QWidget *PictureButtonGroup::control(int index) const
@@ -238,11 +272,11 @@ QSizeF PictureButtonGroup::area(int index) const
 
 void PictureButtonGroup::stateWasReset()
 {
-    for (int i = 0; i < count(); ++i) {
+    for (int i = 0; i < m_built; ++i) {
         if (!valid(i))
             continue;
         showFace(i, ButtonState::Flat);
-        m_buttons[i].frame->hide();
+        m_buttons[i].frame->setMarked(false);
     }
 }
 

@@ -22,7 +22,9 @@ class ButtonFocusFrame;
 
 /*! The picture buttons of one window (message window 3, form 4, tip 1):
     for each index i the box pctBoton_i, holding the strip image imgBoton_i
-    and the caption lblBoton_i, all created as children of the window. */
+    and the caption lblBoton_i, all children of the window. A button is made
+    when it is first shown or asked for, so a window pays only for the
+    buttons its balloon has; it then takes the group's strip, font and colours. */
 class PictureButtonGroup : public ButtonStateMachine
 {
     Q_OBJECT
@@ -46,16 +48,19 @@ public:
     void setBorderFocus(bool on);
     bool borderFocus() const { return m_borderFocus; }
 
-    /*! Shows buttons 0 .. n − 1 and hides the rest. */
+    /*! Shows buttons 0 .. n − 1 (making those not made yet) and hides the rest. */
     void setVisibleCount(int n);
     /*! Sizes the visible buttons to one face of the strip and centres their
         captions; call after the captions are set, before the buttons are placed. */
     void sizeButtons();
     void moveButton(int index, QPoint position);
 
+    /*! Buttons 0 .. count() − 1; one not made yet is made (hidden). */
     QWidget *button(int index) const;
     QLabel *image(int index) const;
     QLabel *captionLabel(int index) const;
+    /*! How many buttons exist now (made in index order). */
+    int builtCount() const { return m_built; }
 
     int upOffsetTwips() const { return m_upOffsetTwips; }
     int downOffsetTwips() const { return m_downOffsetTwips; }
@@ -78,10 +83,17 @@ private:
         int restingTopTwips = 0;
     };
     bool valid(int index) const;
+    // Makes buttons up to \a index; the getters are const, the buttons they make are not state.
+    bool ensureBuilt(int index) const;
+    void build(int index);
     void updateFrame(int index);
 
+    QWidget *m_window;
     QList<Button> m_buttons;
+    int m_built = 0;
     QPixmap m_strip;
+    QFont m_captionFont;
+    bool m_captionFontSet = false;
     QColor m_textColour = Qt::black;
     bool m_borderFocus = true;
     int m_visibleCount = 0;

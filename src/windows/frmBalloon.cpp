@@ -49,16 +49,11 @@ frmBalloon::frmBalloon()
     , m_imgIcono(new QLabel(this))
     , m_lblTitulo(TextLabels::make(this, QStringLiteral("lblTitulo")))
     , m_lblMsg(TextLabels::make(this, QStringLiteral("lblMsg")))
-    , m_txtInput(new QLineEdit(this))
     , m_lneLineaSep(new QWidget(this))
     , m_buttons(new PictureButtonGroup(this, 3))
 {
     m_imgIcono->setObjectName(QStringLiteral("imgIcono"));
     m_imgIcono->hide();
-    m_txtInput->setObjectName(QStringLiteral("txtInput"));
-    // A default and an answer of any length: the line's own cap is 32767 characters.
-    m_txtInput->setMaxLength(std::numeric_limits<int>::max());
-    m_txtInput->hide();
     m_lneLineaSep->setObjectName(QStringLiteral("lneLineaSep"));
     m_lneLineaSep->setAutoFillBackground(true);
     m_lneLineaSep->hide();
@@ -71,6 +66,20 @@ frmBalloon::frmBalloon()
 
 frmBalloon::~frmBalloon() = default;
 
+QLineEdit *frmBalloon::txtInput()
+{
+    // Made by the input balloon's request before the buttons are, so it
+    // precedes them in the tab order as the first control of the window.
+    if (!m_txtInput) {
+        m_txtInput = new QLineEdit(this);
+        m_txtInput->setObjectName(QStringLiteral("txtInput"));
+        // A default and an answer of any length: the line's own cap is 32767 characters.
+        m_txtInput->setMaxLength(std::numeric_limits<int>::max());
+        m_txtInput->hide();
+    }
+    return m_txtInput;
+}
+
 void frmBalloon::applyFontsAndColours(const BalloonSettings &g)
 {
     const QColor back = toQColor(g.backColor);
@@ -82,11 +91,13 @@ void frmBalloon::applyFontsAndColours(const BalloonSettings &g)
     linePalette.setColor(QPalette::Window, toQColor(g.lineColor));
     m_lneLineaSep->setPalette(linePalette);
 
-    QPalette boxPalette = m_txtInput->palette();
-    boxPalette.setColor(QPalette::Base, toQColor(g.textBoxBColor));
-    boxPalette.setColor(QPalette::Text, fore);
-    m_txtInput->setPalette(boxPalette);
-    m_txtInput->setFont(g.font);
+    if (m_txtInput) {
+        QPalette boxPalette = m_txtInput->palette();
+        boxPalette.setColor(QPalette::Base, toQColor(g.textBoxBColor));
+        boxPalette.setColor(QPalette::Text, fore);
+        m_txtInput->setPalette(boxPalette);
+        m_txtInput->setFont(g.font);
+    }
 
     for (QLabel *label : {m_lblMsg, m_lblTitulo}) {
         QPalette p = label->palette();
@@ -108,6 +119,8 @@ void frmBalloon::InicializarForm()
     markOpened();
     const BalloonSettings g = WindowContext::current().settings();
     m_buttons->resetState();
+    if (pbInput)
+        txtInput();
     applyFontsAndColours(g);
 
     const QPixmap strip = g.buttonPicture.isNull() ? Resources::bitmap(101) : g.buttonPicture;
@@ -134,7 +147,7 @@ void frmBalloon::InicializarForm()
     in.iconSize = iconPicture.isNull() ? QSize(0, 0) : iconPicture.deviceIndependentSize().toSize();
     in.stripWidth = strip.width();
     in.buttonHeight = strip.height() / 3.0;
-    in.textBoxHeight = m_txtInput->sizeHint().height();
+    in.textBoxHeight = pbInput ? m_txtInput->sizeHint().height() : 0;
     in.titleEmpty = psTitulo.isEmpty();
     m_lblTitulo->setText(psTitulo.isEmpty() && in.iconShown ? TextLabels::applicationTitle() : psTitulo);
     m_lblMsg->setText(psMsg);
@@ -152,16 +165,19 @@ void frmBalloon::InicializarForm()
         m_imgIcono->setGeometry(r.icon);
         m_imgIcono->show();
     }
-    m_lblTitulo->setVisible(r.titleShown);
+    // Each part is placed before it is shown: a child shown without a size
+    // is first sized to its hint, which for a wrapping label lays out its text.
     if (r.titleShown)
         m_lblTitulo->setGeometry(r.title);
+    m_lblTitulo->setVisible(r.titleShown);
     placeMessage(r);
-    m_txtInput->setVisible(pbInput);
     if (pbInput)
         m_txtInput->setGeometry(r.textBox);
-    m_lneLineaSep->setVisible(r.separatorY >= 0);
+    if (m_txtInput)
+        m_txtInput->setVisible(pbInput);
     if (r.separatorY >= 0)
         m_lneLineaSep->setGeometry(26, r.separatorY, r.W, 1);
+    m_lneLineaSep->setVisible(r.separatorY >= 0);
     for (int i = 0; i < m_buttonCount; ++i)
         m_buttons->moveButton(i, r.buttons.at(i));
 
@@ -175,7 +191,8 @@ void frmBalloon::InicializarForm()
     const QString title = r.titleShown ? TextLabels::shownText(m_lblTitulo) : QString();
     setAccessibleName(title.isEmpty() ? TextLabels::shownText(m_lblMsg) : title);
     setAccessibleDescription(TextLabels::shownText(m_lblMsg));
-    m_txtInput->setAccessibleName(TextLabels::shownText(m_lblMsg));
+    if (m_txtInput)
+        m_txtInput->setAccessibleName(TextLabels::shownText(m_lblMsg));
 
     setOutlineSize(r.W, r.H);
     startFollowingIfWanted();

@@ -43,7 +43,8 @@ public:
     void InicializarForm();
     void OnButtonClick(int Index);
 
-    QLineEdit *txtInput() const { return m_txtInput; }
+    /*! The input line; made when first asked for, so a message balloon goes without one. */
+    QLineEdit *txtInput();
     PictureButtonGroup *buttons() const { return m_buttons; }
     int buttonCount() const { return m_buttonCount; }
 
@@ -69,7 +70,7 @@ private:
     QLabel *m_lblTitulo;
     QLabel *m_lblMsg;
     QScrollArea *m_msgScroll = nullptr;   // holds lblMsg while a prompt too tall for the screen scrolls
-    QLineEdit *m_txtInput;
+    QLineEdit *m_txtInput = nullptr;
     QWidget *m_lneLineaSep;
     PictureButtonGroup *m_buttons;
     int m_buttonCount = 0;
