@@ -15,6 +15,7 @@
 
 #include "BenchHost.h"
 #include "BenchPlatform.h"
+#include "BenchResults.h"
 
 #include <Wisplet/Balloon.h>
 #include <Wisplet/FormBalloon.h>
@@ -285,6 +286,7 @@ bool judge(const char *name, int counted, int failed, const Snapshot &before, co
 
 int main(int argc, char **argv)
 {
+    WispletBench::BenchResults results("soak", argc, argv);
     WispletBench::preparePlatform();
     QApplication app(argc, argv);
     const int cycles = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : DefaultCycles;
@@ -432,7 +434,8 @@ int main(int argc, char **argv)
     QPointer<BalloonWindow> tip = qobject_cast<BalloonWindow *>(basGlobales.windows.find(wpTipBalloonVisible));
     if (!tip || !QTest::qWaitForWindowExposed(tip) || !tip->positionTimer()->isActive()) {
         std::printf("  follow   the tip never showed, or does not follow  MISSED\n");
-        return 1;
+        results.check("every kind held its memory and counts, every cycle answered", false);
+        return results.finish();
     }
     QTimer *position = tip->positionTimer();
     position->setInterval(0);
@@ -491,5 +494,6 @@ int main(int argc, char **argv)
     host.character.move(home);
 
     std::printf("%s\n", missed ? "soak: MISSED" : "soak: ok");
-    return missed ? 1 : 0;
+    results.check("every kind held its memory and counts, every cycle answered", !missed);
+    return results.finish();
 }
