@@ -40,10 +40,14 @@ onscreen=("${offscreen[@]}" bench_startup)
 started=$(date -u +%Y-%m-%dT%H:%M:%SZ)
 load_before=$(cut -d' ' -f1-3 /proc/loadavg)
 
-# One program on one platform: its log, its JSON, its exit code and wall time.
+# One program on one platform: its log, its JSON, its exit code and wall time,
+# numbered so the file keeps the order they ran in.
+count=0
 run() {
     local platform=$1 program=$2 binary=$build/bench/$2
-    local base=$work/$platform-$program
+    count=$((count + 1))
+    local base
+    base=$work/$(printf '%02d' "$count")-$platform-$program
     local t0 status=0
     t0=$(date +%s)
     echo "== $program ($platform)"
@@ -73,7 +77,7 @@ cpu = next((l.split(":", 1)[1].strip() for l in open("/proc/cpuinfo") if l.start
 runs, missed, qt = [], [], ""
 for exit_file in sorted(glob.glob(os.path.join(work, "*.exit"))):
     base = exit_file[:-len(".exit")]
-    platform_name, program = os.path.basename(base).split("-", 1)
+    _, platform_name, program = os.path.basename(base).split("-", 2)
     status, seconds = open(exit_file).read().split()
     run = {"program": program, "platform": platform_name, "exit": int(status),
            "seconds": int(seconds), "figures": [], "goals": []}
@@ -90,9 +94,6 @@ for exit_file in sorted(glob.glob(os.path.join(work, "*.exit"))):
             missed.append(f'{platform_name} {program}: {g["name"]} = {g["value"]} (goal {g["bound"]} {g["limit"]})')
     run["log_tail"] = open(base + ".log", errors="replace").read().splitlines()[-40:]
     runs.append(run)
-
-order = {"offscreen": 0, "xcb": 1}
-runs.sort(key=lambda r: order.get(r["platform"], 2))
 result = {
     "machine": {"date": started, "nproc": os.cpu_count(), "cpu": cpu, "kernel": platform.release(),
                 "load_average_before": load_before, "load_average_after": load_after, "qt": qt},
