@@ -42,6 +42,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdio>
+#include <string>
 #include <cstdlib>
 #include <functional>
 #include <malloc.h>
@@ -423,7 +424,11 @@ int main(int argc, char **argv)
         for (int i = 0; i < cycles; ++i)
             failed += once() ? 0 : 1;
         const double seconds = double(clock.elapsed()) / 1000.0;
-        missed = !judge(kind.name, cycles, failed, before, snapshot(), seconds) || missed;
+        const Snapshot after = snapshot();
+        results.figure(std::string(kind.name) + "/rss_growth_kib", double(after.residentBytes - before.residentBytes) / 1024,
+                       "KiB");
+        results.figure(std::string(kind.name) + "/seconds", seconds, "s");
+        missed = !judge(kind.name, cycles, failed, before, after, seconds) || missed;
     }
 
     // Following: a tip without a button beside a character that moves before
@@ -489,6 +494,8 @@ int main(int argc, char **argv)
     const int followed = moves - movesBefore;
     const int failed = (counted < cycles || !stillFollowing || followed < counted / 2) ? 1 : 0;
     std::printf("  follow   %d ticks, the tip moved on %d of them\n", counted, followed);
+    results.figure("follow/rss_growth_kib", double(after.residentBytes - before.residentBytes) / 1024, "KiB");
+    results.figure("follow/seconds", seconds, "s");
     missed = !judge("follow", counted, failed, before, after, seconds) || missed;
     control.HideTipBalloon();
     host.character.move(home);
