@@ -21,8 +21,10 @@ if [ "${1:-}" = "--soak" ]; then
 fi
 output=${1:-$root/build/bench-results.json}
 build=$root/build/default
-# A program that hangs ends here; the slowest, bench_wait_cpu, takes about a minute.
+# A program that hangs ends here; the slowest, bench_wait_cpu, takes about a
+# minute, the soak ten or more.
 limit=900
+soak_limit=3600
 
 cd "$root" || exit 2
 if [ ! -f "$build/build.ninja" ]; then
@@ -46,8 +48,9 @@ count=0
 run() {
     local platform=$1 program=$2 binary=$build/bench/$2
     count=$((count + 1))
-    local base
+    local base limit=$limit
     base=$work/$(printf '%02d' "$count")-$platform-$program
+    [ "$program" = soak ] && limit=$soak_limit
     local t0 status=0
     t0=$(date +%s)
     echo "== $program ($platform)"
