@@ -8,9 +8,12 @@
 // followed by QRegion(QBitmap). A round blob has one run per row; a
 // checkerboard of single pixels is the worst case, a rectangle for every
 // other pixel. Then the shape alone as the picture grows.
+//   bench_colourkeyshape [--json FILE] [Google Benchmark flags]
 // Exits 1 when a goal is missed or the shapes disagree.
 
 #include "BenchPlatform.h"
+#include "BenchResults.h"
+#include "Rounds.h"
 
 #include "framework/ColourKeyShape.h"
 
@@ -30,6 +33,8 @@
 #include <vector>
 
 using namespace Wisplet;
+using WispletBench::BenchResults;
+using WispletBench::median;
 
 namespace {
 
@@ -89,15 +94,6 @@ struct Comparison {
     std::vector<double> shape;       // seconds
     std::vector<double> against;
 };
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
 
 double timed(const std::function<void()> &run)
 {
@@ -159,6 +155,7 @@ void BM_ShapeBySize(benchmark::State &state)
 
 int main(int argc, char **argv)
 {
+    BenchResults results("bench_colourkeyshape", argc, argv);
     WispletBench::preparePlatform();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
@@ -182,8 +179,8 @@ int main(int argc, char **argv)
             failed = true;
         }
     }
-    if (failed)
-        return 1;
+    if (!results.check("the shapes agree with Qt's mask region", !failed))
+        return results.finish();
 
     for (Comparison &c : comparisons) {
         const std::string name = std::string("Shape/") + c.name + "/vs " + c.reference;
@@ -205,14 +202,20 @@ int main(int argc, char **argv)
         const double shape = median(c.shape);
         const double against = median(c.against);
         const double ratio = shape / against;
+        const std::string key = std::string(c.name) + " vs " + c.reference;
+        results.figure(key + "/shape_ms", shape * 1e3, "ms");
+        results.figure(key + "/reference_ms", against * 1e3, "ms");
         std::printf("  %-12s shape %8.3f ms   %-38s %8.3f ms   ratio %.2f", c.name, shape * 1e3, c.reference,
                     against * 1e3, ratio);
         if (c.goal > 0) {
-            const bool ok = c.goalIncluded ? ratio <= c.goal : ratio < c.goal;
-            failed = failed || !ok;
+            const bool ok = results.goal(key + "/ratio", ratio,
+                                         c.goalIncluded ? BenchResults::Bound::AtMost : BenchResults::Bound::Below,
+                                         c.goal);
             std::printf(" (goal %s %.1f) %s", c.goalIncluded ? "<=" : "<", c.goal, ok ? "ok" : "MISSED");
         }
+        else
+            results.figure(key + "/ratio", ratio, "x");
         std::printf("\n");
     }
-    return failed ? 1 : 0;
+    return results.finish();
 }

@@ -1,193 +1,371 @@
 // SPDX-FileCopyrightText: 2026 The Wisplet developers
 // SPDX-License-Identifier: MIT
 
-// Call to first finished paint: a message balloon against a QMessageBox with
-// the same title, text and buttons, both built fresh and measured in turn in
-// the same run. The balloon is shaped (its mask is built and set before it
-// shows), the box is an ordinary dialog.
+// Call to first finished paint of every balloon kind, each against a Qt
+// dialog with the same content and against a bare shaped frameless window
+// of the balloon's size and shape, all built fresh and measured in turn in
+// the same rounds. Each balloon is shown twice in a row in every round: the
+// second one is what a host that asks again pays.
+//   bench_firstpaint [--json FILE]
+// Exits 1 when a goal is missed or a window did not paint or end as it should.
 
 #include "BenchHost.h"
 #include "BenchPlatform.h"
+#include "BenchResults.h"
 #include "FirstPaintProbe.h"
+#include "Rounds.h"
 
 #include <Wisplet/Balloon.h>
+#include <Wisplet/FormBalloon.h>
 
 #include "windows/frmBalloon.h"
+#include "windows/frmFormBalloon.h"
+#include "windows/frmTipBalloon.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QVBoxLayout>
 
-#include <benchmark/benchmark.h>
-
-#include <algorithm>
 #include <cstdio>
-#include <map>
+#include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
 using namespace Wisplet;
 using WispletBench::BenchHost;
+using WispletBench::BenchResults;
 using WispletBench::FirstPaintProbe;
+using WispletBench::Rounds;
 
 namespace {
 
-const QString Prompt = QStringLiteral("Save the changes to the document before closing?");
-const QString Title = QStringLiteral("Closing");
-constexpr std::int32_t Buttons = wpYesNo + wpQuestion;
-const QString BalloonWindow = QStringLiteral("frmBalloon");
-const QString BoxWindow = QStringLiteral("benchMessageBox");
 constexpr int WarmUpRounds = 3;
-constexpr int Rounds = 60;
+constexpr int CountedRounds = 60;
+constexpr double PeerGoal = 0.7;   // balloon / its peer, offscreen
+constexpr double BareGoal = 1.0;   // balloon / the bare shaped window, under X
 
-// Both answer "No": the balloon's second button, the box's No button.
-constexpr int NoButtonIndex = 1;
+const QString MessagePrompt = QStringLiteral("Save the changes to the document before closing?");
+const QString MessageTitle = QStringLiteral("Closing");
+constexpr std::int32_t MessageButtons = wpYesNo + wpQuestion;
+const QString InputPrompt = QStringLiteral("What should the new folder be called?");
+const QString InputTitle = QStringLiteral("New folder");
+const QString InputDefault = QStringLiteral("Drawings");
+const QString FormTitle = QStringLiteral("Export");
+const QString FormMessage = QStringLiteral("Which format should the drawing be exported in?");
+const QStringList FormOptions{QStringLiteral("&Picture for the web"), QStringLiteral("&Vector drawing"),
+                              QStringLiteral("&Document for printing")};
+const QStringList FormButtons{QStringLiteral("&Options..."), QStringLiteral("&Cancel")};
+const QString TipText = QStringLiteral("Did you know? You can drag the character.");
+const QString TipCheckBox = QStringLiteral("Don't show this again");
 
-struct Samples {
-    std::vector<double> balloon;   // seconds
-    std::vector<double> box;
+const QString PeerWindow = QStringLiteral("benchPeer");
+const QString BareWindow = QStringLiteral("benchBareWindow");
+
+// What the bare window copies from the balloon it stands beside.
+struct Shape {
+    QRect geometry;
+    QRegion mask;
 };
 
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-// < 0 when the balloon never painted or the call did not run to its answer.
-double balloonFirstPaint(BenchHost &host, FirstPaintProbe &probe)
+// Waits for the first paint of the window named \a window and answers it.
+// \a open creates the window (and may wait inside, as exec() does); a call
+// that returns at once has its paint delivered here. < 0 when it never
+// painted or \a ended says it ended otherwise.
+double firstPaint(FirstPaintProbe &probe, const QString &window, const std::function<void()> &open,
+                  const std::function<void(QWidget *)> &answer, const std::function<bool()> &ended,
+                  Shape *capture = nullptr)
 {
     QElapsedTimer clock;
     qint64 painted = -1;
-    probe.arm(BalloonWindow, [&](QWidget *window) {
+    probe.arm(window, [&](QWidget *w) {
         painted = clock.nsecsElapsed();
-        if (auto *balloon = qobject_cast<frmBalloon *>(window))
-            balloon->OnButtonClick(NoButtonIndex);
+        if (!w)
+            return;
+        if (capture && capture->geometry.isEmpty())
+            *capture = {w->geometry(), w->mask()};
+        answer(w);
     });
     clock.start();
-    const std::int32_t answer = host.control.MsgBalloon(Prompt, Buttons, Title, host.agent());
-    if (probe.timedOut() || answer != wpNo)
+    open();
+    while (painted < 0 && !probe.timedOut())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    if (probe.timedOut() || !ended())
         return -1;
     return double(painted) / 1e9;
 }
 
-double messageBoxFirstPaint(FirstPaintProbe &probe)
+// A frameless top-most tool window of the balloon's size, its mask set to
+// the balloon's region (already built: the bare window pays only for
+// setting it), one label: the least a shaped window shows.
+double bareFirstPaint(FirstPaintProbe &probe, const Shape &shape, const QString &text)
 {
-    QElapsedTimer clock;
-    qint64 painted = -1;
-    probe.arm(BoxWindow, [&](QWidget *window) {
-        painted = clock.nsecsElapsed();
-        if (auto *box = qobject_cast<QMessageBox *>(window))
-            box->button(QMessageBox::No)->click();
-    });
-    clock.start();
-    QMessageBox box(QMessageBox::Question, Title, Prompt, QMessageBox::Yes | QMessageBox::No);
-    box.setObjectName(BoxWindow);
-    const int answer = box.exec();
-    if (probe.timedOut() || answer != QMessageBox::No)
+    if (shape.geometry.isEmpty())
         return -1;
-    return double(painted) / 1e9;
+    std::unique_ptr<QWidget> window;
+    bool closed = false;
+    const double t = firstPaint(
+        probe, BareWindow,
+        [&] {
+            window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint);
+            window->setObjectName(BareWindow);
+            auto *label = new QLabel(text, window.get());
+            label->setWordWrap(true);
+            label->setGeometry(QRect(QPoint(0, 0), shape.geometry.size()).adjusted(24, 8, -36, -40));
+            window->setGeometry(shape.geometry);
+            window->setMask(shape.mask);
+            window->show();
+        },
+        [&](QWidget *w) { closed = w->close(); }, [&] { return closed; });
+    return t;
 }
 
-// Closed balloons are released with deleteLater; free them between rounds
-// so every round starts from the same set of live windows.
-void releaseClosedWindows()
+struct Row {
+    std::string name;        // figures are named "<name>/<what>"
+    std::string peer;        // what the peer is, for the report
+    QString text;            // the bare window's label
+    std::function<double(Shape *)> balloon;
+    std::function<double()> peerRun;
+    Shape shape;
+};
+
+double messageBalloon(BenchHost &host, FirstPaintProbe &probe, std::int32_t style, Shape *capture)
 {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    host.control.setStyle(style);
+    std::int32_t answer = -1;
+    return firstPaint(
+        probe, QStringLiteral("frmBalloon"),
+        [&] { answer = host.control.MsgBalloon(MessagePrompt, MessageButtons, MessageTitle, host.agent()); },
+        [](QWidget *w) {
+            if (auto *b = qobject_cast<frmBalloon *>(w))
+                b->OnButtonClick(1);   // No
+        },
+        [&] { return answer == wpNo; }, capture);
 }
 
-void firstPaint(benchmark::State &state, BenchHost &host, Samples &all)
+double messageBox(FirstPaintProbe &probe)
 {
-    host.control.setStyle(std::int32_t(state.range(0)));
-    host.control.setMoveStyle(wpMoveManual);
-    FirstPaintProbe probe;
-    // The first balloon and the first box load pictures, fonts and style data.
-    for (int i = 0; i < WarmUpRounds; ++i) {
-        balloonFirstPaint(host, probe);
-        messageBoxFirstPaint(probe);
-        releaseClosedWindows();
-    }
+    int answer = -1;
+    return firstPaint(
+        probe, PeerWindow,
+        [&] {
+            QMessageBox box(QMessageBox::Question, MessageTitle, MessagePrompt, QMessageBox::Yes | QMessageBox::No);
+            box.setObjectName(PeerWindow);
+            answer = box.exec();
+        },
+        [](QWidget *w) {
+            if (auto *box = qobject_cast<QMessageBox *>(w))
+                box->button(QMessageBox::No)->click();
+        },
+        [&] { return answer == QMessageBox::No; });
+}
 
-    Samples run;
-    bool balloonFirst = true;
-    for (auto _ : state) {
-        // Alternate which goes first, so neither always follows the other's teardown.
-        double balloon = 0;
-        double box = 0;
-        if (balloonFirst) {
-            balloon = balloonFirstPaint(host, probe);
-            box = messageBoxFirstPaint(probe);
-        } else {
-            box = messageBoxFirstPaint(probe);
-            balloon = balloonFirstPaint(host, probe);
-        }
-        balloonFirst = !balloonFirst;
-        releaseClosedWindows();
-        if (balloon < 0 || box < 0) {
-            state.SkipWithError(balloon < 0 ? "the balloon did not paint or was not answered"
-                                            : "the message box did not paint or was not answered");
-            break;
-        }
-        state.SetIterationTime(balloon);
-        run.balloon.push_back(balloon);
-        run.box.push_back(box);
-    }
-    if (run.balloon.empty())
-        return;
-    const double balloonMedian = median(run.balloon);
-    const double boxMedian = median(run.box);
-    state.counters["balloon_ms"] = balloonMedian * 1e3;
-    state.counters["qmessagebox_ms"] = boxMedian * 1e3;
-    state.counters["ratio"] = balloonMedian / boxMedian;
-    all.balloon.insert(all.balloon.end(), run.balloon.begin(), run.balloon.end());
-    all.box.insert(all.box.end(), run.box.begin(), run.box.end());
+double inputBalloon(BenchHost &host, FirstPaintProbe &probe, Shape *capture)
+{
+    host.control.setStyle(wpModal);
+    QString answer;
+    return firstPaint(
+        probe, QStringLiteral("frmBalloon"),
+        [&] { answer = host.control.InputBalloon(InputPrompt, InputTitle, InputDefault, host.agent()); },
+        [](QWidget *w) {
+            if (auto *b = qobject_cast<frmBalloon *>(w))
+                b->OnButtonClick(0);   // OK
+        },
+        [&] { return answer == InputDefault; }, capture);
+}
+
+double inputDialog(FirstPaintProbe &probe)
+{
+    QString answer;
+    return firstPaint(
+        probe, PeerWindow,
+        [&] {
+            QInputDialog dialog;
+            dialog.setObjectName(PeerWindow);
+            dialog.setWindowTitle(InputTitle);
+            dialog.setLabelText(InputPrompt);
+            dialog.setTextValue(InputDefault);
+            if (dialog.exec() == QDialog::Accepted)
+                answer = dialog.textValue();
+        },
+        [](QWidget *w) {
+            if (auto *dialog = qobject_cast<QInputDialog *>(w))
+                dialog->accept();
+        },
+        [&] { return answer == InputDefault; });
+}
+
+constexpr int FormAnswerButton = 1;
+
+double formBalloon(BenchHost &host, FirstPaintProbe &probe, Shape *capture)
+{
+    const std::shared_ptr<clsFrmBalloon> form = host.control.FormBalloon();
+    form->setTitle(FormTitle);
+    form->setMessage(FormMessage);
+    for (const QString &option : FormOptions)
+        form->OptionButtons()->Add(option);
+    for (const QString &button : FormButtons)
+        form->Buttons()->Add(button);
+    return firstPaint(
+        probe, QStringLiteral("frmFormBalloon"), [&] { host.control.ShowFormBalloon(host.agent()); },
+        [](QWidget *w) {
+            if (auto *b = qobject_cast<frmFormBalloon *>(w))
+                b->OnButtonClick(FormAnswerButton);
+        },
+        [&] { return form->ButtonPressed() == FormAnswerButton + 1; }, capture);
+}
+
+// The same texts as the form: a bold title, the message and the options as
+// wrapping labels, the buttons in a row.
+double formDialog(FirstPaintProbe &probe)
+{
+    int result = -1;
+    QPushButton *answer = nullptr;
+    return firstPaint(
+        probe, PeerWindow,
+        [&] {
+            QDialog dialog;
+            dialog.setObjectName(PeerWindow);
+            dialog.setWindowTitle(FormTitle);
+            auto *layout = new QVBoxLayout(&dialog);
+            auto *title = new QLabel(FormTitle);
+            QFont bold = title->font();
+            bold.setBold(true);
+            title->setFont(bold);
+            layout->addWidget(title);
+            auto *message = new QLabel(FormMessage);
+            message->setWordWrap(true);
+            layout->addWidget(message);
+            for (const QString &option : FormOptions) {
+                auto *label = new QLabel(option);
+                label->setWordWrap(true);
+                layout->addWidget(label);
+            }
+            auto *box = new QDialogButtonBox;
+            for (int i = 0; i < FormButtons.size(); ++i) {
+                QPushButton *button = box->addButton(FormButtons.at(i), QDialogButtonBox::ActionRole);
+                QObject::connect(button, &QPushButton::clicked, &dialog, [&dialog, i] { dialog.done(i + 1); });
+                if (i == FormAnswerButton)
+                    answer = button;
+            }
+            layout->addWidget(box);
+            result = dialog.exec();
+        },
+        [&](QWidget *) {
+            if (answer)
+                answer->click();
+        },
+        [&] { return result == FormAnswerButton + 1; });
+}
+
+// The tip returns at once; its paint comes from the loop. Its OK button answers.
+double tipBalloon(BenchHost &host, FirstPaintProbe &probe, Shape *capture)
+{
+    bool closed = false;
+    return firstPaint(
+        probe, QStringLiteral("frmTipBalloon"),
+        [&] { host.control.TipBalloon(TipText, 1, true, TipCheckBox, 0, 0, host.agent()); },
+        [&](QWidget *w) {
+            if (auto *b = qobject_cast<frmTipBalloon *>(w)) {
+                b->OnButtonClick(0);
+                closed = !b->isVisible();
+            }
+        },
+        [&] { return closed; }, capture);
+}
+
+double tipBox(FirstPaintProbe &probe)
+{
+    int answer = -1;
+    return firstPaint(
+        probe, PeerWindow,
+        [&] {
+            QMessageBox box(QMessageBox::NoIcon, QString(), TipText, QMessageBox::Ok);
+            box.setObjectName(PeerWindow);
+            box.setCheckBox(new QCheckBox(TipCheckBox));
+            answer = box.exec();
+        },
+        [](QWidget *w) {
+            if (auto *box = qobject_cast<QMessageBox *>(w))
+                box->button(QMessageBox::Ok)->click();
+        },
+        [&] { return answer == QMessageBox::Ok; });
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    BenchResults results("bench_firstpaint", argc, argv);
     WispletBench::preparePlatform();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 2;
-
     BenchHost host;
-    std::map<std::string, Samples> byStyle;
-    const std::pair<const char *, std::int32_t> styles[] = {
-        {"modal", wpModal},
-        {"non-full-modal", wpNoFullModal},
-    };
-    for (const auto &[name, style] : styles) {
-        Samples &samples = byStyle[name];
-        benchmark::RegisterBenchmark((std::string("FirstPaint/") + name).c_str(),
-                                     [&host, &samples](benchmark::State &state) { firstPaint(state, host, samples); })
-            ->Arg(style)
-            ->ArgName("style")
-            ->UseManualTime()
-            ->Iterations(Rounds)
-            ->Unit(benchmark::kMillisecond);
-    }
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    host.control.setMoveStyle(wpMoveManual);
+    FirstPaintProbe probe;
+    const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
 
-    // The figure that matters, in one line per style: medians over every round run.
-    bool slower = false;
-    std::printf("\nfirst paint on %s (median of every round)\n", qPrintable(QGuiApplication::platformName()));
-    for (const auto &[name, samples] : byStyle) {
-        if (samples.balloon.empty())
+    std::vector<Row> rows;
+    rows.push_back({"message-modal", "QMessageBox", MessagePrompt,
+                    [&](Shape *s) { return messageBalloon(host, probe, wpModal, s); }, [&] { return messageBox(probe); }, {}});
+    rows.push_back({"message-nonfullmodal", "QMessageBox", MessagePrompt,
+                    [&](Shape *s) { return messageBalloon(host, probe, wpNoFullModal, s); },
+                    [&] { return messageBox(probe); }, {}});
+    rows.push_back({"input", "QInputDialog", InputPrompt, [&](Shape *s) { return inputBalloon(host, probe, s); },
+                    [&] { return inputDialog(probe); }, {}});
+    rows.push_back({"form", "QDialog", FormMessage, [&](Shape *s) { return formBalloon(host, probe, s); },
+                    [&] { return formDialog(probe); }, {}});
+    rows.push_back({"tip", "QMessageBox with check box", TipText,
+                    [&](Shape *s) { return tipBalloon(host, probe, s); }, [&] { return tipBox(probe); }, {}});
+
+    std::printf("first frame on %s (medians of %d rounds)\n", qPrintable(QGuiApplication::platformName()),
+                CountedRounds);
+    std::printf("  %-21s %9s %9s %9s %9s  %-26s %7s %7s %7s\n", "kind", "balloon", "again", "peer", "bare", "peer is",
+                "/peer", "/bare", "again/b");
+    bool ended = true;
+    for (Row &row : rows) {
+        Rounds rounds(WarmUpRounds, CountedRounds);
+        // The balloon goes first in the first warm-up round, so the bare window has its shape.
+        rounds.addTwice("balloon", "again", [&row] { return row.balloon(&row.shape); });
+        rounds.add("peer", row.peerRun);
+        rounds.add("bare", [&] { return bareFirstPaint(probe, row.shape, row.text); });
+        if (!rounds.run()) {
+            std::printf("  %s: a window did not paint or did not end as it should\n", row.name.c_str());
+            ended = false;
             continue;
-        const double balloon = median(samples.balloon);
-        const double box = median(samples.box);
-        const double ratio = balloon / box;
-        slower = slower || ratio >= 1;
-        std::printf("  %-15s MsgBalloon %7.3f ms   QMessageBox %7.3f ms   ratio %.2f (goal < 1) %s\n", name.c_str(),
-                    balloon * 1e3, box * 1e3, ratio, ratio < 1 ? "ok" : "MISSED");
+        }
+        const double balloon = rounds.median("balloon") * 1e3;
+        const double again = rounds.median("again") * 1e3;
+        const double peer = rounds.median("peer") * 1e3;
+        const double bare = rounds.median("bare") * 1e3;
+        const std::string key = row.name + "/";
+        results.figure(key + "balloon_ms", balloon, "ms");
+        results.figure(key + "again_ms", again, "ms");
+        results.figure(key + "peer_ms", peer, "ms");
+        results.figure(key + "bare_ms", bare, "ms");
+        bool ok = true;
+        if (onX) {
+            results.figure(key + "ratio_peer", balloon / peer, "x");
+            ok = results.goal(key + "ratio_bare", balloon / bare, BenchResults::Bound::AtMost, BareGoal) && ok;
+            ok = results.goal(key + "ratio_again_bare", again / bare, BenchResults::Bound::Below, BareGoal) && ok;
+        } else {
+            ok = results.goal(key + "ratio_peer", balloon / peer, BenchResults::Bound::AtMost, PeerGoal) && ok;
+            results.figure(key + "ratio_bare", balloon / bare, "x");
+            results.figure(key + "ratio_again_bare", again / bare, "x");
+        }
+        std::printf("  %-21s %6.3f ms %6.3f ms %6.3f ms %6.3f ms  %-26s %7.2f %7.2f %7.2f %s\n", row.name.c_str(),
+                    balloon, again, peer, bare, row.peer.c_str(), balloon / peer, balloon / bare, again / bare,
+                    ok ? "ok" : "MISSED");
     }
-    return slower ? 1 : 0;
+    if (onX)
+        std::printf("goals under X: balloon / bare <= %.1f, again / bare < %.1f\n", BareGoal, BareGoal);
+    else
+        std::printf("goal offscreen: balloon / peer <= %.1f\n", PeerGoal);
+    results.check("every window painted and ended as it should", ended);
+    return results.finish();
 }

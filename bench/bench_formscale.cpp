@@ -3,16 +3,19 @@
 
 // How a form balloon grows with its option list: its layout (measuring the
 // texts, the layout itself, making and placing a bullet and a caption per
-// option, the outline) and the call to its first finished paint, with 100
-// and with 1000 options, measured in turn in the same run. Ten times the
-// options may cost at most twelve times as much: no step may grow with the
-// square of the list. Then a form of 10 000 options, too tall for the
+// option, the outline) and the call to its first finished paint, with 10,
+// 100 and 1000 options, measured in turn in the same rounds. Each tenfold
+// step may cost at most twelve times the one before: no step may grow with
+// the square of the list. Then a form of 10 000 options, too tall for the
 // outline's 16 bits, from the call to its "Error [Show]: 6 Overflow" box.
+//   bench_formscale [--json FILE]
 // Exits 1 when a goal is missed or a form did not end as it should.
 
 #include "BenchHost.h"
 #include "BenchPlatform.h"
+#include "BenchResults.h"
 #include "FirstPaintProbe.h"
+#include "Rounds.h"
 
 #include <Wisplet/Balloon.h>
 #include <Wisplet/FormBalloon.h>
@@ -24,21 +27,25 @@
 #include <QApplication>
 #include <QElapsedTimer>
 
-#include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 using namespace Wisplet;
 using WispletBench::BenchHost;
+using WispletBench::BenchResults;
 using WispletBench::FirstPaintProbe;
+using WispletBench::median;
+using WispletBench::releaseClosedWindows;
+using WispletBench::Rounds;
 
 namespace {
 
-constexpr int SmallForm = 100;
+constexpr int OptionCounts[] = {10, 100, 1000};
 constexpr int LargeForm = 1000;
 constexpr int OverflowingForm = 10000;
 constexpr int WarmUpRounds = 2;
-constexpr int Rounds = 15;
+constexpr int CountedRounds = 15;
 constexpr int OverflowRounds = 5;
 // Ten times the options, at most this many times the cost.
 constexpr double GrowthGoal = 12;
@@ -72,21 +79,6 @@ void fill(clsFrmBalloon &form, const FormContent &content)
         form.OptionButtons()->Add(option.caption, option.textColor, option.enabled);
     for (const QString &button : content.buttons)
         form.Buttons()->Add(button);
-}
-
-double median(std::vector<double> values)
-{
-    if (values.empty())
-        return 0;
-    const auto middle = values.begin() + std::ptrdiff_t(values.size() / 2);
-    std::nth_element(values.begin(), middle, values.end());
-    return *middle;
-}
-
-// Closed windows are released with deleteLater; free them between rounds.
-void releaseClosedWindows()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // The window's own InicializarForm on a fresh window that is never shown.
@@ -158,71 +150,49 @@ Overflow overflowOf(BenchHost &host, const FormContent &content)
     return o;
 }
 
-struct Figures {
-    std::vector<double> layout;   // seconds
-    std::vector<double> paint;
-};
-
-// Both sizes in every round, taking turns going first. False when a form failed.
-bool measure(BenchHost &host, FirstPaintProbe &probe, const FormContent &small, const FormContent &large,
-             int rounds, Figures *smallFigures, Figures *largeFigures)
-{
-    bool smallFirst = true;
-    for (int round = 0; round < rounds; ++round) {
-        const auto one = [&](const FormContent &content, Figures *figures) {
-            const double layout = layoutOf(content);
-            releaseClosedWindows();
-            const double paint = firstPaintOf(host, probe, content);
-            releaseClosedWindows();
-            if (figures) {
-                figures->layout.push_back(layout);
-                figures->paint.push_back(paint);
-            }
-            return paint >= 0;
-        };
-        const bool ok = smallFirst ? one(small, smallFigures) && one(large, largeFigures)
-                                   : one(large, largeFigures) && one(small, smallFigures);
-        smallFirst = !smallFirst;
-        if (!ok) {
-            std::printf("a form did not paint or was not answered by its option\n");
-            return false;
-        }
-    }
-    return true;
-}
-
-bool report(const char *what, const std::vector<double> &small, const std::vector<double> &large)
-{
-    const double s = median(small);
-    const double l = median(large);
-    const double ratio = l / s;
-    const bool ok = ratio <= GrowthGoal;
-    std::printf("  %-12s %4d options %9.3f ms   %4d options %9.3f ms   ratio %5.2f (goal <= %.0f) %s\n", what,
-                SmallForm, s * 1e3, LargeForm, l * 1e3, ratio, GrowthGoal, ok ? "ok" : "MISSED");
-    return ok;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
+    BenchResults results("bench_formscale", argc, argv);
     WispletBench::preparePlatform();
     QApplication app(argc, argv);
 
     BenchHost host;
     host.control.setMoveStyle(wpMoveManual);
     FirstPaintProbe probe;
-    const FormContent small = contentOf(SmallForm);
-    const FormContent large = contentOf(LargeForm);
+
+    // Every size in every round: its layout on a window never shown, then its first paint.
+    Rounds rounds(WarmUpRounds, CountedRounds);
+    for (const int options : OptionCounts) {
+        const std::string key = std::to_string(options);
+        const FormContent content = contentOf(options);
+        rounds.add("layout/" + key, [content] { return layoutOf(content); });
+        rounds.add("paint/" + key, [&host, &probe, content] { return firstPaintOf(host, probe, content); });
+    }
+    const bool painted = rounds.run();
+    results.check("every form painted and was answered by its option", painted);
+
+    std::printf("form balloon by option count on %s (medians of %d rounds)\n",
+                qPrintable(QGuiApplication::platformName()), CountedRounds);
+    for (const char *figure : {"layout", "paint"}) {
+        double previous = 0;
+        for (const int options : OptionCounts) {
+            const std::string key = std::string(figure) + "/" + std::to_string(options);
+            const double ms = rounds.median(key) * 1e3;
+            results.figure("options/" + key + "_ms", ms, "ms");
+            std::printf("  %-12s %5d options %9.3f ms", figure, options, ms);
+            if (previous > 0) {
+                const double ratio = ms / previous;
+                const bool ok = results.goal("options/" + key + "_step", ratio, BenchResults::Bound::AtMost, GrowthGoal);
+                std::printf("   x%5.2f the step before (goal <= %.0f) %s", ratio, GrowthGoal, ok ? "ok" : "MISSED");
+            }
+            std::printf("\n");
+            previous = ms;
+        }
+    }
+
     const FormContent overflowing = contentOf(OverflowingForm);
-
-    // The first forms load pictures, fonts and style data.
-    Figures smallFigures;
-    Figures largeFigures;
-    if (!measure(host, probe, small, large, WarmUpRounds, nullptr, nullptr)
-        || !measure(host, probe, small, large, Rounds, &smallFigures, &largeFigures))
-        return 1;
-
     std::vector<double> overflow;
     bool endedRight = true;
     for (int round = 0; round < OverflowRounds; ++round) {
@@ -231,17 +201,15 @@ int main(int argc, char **argv)
         endedRight = endedRight && o.endedRight;
         overflow.push_back(o.seconds);
     }
-
-    std::printf("form balloon by option count on %s (median of %d rounds)\n",
-                qPrintable(QGuiApplication::platformName()), Rounds);
-    bool ok = report("layout", smallFigures.layout, largeFigures.layout);
-    ok = report("first paint", smallFigures.paint, largeFigures.paint) && ok;
     const double overflowMs = median(overflow) * 1e3;
-    const double largePaintMs = median(largeFigures.paint) * 1e3;
-    const bool prompt = endedRight && overflowMs < largePaintMs;
+    const double largePaintMs = rounds.median("paint/" + std::to_string(LargeForm)) * 1e3;
+    results.figure("overflow_ms", overflowMs, "ms");
+    bool prompt = results.check("overflow: that box alone, nothing left up", endedRight);
+    prompt = results.goal("overflow / 1000-option first paint", overflowMs / largePaintMs, BenchResults::Bound::Below, 1)
+          && prompt;
     std::printf("  %-12s %d options: \"%s\" after %.3f ms (median of %d; goal: that box alone, nothing left up,\n"
                 "               sooner than the %d-option first paint, %.3f ms) %s\n",
                 "overflow", OverflowingForm, qPrintable(OverflowBox), overflowMs, OverflowRounds, LargeForm,
                 largePaintMs, prompt ? "ok" : "MISSED");
-    return ok && prompt ? 0 : 1;
+    return results.finish();
 }

@@ -6,8 +6,12 @@
 // message window (MoveToAgent, which sets the mask and moves the window)
 // with the repaint it asks for delivered. A following balloon pays this on
 // every tick where its character moved.
+//   bench_placement [--json FILE] [Google Benchmark flags]
+// Exits 1 when PlaceAndShape for a 600 x 400 body takes 50 us or more.
 
 #include "BenchPlatform.h"
+#include "BenchResults.h"
+#include "Rounds.h"
 
 #include <Wisplet/Balloon.h>
 
@@ -21,8 +25,14 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
 
 using namespace Wisplet;
+using WispletBench::BenchResults;
 
 namespace {
 
@@ -106,16 +116,54 @@ void BM_MoveToAgent(benchmark::State &state)
 }
 BENCHMARK(BM_MoveToAgent)->Unit(benchmark::kMicrosecond);
 
+// A following balloon whose character moved pays one placement and region
+// per tick; the largest body must stay well inside a frame's budget.
+constexpr char GoalBenchmark[] = "BM_PlaceAndShape/W:600/H:400";
+constexpr double GoalUs = 50;
+
+// Prints as usual and keeps each benchmark's wall time per iteration (in
+// microseconds, one value per repetition) for the results.
+class CapturingReporter : public benchmark::ConsoleReporter
+{
+public:
+    // Colours only on a terminal, as Google Benchmark's own reporter does.
+    CapturingReporter()
+        : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular)
+    {
+    }
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                microseconds[run.benchmark_name()].push_back(run.GetAdjustedRealTime()
+                                                              * (run.time_unit == benchmark::kMicrosecond ? 1 : 1e-3));
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, std::vector<double>> microseconds;
+};
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    BenchResults results("bench_placement", argc, argv);
     WispletBench::preparePlatform();
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 2;
-    benchmark::RunSpecifiedBenchmarks();
+    CapturingReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    return 0;
+
+    for (const auto &[name, values] : reporter.microseconds)
+        results.figure(name + "_us", WispletBench::median(values), "us");
+    const auto measured = reporter.microseconds.find(GoalBenchmark);
+    if (measured == reporter.microseconds.end())
+        return results.finish();   // filtered out: no goal to judge
+    const double us = WispletBench::median(measured->second);
+    const bool ok = results.goal(std::string(GoalBenchmark) + " goal", us, BenchResults::Bound::Below, GoalUs);
+    std::printf("\n%s %.1f us (goal < %.0f us) %s\n", GoalBenchmark, us, GoalUs, ok ? "ok" : "MISSED");
+    return results.finish();
 }

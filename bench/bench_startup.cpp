@@ -2,15 +2,19 @@
 // SPDX-License-Identifier: MIT
 
 // Process start to a question on the screen: `wisplet msg` against
-// `zenity --question`, `yad --text` and a minimal Qt QMessageBox program,
-// all in the same run, taking turns. The clock starts just before the
+// `zenity --question`, `yad --text`, a minimal Qt QMessageBox program and
+// a minimal shaped frameless Qt window with one label, all in the same run,
+// taking turns. The clock starts just before the
 // process is spawned and stops when the X server reports a window of that
 // process (_NET_WM_PID) viewable; the process is then ended with SIGTERM and
 // its peak resident set read from wait4(). Needs an X display with a window
 // manager: run it through scripts/with-display.sh.
-//   bench_startup [ROUNDS]      (default 25, at least 20)
+//   bench_startup [--json FILE] [ROUNDS]      (default 25, at least 20)
 // Exits 1 when wisplet misses a goal: faster than zenity and yad, within 1.25
-// times the QMessageBox program; 2 when it cannot measure.
+// times the QMessageBox program, within 1.05 times the shaped window's time
+// and peak RSS; 2 when it cannot measure.
+
+#include "BenchResults.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -20,6 +24,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <string>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -40,6 +45,7 @@ constexpr int DefaultRounds = 25;
 constexpr int MinimumRounds = 20;
 constexpr int GiveUpMs = 15000;          // a program that shows nothing in this long failed
 constexpr double QMessageBoxGoal = 1.25; // wisplet within this many times the QMessageBox program
+constexpr double ShapedGoal = 1.05;      // time and peak RSS within this many times the shaped window's
 
 struct Candidate {
     const char *name;
@@ -200,6 +206,8 @@ QByteArray found(const char *program)
 
 int main(int argc, char **argv)
 {
+    using WispletBench::BenchResults;
+    BenchResults results("bench_startup", argc, argv);
     const int rounds = argc > 1 ? std::atoi(argv[1]) : DefaultRounds;
     if (rounds < MinimumRounds) {
         std::fprintf(stderr, "bench_startup: at least %d rounds\n", MinimumRounds);
@@ -223,6 +231,7 @@ int main(int argc, char **argv)
         {"zenity --question", {zenity, "--question", "--title", "Editor", "--text", "Save the file?"}},
         {"yad --text", {yad, "--title", "Editor", "--text", "Save the file?", "--image", "dialog-question"}},
         {"QMessageBox program", {STARTUP_QMESSAGEBOX}},
+        {"shaped window program", {STARTUP_SHAPEDLABEL}},
     };
 
     // One warm-up start each (page cache, font caches), not counted; then
@@ -242,18 +251,36 @@ int main(int argc, char **argv)
     for (const Candidate &c : candidates)
         std::printf("%-22s %8lld %14.1f %10.1f%s\n", c.name, static_cast<long long>(c.ms.size()), median(c.ms),
                     median(c.rssMiB), c.failures ? " (some runs showed nothing)" : "");
-    const double wisplet = median(candidates.at(0).ms);
-    const double ratioZenity = wisplet / median(candidates.at(1).ms);
-    const double ratioYad = wisplet / median(candidates.at(2).ms);
-    const double ratioBox = wisplet / median(candidates.at(3).ms);
-    std::printf("wisplet / zenity %.2f (goal < 1), / yad %.2f (goal < 1), / QMessageBox program %.2f (goal <= %.2f)\n",
-                ratioZenity, ratioYad, ratioBox, QMessageBoxGoal);
+    for (const Candidate &c : candidates) {
+        results.figure(std::string(c.name) + "/start_ms", median(c.ms), "ms");
+        results.figure(std::string(c.name) + "/peak_mib", median(c.rssMiB), "MiB");
+    }
     for (const Candidate &c : candidates) {
         if (c.ms.size() < MinimumRounds) {
             std::fprintf(stderr, "bench_startup: %s showed a window in %lld of %d runs\n", c.name,
                          static_cast<long long>(c.ms.size()), rounds);
+            results.check(std::string(c.name) + " showed a window every time", false);
+            results.finish();
             return 2;
         }
     }
-    return ratioZenity < 1 && ratioYad < 1 && ratioBox <= QMessageBoxGoal ? 0 : 1;
+    using Bound = BenchResults::Bound;
+    const double wisplet = median(candidates.at(0).ms);
+    const double ratioZenity = wisplet / median(candidates.at(1).ms);
+    const double ratioYad = wisplet / median(candidates.at(2).ms);
+    const double ratioBox = wisplet / median(candidates.at(3).ms);
+    const double ratioShaped = wisplet / median(candidates.at(4).ms);
+    const double rssShaped = median(candidates.at(0).rssMiB) / median(candidates.at(4).rssMiB);
+    const bool zenityOk = results.goal("start / zenity", ratioZenity, Bound::Below, 1);
+    const bool yadOk = results.goal("start / yad", ratioYad, Bound::Below, 1);
+    const bool boxOk = results.goal("start / QMessageBox program", ratioBox, Bound::AtMost, QMessageBoxGoal);
+    const bool shapedOk = results.goal("start / shaped window program", ratioShaped, Bound::AtMost, ShapedGoal);
+    const bool rssOk = results.goal("peak RSS / shaped window program", rssShaped, Bound::AtMost, ShapedGoal);
+    std::printf("wisplet / zenity %.2f (goal < 1) %s, / yad %.2f (goal < 1) %s, / QMessageBox program %.2f "
+                "(goal <= %.2f) %s\n",
+                ratioZenity, zenityOk ? "ok" : "MISSED", ratioYad, yadOk ? "ok" : "MISSED", ratioBox, QMessageBoxGoal,
+                boxOk ? "ok" : "MISSED");
+    std::printf("wisplet / shaped window program: start %.2f (goal <= %.2f) %s, peak RSS %.2f (goal <= %.2f) %s\n",
+                ratioShaped, ShapedGoal, shapedOk ? "ok" : "MISSED", rssShaped, ShapedGoal, rssOk ? "ok" : "MISSED");
+    return results.finish();
 }

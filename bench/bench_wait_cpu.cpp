@@ -1,20 +1,30 @@
 // SPDX-FileCopyrightText: 2026 The Wisplet developers
 // SPDX-License-Identifier: MIT
 
-// The CPU a balloon burns while the call waits for the user: a non-full-modal
-// message balloon (the wait loop runs inside the call), and a following one
-// whose character stands still, so only its position timer wakes it. Both are
-// measured from a moment after the first paint to the answer, as process CPU
-// time (every thread, the platform's event reader too) per wall second.
-// Exits 1 when a figure misses its goal.
+// The CPU a balloon burns while it waits for the user, for every call that
+// waits: message and input balloons, modal and non-full-modal (the wait
+// loop runs inside the call), the form balloon modal and modeless, the tip
+// and the suggest bulb (the host's own loop runs). Each follows a character
+// that stands still, so only its position timer wakes it; one more case is
+// the plain non-full-modal wait without following. Measured from a moment
+// after the first paint to the answer, as process CPU time (every thread,
+// the platform's event reader too) per wall second.
+//   bench_wait_cpu [--json FILE]
+// Exits 1 when a figure misses its goal or a following timer was not running.
 
 #include "BenchHost.h"
 #include "BenchPlatform.h"
+#include "BenchResults.h"
 #include "FirstPaintProbe.h"
+#include "Rounds.h"
 
 #include <Wisplet/Balloon.h>
+#include <Wisplet/FormBalloon.h>
 
+#include "framework/BalloonWindow.h"
 #include "windows/frmBalloon.h"
+#include "windows/frmFormBalloon.h"
+#include "windows/frmSuggest.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -24,9 +34,12 @@
 
 #include <cstdio>
 #include <ctime>
+#include <functional>
+#include <string>
 
 using namespace Wisplet;
 using WispletBench::BenchHost;
+using WispletBench::BenchResults;
 using WispletBench::FirstPaintProbe;
 
 namespace {
@@ -34,12 +47,17 @@ namespace {
 // Showing, activation and the window manager's first answers come just after
 // the first paint; the wait is measured once they are over.
 constexpr int SettleMs = 300;
+// Six position checks of the 800 ms timer.
+constexpr int SpanMs = 5000;
+constexpr double Goal = 0.0005;   // CPU seconds per wall second
 
 struct Case {
     const char *name;
+    QString window;
+    std::int32_t style;      // BalloonModeStyle of message and input balloons
     std::int32_t moveStyle;
-    int spanMs;
-    double goal;   // CPU seconds per wall second
+    std::function<void(BenchHost &)> open;   // may wait inside until the answer
+    std::function<void(BenchHost &, QWidget *)> answer;
 };
 
 struct Sample {
@@ -47,8 +65,8 @@ struct Sample {
     double wallSeconds = 0;
     double cpuSeconds = 0;
     int loopPasses = 0;      // times the event loop was about to sleep
-    int positionTicks = 0;   // position checks of a following balloon
-    bool following = false;  // its position timer was running
+    int positionTicks = 0;   // position checks
+    bool following = false;  // the position timer was running at the end
 };
 
 double processCpuSeconds()
@@ -58,83 +76,150 @@ double processCpuSeconds()
     return double(now.tv_sec) + double(now.tv_nsec) / 1e9;
 }
 
-Sample measureWait(BenchHost &host, const Case &c)
+QTimer *positionTimerOf(QWidget *window)
 {
-    host.control.setStyle(wpNoFullModal);
+    if (auto *balloon = qobject_cast<BalloonWindow *>(window))
+        return balloon->positionTimer();
+    if (auto *bulb = qobject_cast<frmSuggest *>(window))
+        return bulb->positionTimer();
+    return nullptr;
+}
+
+Sample measure(BenchHost &host, const Case &c)
+{
+    host.control.setStyle(c.style);
     host.control.setMoveStyle(c.moveStyle);
 
     Sample sample;
+    bool done = false;
     QElapsedTimer wall;
     double cpuStart = 0;
     QMetaObject::Connection passCounter;
     QMetaObject::Connection tickCounter;
-    QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
 
-    const auto finish = [&](QPointer<frmBalloon> window) {
+    const auto finish = [&](QPointer<QWidget> window) {
         sample.cpuSeconds = processCpuSeconds() - cpuStart;
         sample.wallSeconds = double(wall.nsecsElapsed()) / 1e9;
         QObject::disconnect(passCounter);
         QObject::disconnect(tickCounter);
-        if (!window)
-            return;
-        sample.valid = true;
-        sample.following = window->positionTimer()->isActive();
-        window->OnButtonClick(0);
+        if (window && window->isVisible()) {
+            sample.valid = true;
+            QTimer *timer = positionTimerOf(window);
+            sample.following = timer && timer->isActive();
+            c.answer(host, window);
+        }
+        done = true;
     };
-    const auto start = [&](QPointer<frmBalloon> window) {
-        if (!window)
+    const auto start = [&](QPointer<QWidget> window) {
+        if (!window) {
+            done = true;
             return;
-        passCounter = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock,
+        }
+        passCounter = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
                                        [&sample] { ++sample.loopPasses; });
-        tickCounter = QObject::connect(window->positionTimer(), &QTimer::timeout, [&sample] { ++sample.positionTicks; });
+        if (QTimer *timer = positionTimerOf(window))
+            tickCounter = QObject::connect(timer, &QTimer::timeout, [&sample] { ++sample.positionTicks; });
         cpuStart = processCpuSeconds();
         wall.start();
-        QTimer::singleShot(c.spanMs, Qt::PreciseTimer, window, [finish, window] { finish(window); });
+        QTimer::singleShot(SpanMs, Qt::PreciseTimer, window, [finish, window] { finish(window); });
     };
 
     FirstPaintProbe probe;
-    probe.arm(QStringLiteral("frmBalloon"), [&](QWidget *w) {
-        QPointer<frmBalloon> window = qobject_cast<frmBalloon *>(w);
+    probe.arm(c.window, [&](QWidget *w) {
+        QPointer<QWidget> window = w;
         QTimer::singleShot(SettleMs, Qt::PreciseTimer, w, [start, window] { start(window); });
     });
-    host.control.MsgBalloon(QStringLiteral("Waiting for you."), wpOKOnly, QStringLiteral("Idle"), host.agent());
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (probe.timedOut())
-        sample.valid = false;
+    // A window that closes early takes its timers along: end the case anyway.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&done] { done = true; });
+    guard.start(SettleMs + SpanMs + 5000);
+    c.open(host);
+    // A call that returns at once leaves the wait to the host's loop.
+    while (!done && !probe.timedOut())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    WispletBench::releaseClosedWindows();
     return sample;
+}
+
+void clickFirstButton(BenchHost &, QWidget *window)
+{
+    if (auto *message = qobject_cast<frmBalloon *>(window))
+        message->OnButtonClick(0);
+    else if (auto *form = qobject_cast<frmFormBalloon *>(window))
+        form->OnButtonClick(0);
+}
+
+void showForm(BenchHost &host, std::int32_t showStyle)
+{
+    const std::shared_ptr<clsFrmBalloon> form = host.control.FormBalloon();
+    form->setTitle(QStringLiteral("Idle"));
+    form->setMessage(QStringLiteral("Waiting for you."));
+    form->OptionButtons()->Add(QStringLiteral("&Keep"));
+    form->OptionButtons()->Add(QStringLiteral("&Archive"));
+    form->Buttons()->Add(QStringLiteral("&Cancel"));
+    form->setShowStyle(showStyle);
+    host.control.ShowFormBalloon(host.agent());
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    BenchResults results("bench_wait_cpu", argc, argv);
     WispletBench::preparePlatform();
     QApplication app(argc, argv);
     BenchHost host;
 
+    const QString message = QStringLiteral("frmBalloon");
+    const auto msg = [](BenchHost &h) {
+        h.control.MsgBalloon(QStringLiteral("Waiting for you."), wpOKOnly, QStringLiteral("Idle"), h.agent());
+    };
+    const auto input = [](BenchHost &h) {
+        h.control.InputBalloon(QStringLiteral("Waiting for you."), QStringLiteral("Idle"), QString(), h.agent());
+    };
     const Case cases[] = {
-        {"non-full-modal wait", wpMoveManual, 5000, 0.01},
-        {"following, character still", wpMoveFollowing, 10000, 0.002},
+        {"message non-full-modal, manual", message, wpNoFullModal, wpMoveManual, msg, clickFirstButton},
+        {"message modal", message, wpModal, wpMoveFollowing, msg, clickFirstButton},
+        {"message non-full-modal", message, wpNoFullModal, wpMoveFollowing, msg, clickFirstButton},
+        {"input modal", message, wpModal, wpMoveFollowing, input, clickFirstButton},
+        {"input non-full-modal", message, wpNoFullModal, wpMoveFollowing, input, clickFirstButton},
+        {"form modal", QStringLiteral("frmFormBalloon"), wpModal, wpMoveFollowing,
+         [](BenchHost &h) { showForm(h, wpModalForm); }, clickFirstButton},
+        {"form modeless", QStringLiteral("frmFormBalloon"), wpModal, wpMoveFollowing,
+         [](BenchHost &h) { showForm(h, wpModeless); }, clickFirstButton},
+        {"tip", QStringLiteral("frmTipBalloon"), wpModal, wpMoveFollowing,
+         [](BenchHost &h) {
+             h.control.TipBalloon(QStringLiteral("Did you know? You can drag the character."), 1, true,
+                                  QStringLiteral("Don't show this again"), 0, 0, h.agent());
+         },
+         [](BenchHost &h, QWidget *) { h.control.HideTipBalloon(); }},
+        {"bulb", QStringLiteral("frmSuggest"), wpModal, wpMoveFollowing,
+         [](BenchHost &h) { h.control.Suggest(1, 0, h.agent()); },
+         [](BenchHost &h, QWidget *) { h.control.HideSuggest(); }},
     };
 
-    bool missed = false;
-    std::printf("waiting balloons on %s\n", qPrintable(QGuiApplication::platformName()));
+    std::printf("waiting balloons on %s, following a character that stands still unless manual\n",
+                qPrintable(QGuiApplication::platformName()));
     for (const Case &c : cases) {
-        const Sample s = measureWait(host, c);
+        const Sample s = measure(host, c);
+        const std::string key = std::string("wait/") + c.name;
+        const bool follows = c.moveStyle == wpMoveFollowing;
         if (!s.valid) {
-            std::printf("  %-28s the balloon never painted or closed early\n", c.name);
-            missed = true;
+            std::printf("  %-32s never painted or closed early MISSED\n", c.name);
+            results.check(key + " waited to the end", false);
             continue;
         }
         const double load = s.cpuSeconds / s.wallSeconds;
-        const bool ok = load <= c.goal && (c.moveStyle != wpMoveFollowing || s.following);
-        missed = missed || !ok;
-        std::printf("  %-28s %6.2f s wall  %8.5f s CPU  %.5f CPU s/s (goal <= %.3f) %s\n", c.name, s.wallSeconds,
-                    s.cpuSeconds, load, c.goal, ok ? "ok" : "MISSED");
-        std::printf("  %-28s %d loop passes (%.1f/s)", "", s.loopPasses, s.loopPasses / s.wallSeconds);
-        if (c.moveStyle == wpMoveFollowing)
+        bool ok = results.goal(key, load, BenchResults::Bound::AtMost, Goal);
+        if (follows)
+            ok = results.check(key + " timer running", s.following) && ok;
+        std::printf("  %-32s %5.2f s wall %8.5f s CPU %.5f CPU s/s (goal <= %.4f) %s\n", c.name, s.wallSeconds,
+                    s.cpuSeconds, load, Goal, ok ? "ok" : "MISSED");
+        std::printf("  %-32s %d loop passes (%.1f/s)", "", s.loopPasses, s.loopPasses / s.wallSeconds);
+        if (follows)
             std::printf(", %d position checks, timer %s", s.positionTicks, s.following ? "running" : "NOT running");
         std::printf("\n");
     }
-    return missed ? 1 : 0;
+    return results.finish();
 }

@@ -15,6 +15,7 @@
 
 #include "BenchHost.h"
 #include "BenchPlatform.h"
+#include "BenchResults.h"
 
 #include <Wisplet/Balloon.h>
 #include <Wisplet/FormBalloon.h>
@@ -41,6 +42,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdio>
+#include <string>
 #include <cstdlib>
 #include <functional>
 #include <malloc.h>
@@ -285,6 +287,7 @@ bool judge(const char *name, int counted, int failed, const Snapshot &before, co
 
 int main(int argc, char **argv)
 {
+    WispletBench::BenchResults results("soak", argc, argv);
     WispletBench::preparePlatform();
     QApplication app(argc, argv);
     const int cycles = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : DefaultCycles;
@@ -421,7 +424,11 @@ int main(int argc, char **argv)
         for (int i = 0; i < cycles; ++i)
             failed += once() ? 0 : 1;
         const double seconds = double(clock.elapsed()) / 1000.0;
-        missed = !judge(kind.name, cycles, failed, before, snapshot(), seconds) || missed;
+        const Snapshot after = snapshot();
+        results.figure(std::string(kind.name) + "/rss_growth_kib", double(after.residentBytes - before.residentBytes) / 1024,
+                       "KiB");
+        results.figure(std::string(kind.name) + "/seconds", seconds, "s");
+        missed = !judge(kind.name, cycles, failed, before, after, seconds) || missed;
     }
 
     // Following: a tip without a button beside a character that moves before
@@ -432,7 +439,8 @@ int main(int argc, char **argv)
     QPointer<BalloonWindow> tip = qobject_cast<BalloonWindow *>(basGlobales.windows.find(wpTipBalloonVisible));
     if (!tip || !QTest::qWaitForWindowExposed(tip) || !tip->positionTimer()->isActive()) {
         std::printf("  follow   the tip never showed, or does not follow  MISSED\n");
-        return 1;
+        results.check("every kind held its memory and counts, every cycle answered", false);
+        return results.finish();
     }
     QTimer *position = tip->positionTimer();
     position->setInterval(0);
@@ -486,10 +494,13 @@ int main(int argc, char **argv)
     const int followed = moves - movesBefore;
     const int failed = (counted < cycles || !stillFollowing || followed < counted / 2) ? 1 : 0;
     std::printf("  follow   %d ticks, the tip moved on %d of them\n", counted, followed);
+    results.figure("follow/rss_growth_kib", double(after.residentBytes - before.residentBytes) / 1024, "KiB");
+    results.figure("follow/seconds", seconds, "s");
     missed = !judge("follow", counted, failed, before, after, seconds) || missed;
     control.HideTipBalloon();
     host.character.move(home);
 
     std::printf("%s\n", missed ? "soak: MISSED" : "soak: ok");
-    return missed ? 1 : 0;
+    results.check("every kind held its memory and counts, every cycle answered", !missed);
+    return results.finish();
 }

@@ -22,6 +22,7 @@ packages=(
     # Google Benchmark for bench/.
     libbenchmark-dev
     zenity yad   # bench/bench_startup times wisplet against them
+    gnuplot-nox  # scripts/plot-bench draws the performance report's plots
     # scripts/with-display.sh: the private X server and its window manager;
     # xprop (x11-utils) sees the manager start, xrandr and xsetroot
     # (x11-xserver-utils) lay out two monitors and paint the desktop.

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace WispletBench {
+
+/*! The middle value (the upper one of an even count); 0 for none. */
+double median(std::vector<double> values);
+
+/*! Closed windows are released with deleteLater; this frees them, so every
+    measured run starts from the same set of live windows. */
+void releaseClosedWindows();
+
+/*! Contenders measured in the same rounds, the way every program here
+    measures: a few warm-up rounds (pictures, fonts, style data) that are not
+    counted, then the counted ones, each running every contender once. The
+    order turns by one each round (two contenders take turns going first), so
+    none always follows another's teardown. Closed windows are released after
+    every run. */
+class Rounds
+{
+public:
+    /*! Seconds one run took; < 0 when it failed (never painted, not answered). */
+    using Run = std::function<double()>;
+
+    Rounds(int warmUp, int counted);
+
+    void add(const std::string &name, Run run);
+    /*! \a run twice in a row, without a release between: the first sample
+        counts for \a name, the second for \a again (a second balloon of the
+        same kind right after the first). */
+    void addTwice(const std::string &name, const std::string &again, Run run);
+
+    /*! Runs every round. False after the first failed run, having printed
+        which contender failed. */
+    bool run();
+
+    int counted() const { return m_counted; }
+    const std::vector<double> &samples(const std::string &name) const;
+    /*! Median of \a name's counted samples, in seconds. */
+    double median(const std::string &name) const;
+
+private:
+    struct Contender {
+        std::string name;
+        std::string again;   // empty: runs once per round
+        Run run;
+    };
+    bool runOnce(const Contender &contender, bool counting);
+
+    int m_warmUp;
+    int m_counted;
+    std::vector<Contender> m_contenders;
+    std::vector<std::pair<std::string, std::vector<double>>> m_samples;
+};
+
+} // namespace WispletBench
