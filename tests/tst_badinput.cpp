@@ -765,6 +765,7 @@ void tst_BadInput::formNumbers_data()
     QTest::addColumn<int>("lines");
     QTest::addColumn<std::int32_t>("style");
     QTest::addColumn<std::uint32_t>("optionColour");
+    QTest::addColumn<int>("pressed");     // ButtonPressed and OptionPressed before the show
     QTest::addColumn<QString>("box");     // empty: the form shows
     constexpr std::int32_t i32min = std::numeric_limits<std::int32_t>::min();
     constexpr std::int32_t i32max = std::numeric_limits<std::int32_t>::max();
@@ -772,22 +773,24 @@ void tst_BadInput::formNumbers_data()
     constexpr int i16max = std::numeric_limits<std::int16_t>::max();
     const std::int32_t modal = wpModalForm;
     const int overflow = Error::Overflow;
-    QTest::newRow("icon int32 min") << i32min << overflow << 2 << modal << 0u << QString();
-    QTest::newRow("icon int32 max") << i32max << overflow << 2 << modal << 0u << QString();
-    QTest::newRow("icon int16 min") << std::int32_t(i16min) << 0 << 2 << modal << 0u
+    QTest::newRow("icon int32 min") << i32min << overflow << 2 << modal << 0u << 0 << QString();
+    QTest::newRow("icon int32 max") << i32max << overflow << 2 << modal << 0u << 0 << QString();
+    QTest::newRow("icon int16 min") << std::int32_t(i16min) << 0 << 2 << modal << 0u << 0
                                     << QStringLiteral("Error [Show]: 326 Resource with identifier '-32768' not found");
-    QTest::newRow("icon int16 max") << std::int32_t(i16max) << 0 << 2 << modal << 0u
+    QTest::newRow("icon int16 max") << std::int32_t(i16max) << 0 << 2 << modal << 0u << 0
                                     << QStringLiteral("Error [Show]: 326 Resource with identifier '32767' not found");
-    QTest::newRow("text box lines int16 min") << std::int32_t(wpNone) << 0 << i16min << modal << 0u
+    QTest::newRow("text box lines int16 min") << std::int32_t(wpNone) << 0 << i16min << modal << 0u << 0
                                               << QStringLiteral("Error [Show]: 380 Invalid property value");
-    QTest::newRow("text box lines int16 max") << std::int32_t(wpNone) << 0 << i16max << modal << 0u
+    QTest::newRow("text box lines int16 max") << std::int32_t(wpNone) << 0 << i16max << modal << 0u << 0
                                               << QStringLiteral("Error [Show]: 6 Overflow");
-    QTest::newRow("style int32 min") << std::int32_t(wpNone) << 0 << 2 << i32min << 0u
+    QTest::newRow("style int32 min") << std::int32_t(wpNone) << 0 << 2 << i32min << 0u << 0
                                      << QStringLiteral("Error [Show]: 5 Invalid procedure call or argument");
-    QTest::newRow("style int32 max") << std::int32_t(wpNone) << 0 << 2 << i32max << 0u
+    QTest::newRow("style int32 max") << std::int32_t(wpNone) << 0 << 2 << i32max << 0u << 0
                                      << QStringLiteral("Error [Show]: 5 Invalid procedure call or argument");
+    QTest::newRow("pressed int16 min") << std::int32_t(wpNone) << 0 << 2 << modal << 0u << i16min << QString();
+    QTest::newRow("pressed int16 max") << std::int32_t(wpNone) << 0 << 2 << modal << 0u << i16max << QString();
     QTest::newRow("option colour uint32 max") << std::int32_t(wpNone) << 0 << 2 << modal
-                                              << std::numeric_limits<std::uint32_t>::max() << QString();
+                                              << std::numeric_limits<std::uint32_t>::max() << 0 << QString();
 }
 
 // The form's numbers at the edges of their types: a setter's overflow is the
@@ -800,6 +803,7 @@ void tst_BadInput::formNumbers()
     QFETCH(int, lines);
     QFETCH(std::int32_t, style);
     QFETCH(std::uint32_t, optionColour);
+    QFETCH(int, pressed);
     QFETCH(QString, box);
     MessageRecorder boxes;
     Watchdog watchdog;
@@ -815,6 +819,8 @@ void tst_BadInput::formNumbers()
     form->setShowStyle(style);
     form->OptionButtons()->Add(QStringLiteral("Coloured"), optionColour);
     form->Buttons()->Add(QStringLiteral("Ok"));
+    form->setButtonPressed(std::int16_t(pressed));
+    form->setOptionPressed(std::int16_t(pressed));
     QSignalSpy clicks(&balloon, &Balloon::OnFrmBlnButtonClick);
     WhenVisible answer(FormWindow, [](QWidget *w) {
         verifyFitsTheScreen(w);
@@ -823,6 +829,8 @@ void tst_BadInput::formNumbers()
     balloon.ShowFormBalloon();
     if (box.isEmpty()) {
         QTRY_COMPARE(clicks.size(), 1);
+        QCOMPARE(form->ButtonPressed(), std::int16_t(1));
+        QCOMPARE(form->OptionPressed(), std::int16_t(0));
         QCOMPARE(boxes.texts, QStringList());
     } else {
         QVERIFY(!answer.done());
