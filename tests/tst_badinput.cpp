@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Wisplet developers
 // SPDX-License-Identifier: MIT
 
-// Input at the edges of its type, one table per entry point. Every row ends
+// Input at the edges of its type (texts, numbers, counts of items, sizes of
+// pictures), one table per entry point or setting. Every row ends
 // with a clear result: the entry point's message box, a refusal, or a shown
 // balloon that fits the screen and is answered as usual. A watchdog ends a
 // row that hangs, so that it fails instead of stalling the suite.
