@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Wisplet developers
 // SPDX-License-Identifier: MIT
 
-// Input at the edges of its type, one table per entry point. Every row ends
+// Input at the edges of its type (texts, numbers, counts of items, sizes of
+// pictures), one table per entry point or setting. Every row ends
 // with a clear result: the entry point's message box, a refusal, or a shown
 // balloon that fits the screen and is answered as usual. A watchdog ends a
 // row that hangs, so that it fails instead of stalling the suite.
@@ -10,13 +11,22 @@
 
 #include <Wisplet/Balloon.h>
 #include <Wisplet/Character.h>
+#include <Wisplet/Error.h>
+#include <Wisplet/FormBalloon.h>
 
 #include "control/Globals_p.h"
+#include "model/cclsButtons.h"
+#include "model/cclsOptButtons.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QGuiApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -35,6 +45,8 @@ constexpr int Overhang = 40;
 
 const QString TipWindow = QStringLiteral("frmTipBalloon");
 const QString BulbWindow = QStringLiteral("frmSuggest");
+const QString FormWindow = QStringLiteral("frmFormBalloon");
+constexpr int Many = 10000;
 
 QString hugeText()
 {
@@ -109,9 +121,197 @@ void closeFailedWindow(std::int32_t kind = wpMsgBalloonVisible)
 {
     basGlobales.windows.close(kind);
 }
+
+// The settings that hold a picture, each shown by a balloon of its own.
+enum class Picture { ButtonPicture, OptionPicture, IconPicture, SuggestPicture, LinkMouseIcon };
+// How the picture reaches the setting: set by the host, or fetched from its URL.
+enum class Delivery { Set, Fetched };
+
+void setPicture(Balloon &balloon, Picture picture, const QPixmap &value)
+{
+    switch (picture) {
+    case Picture::ButtonPicture:
+        return balloon.setButtonPicture(value);
+    case Picture::OptionPicture:
+        return balloon.setOptionPicture(value);
+    case Picture::IconPicture:
+        return balloon.setIconPicture(value);
+    case Picture::SuggestPicture:
+        return balloon.setSuggestPicture(value);
+    case Picture::LinkMouseIcon:
+        return balloon.setLinkMouseIcon(value);
+    }
+}
+
+QPixmap pictureOf(const Balloon &balloon, Picture picture)
+{
+    switch (picture) {
+    case Picture::ButtonPicture:
+        return balloon.ButtonPicture();
+    case Picture::OptionPicture:
+        return balloon.OptionPicture();
+    case Picture::IconPicture:
+        return balloon.IconPicture();
+    case Picture::SuggestPicture:
+        return balloon.SuggestPicture();
+    case Picture::LinkMouseIcon:
+        return balloon.LinkMouseIcon();
+    }
+    return QPixmap();
+}
+
+void setUrl(Balloon &balloon, Picture picture, const QString &url)
+{
+    switch (picture) {
+    case Picture::ButtonPicture:
+        return balloon.setURLButtonPicture(url);
+    case Picture::OptionPicture:
+        return balloon.setURLOptionPicture(url);
+    case Picture::IconPicture:
+        return balloon.setURLIconPicture(url);
+    case Picture::SuggestPicture:
+        return balloon.setURLSuggestPicture(url);
+    case Picture::LinkMouseIcon:
+        break;   // no URL of its own
+    }
+    QFAIL("this picture has no URL");
+}
+
+QString urlKeyOf(Picture picture)
+{
+    switch (picture) {
+    case Picture::ButtonPicture:
+        return QStringLiteral("URLButtonPicture");
+    case Picture::OptionPicture:
+        return QStringLiteral("URLOptionPicture");
+    case Picture::IconPicture:
+        return QStringLiteral("URLIconPicture");
+    case Picture::SuggestPicture:
+        return QStringLiteral("URLSuggestPicture");
+    case Picture::LinkMouseIcon:
+        break;
+    }
+    return QString();
+}
+
+// One colour all over, far from the mask colour, so that all of it shows.
+QImage solidImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(0x20, 0x90, 0x40));
+    return image;
+}
+
+QByteArray pngOf(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+void press(QWidget *target, QPoint at)
+{
+    QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+// A user's choice of \a control: a click where it has room to be hit, else
+// the keyboard (a strip shorter than its faces leaves controls of no height).
+void choose(QWidget *control)
+{
+    if (!control->rect().isEmpty()) {
+        press(control, QPoint(0, 0));
+        return;
+    }
+    QWidget *window = control->window();
+    window->activateWindow();
+    QTRY_VERIFY(window->isActiveWindow());
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(control, Qt::Key_Return);
+}
+
+// Shows the balloon that uses \a picture and answers it as a user does;
+// fails the row unless it came up and its answer arrived.
+void showWith(Balloon &balloon, Picture picture)
+{
+    QSignalSpy options(&balloon, &Balloon::OnFrmBlnOptionClick);
+    QSignalSpy bulbClicks(&balloon, &Balloon::OnSuggestClick);
+    switch (picture) {
+    case Picture::ButtonPicture:
+    case Picture::IconPicture: {
+        WhenVisible answer(WispletTest::MessageWindow, [](QWidget *w) {
+            QWidget *button = WispletTest::button(w, 0);
+            QVERIFY(button);
+            choose(button);
+        });
+        const std::int32_t style = picture == Picture::IconPicture ? wpOKOnly + wpCustom : wpOKOnly;
+        QCOMPARE(balloon.MsgBalloon(QStringLiteral("A picture at its edges"), style), std::int32_t(wpOK));
+        QVERIFY(answer.done());
+        break;
+    }
+    case Picture::OptionPicture:
+    case Picture::LinkMouseIcon: {
+        const std::shared_ptr<clsFrmBalloon> form = balloon.FormBalloon();
+        form->setMessage(QStringLiteral("A picture at its edges"));
+        form->OptionButtons()->Add(QStringLiteral("Pick me"));
+        form->setShowStyle(wpModalForm);
+        WhenVisible answer(FormWindow, [](QWidget *w) {
+            // The bullet: a caption beside a bullet of thousands of pixels lies past the window's edge.
+            auto *bullet = w->findChild<QWidget *>(QStringLiteral("pctOptPicture_0"));
+            QVERIFY(bullet);
+            choose(bullet);
+        });
+        balloon.ShowFormBalloon();
+        QVERIFY(answer.done());
+        QCOMPARE(options.size(), 1);
+        break;
+    }
+    case Picture::SuggestPicture: {
+        balloon.Suggest(7);
+        QWidget *bulb = WispletTest::visibleTopLevel(BulbWindow);
+        QVERIFY(bulb);
+        // A pixel of the picture, not one of its cut-out corners.
+        const QPoint at = bulb->mask().isEmpty() ? QPoint(0, 0) : bulb->mask().boundingRect().center();
+        QWidget *surface = bulb->childAt(at);
+        press(surface ? surface : bulb, surface ? surface->mapFrom(bulb, at) : at);
+        QCOMPARE(bulbClicks.size(), 1);
+        break;
+    }
+    }
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+}
+
+// Reads the failure reports of the process (the fetches' refusals among them).
+class FailureRecorder
+{
+public:
+    FailureRecorder()
+    {
+        m_previous = Balloon::setFailureHandler([this](const QString &message, const QString &) { messages.append(message); });
+    }
+    ~FailureRecorder() { Balloon::setFailureHandler(std::move(m_previous)); }
+    QStringList messages;
+
+private:
+    Balloon::FailureHandler m_previous;
+};
+
+int errorOf(const std::function<void()> &call)
+{
+    try {
+        call();
+    } catch (const Error &error) {
+        return error.number();
+    }
+    return 0;
+}
 } // namespace
 
 Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(Picture)
+Q_DECLARE_METATYPE(Delivery)
 
 class tst_BadInput : public QObject
 {
@@ -130,6 +330,16 @@ private Q_SLOTS:
     void tipBalloonNumbers();
     void suggestNumbers_data();
     void suggestNumbers();
+    void formManyItems_data();
+    void formManyItems();
+    void manyButtonsCaptions_data();
+    void manyButtonsCaptions();
+    void picturesAtTheEdges_data();
+    void picturesAtTheEdges();
+    void formNumbers_data();
+    void formNumbers();
+    void formIndexesAtTheEdges_data();
+    void formIndexesAtTheEdges();
 };
 
 void tst_BadInput::cleanup()
@@ -364,6 +574,305 @@ void tst_BadInput::suggestNumbers()
     }
     balloon.HideSuggest();
     closeFailedWindow(wpSuggestVisible);
+}
+
+void tst_BadInput::formManyItems_data()
+{
+    QTest::addColumn<int>("options");
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<std::int32_t>("style");
+    QTest::addColumn<Outcome>("outcome");
+    for (const std::int32_t style : {std::int32_t(wpModalForm), std::int32_t(wpModeless)}) {
+        const char *name = style == wpModalForm ? "wpModalForm" : "wpModeless";
+        // Far taller than 16 bits: the form fails before a control is made for each.
+        QTest::addRow("10 000 options, %s", name) << Many << 1 << style << Outcome::Box;
+        // The four-button limit refuses all but the first four; those show.
+        QTest::addRow("10 000 buttons, %s", name) << 0 << Many << style << Outcome::Shown;
+    }
+}
+
+void tst_BadInput::formManyItems()
+{
+    QFETCH(int, options);
+    QFETCH(int, buttons);
+    QFETCH(std::int32_t, style);
+    QFETCH(Outcome, outcome);
+    MessageRecorder boxes;
+    Watchdog watchdog;
+    Balloon balloon;
+    balloon.SetCharacterPosition(300, 400, 128);
+    const std::shared_ptr<clsFrmBalloon> form = balloon.FormBalloon();
+    form->setMessage(QStringLiteral("So many"));
+    form->setShowStyle(style);
+    for (int i = 0; i < options; ++i)
+        form->OptionButtons()->Add(QStringLiteral("Option %1").arg(i));
+    for (int i = 0; i < buttons; ++i)
+        form->Buttons()->Add(QStringLiteral("B%1").arg(i));
+    const int refused = qMax(0, buttons - int(cclsButtons::MaxButtons));
+    QCOMPARE(boxes.texts.count(QStringLiteral("FormBalloon cannot add more than 4 buttons.")), refused);
+    QCOMPARE(boxes.texts.size(), refused);
+    QCOMPARE(form->Buttons()->Count(), qMin(buttons, int(cclsButtons::MaxButtons)));
+    boxes.texts.clear();
+
+    QSignalSpy clicks(&balloon, &Balloon::OnFrmBlnButtonClick);
+    const int last = form->Buttons()->Count() - 1;
+    WhenVisible answer(FormWindow, [&](QWidget *w) {
+        verifyFitsTheScreen(w);
+        WispletTest::clickButton(w, last);
+    });
+    balloon.ShowFormBalloon();
+    if (outcome == Outcome::Shown) {
+        QTRY_COMPARE(clicks.size(), 1);
+        QCOMPARE(form->ButtonPressed(), std::int16_t(last + 1));
+        QCOMPARE(boxes.texts, QStringList());
+    } else {
+        QVERIFY(!answer.done());
+        QVERIFY(!WispletTest::visibleTopLevel(FormWindow));
+        QCOMPARE(boxes.texts, QStringList{QStringLiteral("Error [Show]: 6 Overflow")});
+        QCOMPARE(form->OptionButtons()->Count(), 0);
+        QCOMPARE(form->Buttons()->Count(), 0);
+    }
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    balloon.FormBalloon()->Hide();
+}
+
+void tst_BadInput::manyButtonsCaptions_data()
+{
+    QTest::addColumn<std::int32_t>("buttons");   // -1: the tip's button
+    QTest::addColumn<QStringList>("captions");
+    QTest::addColumn<std::int32_t>("lastResult");
+    QTest::newRow("wpOKOnly") << std::int32_t(wpOKOnly) << QStringList{QStringLiteral("C1")} << std::int32_t(wpOK);
+    QTest::newRow("wpAbortRetryIgnore") << std::int32_t(wpAbortRetryIgnore)
+                                        << QStringList{QStringLiteral("C3"), QStringLiteral("C4"), QStringLiteral("C5")}
+                                        << std::int32_t(wpIgnore);
+    QTest::newRow("wpYesNoCancel") << std::int32_t(wpYesNoCancel)
+                                   << QStringList{QStringLiteral("C6"), QStringLiteral("C7"), QStringLiteral("C2")}
+                                   << std::int32_t(wpCancel);
+    QTest::newRow("tip with a button") << std::int32_t(-1) << QStringList{QStringLiteral("C1")} << std::int32_t(0);
+}
+
+// A caption list of 10 000 entries: the balloons take the entries of their
+// buttons, as from the seven of the default list, and answer as usual.
+void tst_BadInput::manyButtonsCaptions()
+{
+    QFETCH(std::int32_t, buttons);
+    QFETCH(QStringList, captions);
+    QFETCH(std::int32_t, lastResult);
+    MessageRecorder boxes;
+    Watchdog watchdog;
+    Balloon balloon;
+    balloon.SetCharacterPosition(300, 400, 128);
+    QStringList entries;
+    for (int i = 1; i <= Many; ++i)
+        entries.append(QStringLiteral("C%1").arg(i));
+    balloon.setButtonsCaptions(entries.join(QLatin1Char(';')));
+    QStringList shown;
+    const auto readAndAnswer = [&](QWidget *w) {
+        verifyFitsTheScreen(w);
+        for (int i = 0; QLabel *caption = WispletTest::buttonCaption(w, i); ++i) {
+            if (caption->isVisibleTo(w))
+                shown.append(caption->text());
+        }
+        WispletTest::clickButton(w, int(captions.size()) - 1);
+    };
+    if (buttons < 0) {
+        QSignalSpy closes(&balloon, &Balloon::OnTipClose);
+        balloon.TipBalloon(QStringLiteral("Many captions"), 5, true);
+        QWidget *tip = WispletTest::visibleTopLevel(TipWindow);
+        QVERIFY(tip);
+        readAndAnswer(tip);
+        QTRY_COMPARE(closes.size(), 1);
+    } else {
+        WhenVisible answer(WispletTest::MessageWindow, readAndAnswer);
+        QCOMPARE(balloon.MsgBalloon(QStringLiteral("Many captions"), buttons), lastResult);
+        QVERIFY(answer.done());
+    }
+    QCOMPARE(shown, captions);
+    QCOMPARE(boxes.texts, QStringList());
+    balloon.ResetProperties();
+}
+
+void tst_BadInput::picturesAtTheEdges_data()
+{
+    QTest::addColumn<Picture>("picture");
+    QTest::addColumn<Delivery>("delivery");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("taken");
+    const std::pair<Picture, const char *> pictures[] = {
+        {Picture::ButtonPicture, "ButtonPicture"}, {Picture::OptionPicture, "OptionPicture"},
+        {Picture::IconPicture, "IconPicture"},     {Picture::SuggestPicture, "SuggestPicture"},
+        {Picture::LinkMouseIcon, "LinkMouseIcon"},
+    };
+    // The decoder's limit is 4096 x 4096 pixels; a host's own picture is taken as it is.
+    for (const auto &[picture, name] : pictures) {
+        QTest::addRow("%s set 1 x 1", name) << picture << Delivery::Set << QSize(1, 1) << true;
+        QTest::addRow("%s set 4096 x 4096", name) << picture << Delivery::Set << QSize(4096, 4096) << true;
+        if (picture == Picture::LinkMouseIcon)
+            continue;   // it has no URL
+        QTest::addRow("%s fetched 1 x 1", name) << picture << Delivery::Fetched << QSize(1, 1) << true;
+        QTest::addRow("%s fetched 4096 x 4096", name) << picture << Delivery::Fetched << QSize(4096, 4096) << true;
+        QTest::addRow("%s fetched 4097 x 4096", name) << picture << Delivery::Fetched << QSize(4097, 4096) << false;
+    }
+}
+
+// Each picture setting at the smallest size and at the decoder's limit: the
+// balloon that shows it comes up and is answered; a fetched picture past the
+// limit is refused, and the balloon shows the picture the setting had.
+void tst_BadInput::picturesAtTheEdges()
+{
+    QFETCH(Picture, picture);
+    QFETCH(Delivery, delivery);
+    QFETCH(QSize, size);
+    QFETCH(bool, taken);
+    MessageRecorder boxes;
+    Watchdog watchdog;
+    Balloon balloon;
+    balloon.SetCharacterPosition(300, 400, 128);
+    const QImage image = solidImage(size);
+    const QImage before = pictureOf(balloon, picture).toImage();
+    WispletTest::LoopbackHttpServer server;
+    if (delivery == Delivery::Set) {
+        setPicture(balloon, picture, QPixmap::fromImage(image));
+    } else {
+        QVERIFY(server.isListening());
+        const QByteArray png = pngOf(image);
+        server.on(QStringLiteral("/picture.png"), [&png](QTcpSocket *socket, const QString &) {
+            WispletTest::LoopbackHttpServer::respond(socket, 200, png, "Content-Type: image/png\r\n");
+        });
+        FailureRecorder failures;
+        setUrl(balloon, picture, server.url(QStringLiteral("/picture.png")));
+        if (taken) {
+            QTRY_COMPARE_WITH_TIMEOUT(pictureOf(balloon, picture).size(), size, WatchdogMs);
+        } else {
+            QTRY_COMPARE_WITH_TIMEOUT(failures.messages,
+                                      QStringList{urlKeyOf(picture) + QStringLiteral(": the picture was not fetched")},
+                                      WatchdogMs);
+            QCOMPARE(pictureOf(balloon, picture).toImage(), before);
+        }
+    }
+    if (taken)
+        QCOMPARE(pictureOf(balloon, picture).toImage().pixelColor(size.width() - 1, size.height() - 1),
+                 image.pixelColor(size.width() - 1, size.height() - 1));
+    showWith(balloon, picture);
+    QCOMPARE(boxes.texts, QStringList());
+    balloon.ResetProperties();
+    balloon.setIconPicture(QPixmap());   // the one picture the defaults leave as it is
+}
+
+void tst_BadInput::formNumbers_data()
+{
+    QTest::addColumn<std::int32_t>("icon");
+    QTest::addColumn<int>("iconError");   // what setIcon throws; 0: none
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<std::int32_t>("style");
+    QTest::addColumn<std::uint32_t>("optionColour");
+    QTest::addColumn<int>("pressed");     // ButtonPressed and OptionPressed before the show
+    QTest::addColumn<QString>("box");     // empty: the form shows
+    constexpr std::int32_t i32min = std::numeric_limits<std::int32_t>::min();
+    constexpr std::int32_t i32max = std::numeric_limits<std::int32_t>::max();
+    constexpr int i16min = std::numeric_limits<std::int16_t>::min();
+    constexpr int i16max = std::numeric_limits<std::int16_t>::max();
+    const std::int32_t modal = wpModalForm;
+    const int overflow = Error::Overflow;
+    QTest::newRow("icon int32 min") << i32min << overflow << 2 << modal << 0u << 0 << QString();
+    QTest::newRow("icon int32 max") << i32max << overflow << 2 << modal << 0u << 0 << QString();
+    QTest::newRow("icon int16 min") << std::int32_t(i16min) << 0 << 2 << modal << 0u << 0
+                                    << QStringLiteral("Error [Show]: 326 Resource with identifier '-32768' not found");
+    QTest::newRow("icon int16 max") << std::int32_t(i16max) << 0 << 2 << modal << 0u << 0
+                                    << QStringLiteral("Error [Show]: 326 Resource with identifier '32767' not found");
+    QTest::newRow("text box lines int16 min") << std::int32_t(wpNone) << 0 << i16min << modal << 0u << 0
+                                              << QStringLiteral("Error [Show]: 380 Invalid property value");
+    QTest::newRow("text box lines int16 max") << std::int32_t(wpNone) << 0 << i16max << modal << 0u << 0
+                                              << QStringLiteral("Error [Show]: 6 Overflow");
+    QTest::newRow("style int32 min") << std::int32_t(wpNone) << 0 << 2 << i32min << 0u << 0
+                                     << QStringLiteral("Error [Show]: 5 Invalid procedure call or argument");
+    QTest::newRow("style int32 max") << std::int32_t(wpNone) << 0 << 2 << i32max << 0u << 0
+                                     << QStringLiteral("Error [Show]: 5 Invalid procedure call or argument");
+    QTest::newRow("pressed int16 min") << std::int32_t(wpNone) << 0 << 2 << modal << 0u << i16min << QString();
+    QTest::newRow("pressed int16 max") << std::int32_t(wpNone) << 0 << 2 << modal << 0u << i16max << QString();
+    QTest::newRow("option colour uint32 max") << std::int32_t(wpNone) << 0 << 2 << modal
+                                              << std::numeric_limits<std::uint32_t>::max() << 0 << QString();
+}
+
+// The form's numbers at the edges of their types: a setter's overflow is the
+// host's to catch and leaves the form as it was; the show either comes up
+// and is answered, or ends with its box and leaves nothing up.
+void tst_BadInput::formNumbers()
+{
+    QFETCH(std::int32_t, icon);
+    QFETCH(int, iconError);
+    QFETCH(int, lines);
+    QFETCH(std::int32_t, style);
+    QFETCH(std::uint32_t, optionColour);
+    QFETCH(int, pressed);
+    QFETCH(QString, box);
+    MessageRecorder boxes;
+    Watchdog watchdog;
+    Balloon balloon;
+    balloon.SetCharacterPosition(300, 400, 128);
+    const std::shared_ptr<clsFrmBalloon> form = balloon.FormBalloon();
+    form->setMessage(QStringLiteral("Numbers at their edges"));
+    form->setIcon(wpNone);
+    QCOMPARE(errorOf([&] { form->setIcon(icon); }), iconError);
+    QCOMPARE(form->Icon(), iconError ? std::int32_t(wpNone) : icon);
+    form->setTextBox(true);
+    form->setTBoxLines(std::int16_t(lines));
+    form->setShowStyle(style);
+    form->OptionButtons()->Add(QStringLiteral("Coloured"), optionColour);
+    form->Buttons()->Add(QStringLiteral("Ok"));
+    form->setButtonPressed(std::int16_t(pressed));
+    form->setOptionPressed(std::int16_t(pressed));
+    QSignalSpy clicks(&balloon, &Balloon::OnFrmBlnButtonClick);
+    WhenVisible answer(FormWindow, [](QWidget *w) {
+        verifyFitsTheScreen(w);
+        WispletTest::clickButton(w, 0);
+    });
+    balloon.ShowFormBalloon();
+    if (box.isEmpty()) {
+        QTRY_COMPARE(clicks.size(), 1);
+        QCOMPARE(form->ButtonPressed(), std::int16_t(1));
+        QCOMPARE(form->OptionPressed(), std::int16_t(0));
+        QCOMPARE(boxes.texts, QStringList());
+    } else {
+        QVERIFY(!answer.done());
+        QVERIFY(!WispletTest::visibleTopLevel(FormWindow));
+        QCOMPARE(boxes.texts, QStringList{box});
+    }
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    form->setIcon(wpNone);
+    form->setTBoxLines(2);
+    form->setTextBox(false);
+    form->Hide();
+}
+
+void tst_BadInput::formIndexesAtTheEdges_data()
+{
+    QTest::addColumn<std::int32_t>("index");
+    QTest::newRow("int32 min") << std::numeric_limits<std::int32_t>::min();
+    QTest::newRow("int16 min") << std::int32_t(std::numeric_limits<std::int16_t>::min());
+    QTest::newRow("int16 max") << std::int32_t(std::numeric_limits<std::int16_t>::max());
+    QTest::newRow("int32 max") << std::numeric_limits<std::int32_t>::max();
+}
+
+// An index far outside either collection is the host's error to catch, and
+// leaves the collection as it was.
+void tst_BadInput::formIndexesAtTheEdges()
+{
+    QFETCH(std::int32_t, index);
+    MessageRecorder boxes;
+    Balloon balloon;
+    const std::shared_ptr<clsFrmBalloon> form = balloon.FormBalloon();
+    form->Buttons()->Add(QStringLiteral("Ok"));
+    form->OptionButtons()->Add(QStringLiteral("Pick"));
+    const int outOfRange = Error::SubscriptOutOfRange;
+    QCOMPARE(errorOf([&] { form->Buttons()->Item(index); }), outOfRange);
+    QCOMPARE(errorOf([&] { form->Buttons()->Remove(index); }), outOfRange);
+    QCOMPARE(errorOf([&] { form->OptionButtons()->Item(index); }), outOfRange);
+    QCOMPARE(errorOf([&] { form->OptionButtons()->Remove(index); }), outOfRange);
+    QCOMPARE(form->Buttons()->Count(), 1);
+    QCOMPARE(form->OptionButtons()->Count(), 1);
+    QCOMPARE(boxes.texts, QStringList());
+    form->UnloadForm();
 }
 
 QTEST_MAIN(tst_BadInput)

@@ -8,6 +8,7 @@
 // balloon is up, and picture fetches overtaken by a later set or by the
 // control's end. Each ends with every kind of balloon still working.
 
+#include "BalloonWaits.h"
 #include "TestSupport.h"
 
 #include <Wisplet/Balloon.h>
@@ -33,192 +34,18 @@
 #include <QTimer>
 
 using namespace Wisplet;
-using WispletTest::FollowNoticedWithinMs;
-using WispletTest::MessageRecorder;
-using WispletTest::WhenVisible;
-using WispletTest::visibleTopLevel;
+using namespace WispletTest;
 
 namespace {
 const QString FormWindow = QStringLiteral("frmFormBalloon");
 const QString TipWindow = QStringLiteral("frmTipBalloon");
 const QString BulbWindow = QStringLiteral("frmSuggest");
-const QPoint BulbGlass(9, 8);   // a point of the built-in bulb inside its mask
-
-// The ways a host waits on, or leaves up, a balloon.
-enum class Wait {
-    ModalMessage,
-    WaitingMessage,   // non-full-modal
-    ModalInput,
-    WaitingInput,
-    ModalForm,
-    ModelessForm,
-    Tip,
-    Bulb,
-};
-
-QString windowOf(Wait wait)
-{
-    switch (wait) {
-    case Wait::ModalMessage:
-    case Wait::WaitingMessage:
-    case Wait::ModalInput:
-    case Wait::WaitingInput:
-        return WispletTest::MessageWindow;
-    case Wait::ModalForm:
-    case Wait::ModelessForm:
-        return FormWindow;
-    case Wait::Tip:
-        return TipWindow;
-    case Wait::Bulb:
-        return BulbWindow;
-    }
-    return QString();
-}
-
-bool returnsAtOnce(Wait wait)
-{
-    return wait == Wait::ModelessForm || wait == Wait::Tip || wait == Wait::Bulb;
-}
 
 void press(QWidget *target, QPoint at)
 {
     QTest::mousePress(target, Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseRelease(target, Qt::LeftButton, Qt::NoModifier, at);
 }
-
-// What a user does to answer the balloon of \a wait in \a window.
-void answer(Wait wait, QWidget *window)
-{
-    switch (wait) {
-    case Wait::Tip: {
-        auto *text = window->findChild<QLabel *>(QStringLiteral("lblMsg"));
-        QVERIFY(text);
-        press(text, text->rect().center());
-        break;
-    }
-    case Wait::Bulb: {
-        QWidget *target = window->childAt(BulbGlass);
-        press(target ? target : window, target ? target->mapFrom(window, BulbGlass) : BulbGlass);
-        break;
-    }
-    default:
-        WispletTest::clickButton(window, 0);
-    }
-}
-
-// Shows the balloon of \a wait, with \a character; \a whileUp runs once it is
-// up (inside the wait where there is one, after the call where there is none).
-// Returns what the call returned, as text.
-QString show(Balloon &balloon, Wait wait, const std::function<void(QWidget *)> &whileUp,
-             std::shared_ptr<IAgentCtlCharacter> character = nullptr)
-{
-    const bool modal = wait == Wait::ModalMessage || wait == Wait::ModalInput || wait == Wait::ModalForm;
-    balloon.setStyle(modal ? wpModal : wpNoFullModal);
-    std::unique_ptr<WhenVisible> inWait;
-    if (!returnsAtOnce(wait))
-        inWait = std::make_unique<WhenVisible>(windowOf(wait), whileUp);
-    QString result;
-    switch (wait) {
-    case Wait::ModalMessage:
-    case Wait::WaitingMessage:
-        result = QString::number(balloon.MsgBalloon(QStringLiteral("Message"), wpOKCancel, QString(), character));
-        break;
-    case Wait::ModalInput:
-    case Wait::WaitingInput:
-        result = balloon.InputBalloon(QStringLiteral("Input"), QString(), QStringLiteral("typed"), character);
-        break;
-    case Wait::ModalForm:
-    case Wait::ModelessForm: {
-        const std::shared_ptr<clsFrmBalloon> form = balloon.FormBalloon();
-        form->setMessage(QStringLiteral("Form"));
-        form->Buttons()->Add(QStringLiteral("Go"));
-        form->setShowStyle(wait == Wait::ModalForm ? wpModalForm : wpModeless);
-        balloon.ShowFormBalloon(character);
-        break;
-    }
-    case Wait::Tip:
-        balloon.TipBalloon(QStringLiteral("Tip"), 1, false, QString(), 0, 0, character);
-        break;
-    case Wait::Bulb:
-        balloon.Suggest(1, 0, character);
-        break;
-    }
-    if (inWait) {
-        if (!inWait->done())
-            QTest::qFail("the balloon never showed", __FILE__, __LINE__);
-    } else {
-        QWidget *window = visibleTopLevel(windowOf(wait));
-        if (!window)
-            QTest::qFail("the balloon never showed", __FILE__, __LINE__);
-        else
-            whileUp(window);
-    }
-    return result;
-}
-
-// Nothing is stuck: each kind of balloon comes up for \a balloon and ends
-// with the user's answer, and the host hears that answer.
-void verifyEveryKindWorks(Balloon &balloon)
-{
-    QSignalSpy tipCloses(&balloon, &Balloon::OnTipClose);
-    QSignalSpy bulbClicks(&balloon, &Balloon::OnSuggestClick);
-    QSignalSpy formClicks(&balloon, &Balloon::OnFrmBlnButtonClick);
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-    const auto answering = [](Wait wait) { return [wait](QWidget *window) { answer(wait, window); }; };
-    QCOMPARE(show(balloon, Wait::ModalMessage, answering(Wait::ModalMessage)), QString::number(wpOK));
-    QCOMPARE(show(balloon, Wait::WaitingInput, answering(Wait::WaitingInput)), QStringLiteral("typed"));
-    show(balloon, Wait::ModalForm, answering(Wait::ModalForm));
-    QCOMPARE(formClicks.size(), 1);
-    show(balloon, Wait::Tip, answering(Wait::Tip));
-    QCOMPARE(tipCloses.size(), 1);
-    show(balloon, Wait::Bulb, answering(Wait::Bulb));
-    QCOMPARE(bulbClicks.size(), 1);
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-    balloon.setStyle(wpModal);
-}
-
-void addWaits()
-{
-    QTest::addColumn<Wait>("wait");
-    QTest::newRow("ModalMessage") << Wait::ModalMessage;
-    QTest::newRow("WaitingMessage") << Wait::WaitingMessage;
-    QTest::newRow("ModalInput") << Wait::ModalInput;
-    QTest::newRow("WaitingInput") << Wait::WaitingInput;
-    QTest::newRow("ModalForm") << Wait::ModalForm;
-    QTest::newRow("ModelessForm") << Wait::ModelessForm;
-    QTest::newRow("Tip") << Wait::Tip;
-    QTest::newRow("Bulb") << Wait::Bulb;
-}
-
-// A character whose reads can be made to fail, counting the failures.
-class FailingCharacter : public IAgentCtlCharacter
-{
-public:
-    explicit FailingCharacter(std::shared_ptr<IAgentCtlCharacter> inner)
-        : m_inner(std::move(inner))
-    {
-    }
-    std::int16_t Left() const override { return read([this] { return m_inner->Left(); }); }
-    std::int16_t Top() const override { return read([this] { return m_inner->Top(); }); }
-    std::int16_t Width() const override { return read([this] { return m_inner->Width(); }); }
-
-    bool throwing = false;
-    mutable int failures = 0;
-
-private:
-    std::int16_t read(const std::function<std::int16_t()> &value) const
-    {
-        try {
-            if (throwing)
-                throw std::runtime_error("the character's host went away");
-            return value();
-        } catch (...) {
-            ++failures;
-            throw;
-        }
-    }
-    std::shared_ptr<IAgentCtlCharacter> m_inner;
-};
 
 QByteArray pngOf(QColor colour, QSize size)
 {
@@ -231,8 +58,6 @@ QByteArray pngOf(QColor colour, QSize size)
     return png;
 }
 } // namespace
-
-Q_DECLARE_METATYPE(Wait)
 
 class tst_Faults : public QObject
 {
@@ -294,12 +119,9 @@ void tst_Faults::characterGoneWhileFollowing_data()
 {
     QTest::addColumn<Wait>("wait");
     QTest::addColumn<bool>("widgetDeleted");   // else the source throws
-    for (Wait wait : {Wait::WaitingMessage, Wait::WaitingInput, Wait::ModalForm, Wait::ModelessForm, Wait::Tip, Wait::Bulb}) {
-        static const char *const names[] = {"ModalMessage", "WaitingMessage", "ModalInput", "WaitingInput",
-                                            "ModalForm", "ModelessForm", "Tip", "Bulb"};
-        const char *kind = names[int(wait)];
-        QTest::addRow("%s widget deleted", kind) << wait << true;
-        QTest::addRow("%s source throws", kind) << wait << false;
+    for (Wait wait : everyWait()) {
+        QTest::addRow("%s widget deleted", nameOf(wait)) << wait << true;
+        QTest::addRow("%s source throws", nameOf(wait)) << wait << false;
     }
 }
 
