@@ -29,6 +29,7 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QInputDialog>
 #include <QPointer>
 #include <QTimer>
 
@@ -53,6 +54,7 @@ constexpr double Goal = 0.0005;   // CPU seconds per wall second
 
 struct Case {
     const char *name;
+    bool judged;             // false for a peer measured beside the balloons
     QString window;
     std::int32_t style;      // BalloonModeStyle of message and input balloons
     std::int32_t moveStyle;
@@ -179,24 +181,35 @@ int main(int argc, char **argv)
         h.control.InputBalloon(QStringLiteral("Waiting for you."), QStringLiteral("Idle"), QString(), h.agent());
     };
     const Case cases[] = {
-        {"message non-full-modal, manual", message, wpNoFullModal, wpMoveManual, msg, clickFirstButton},
-        {"message modal", message, wpModal, wpMoveFollowing, msg, clickFirstButton},
-        {"message non-full-modal", message, wpNoFullModal, wpMoveFollowing, msg, clickFirstButton},
-        {"input modal", message, wpModal, wpMoveFollowing, input, clickFirstButton},
-        {"input non-full-modal", message, wpNoFullModal, wpMoveFollowing, input, clickFirstButton},
-        {"form modal", QStringLiteral("frmFormBalloon"), wpModal, wpMoveFollowing,
+        {"message non-full-modal, manual", true, message, wpNoFullModal, wpMoveManual, msg, clickFirstButton},
+        {"message modal", true, message, wpModal, wpMoveFollowing, msg, clickFirstButton},
+        {"message non-full-modal", true, message, wpNoFullModal, wpMoveFollowing, msg, clickFirstButton},
+        {"input modal", true, message, wpModal, wpMoveFollowing, input, clickFirstButton},
+        {"input non-full-modal", true, message, wpNoFullModal, wpMoveFollowing, input, clickFirstButton},
+        {"form modal", true, QStringLiteral("frmFormBalloon"), wpModal, wpMoveFollowing,
          [](BenchHost &h) { showForm(h, wpModalForm); }, clickFirstButton},
-        {"form modeless", QStringLiteral("frmFormBalloon"), wpModal, wpMoveFollowing,
+        {"form modeless", true, QStringLiteral("frmFormBalloon"), wpModal, wpMoveFollowing,
          [](BenchHost &h) { showForm(h, wpModeless); }, clickFirstButton},
-        {"tip", QStringLiteral("frmTipBalloon"), wpModal, wpMoveFollowing,
+        {"tip", true, QStringLiteral("frmTipBalloon"), wpModal, wpMoveFollowing,
          [](BenchHost &h) {
              h.control.TipBalloon(QStringLiteral("Did you know? You can drag the character."), 1, true,
                                   QStringLiteral("Don't show this again"), 0, 0, h.agent());
          },
          [](BenchHost &h, QWidget *) { h.control.HideTipBalloon(); }},
-        {"bulb", QStringLiteral("frmSuggest"), wpModal, wpMoveFollowing,
+        {"bulb", true, QStringLiteral("frmSuggest"), wpModal, wpMoveFollowing,
          [](BenchHost &h) { h.control.Suggest(1, 0, h.agent()); },
          [](BenchHost &h, QWidget *) { h.control.HideSuggest(); }},
+        // The same text line in Qt's own dialog: its blinking cursor wakes the
+        // loop as often as the input balloon's does.
+        {"QInputDialog (peer)", false, QStringLiteral("peerInputDialog"), wpModal, wpMoveManual,
+         [](BenchHost &) {
+             QInputDialog dialog;
+             dialog.setObjectName(QStringLiteral("peerInputDialog"));
+             dialog.setWindowTitle(QStringLiteral("Idle"));
+             dialog.setLabelText(QStringLiteral("Waiting for you."));
+             dialog.exec();
+         },
+         [](BenchHost &, QWidget *window) { static_cast<QDialog *>(window)->accept(); }},
     };
 
     std::printf("waiting balloons on %s, following a character that stands still unless manual\n",
@@ -211,6 +224,13 @@ int main(int argc, char **argv)
             continue;
         }
         const double load = s.cpuSeconds / s.wallSeconds;
+        if (!c.judged) {
+            results.figure(key, load, "CPU s/s");
+            std::printf("  %-32s %5.2f s wall %8.5f s CPU %.5f CPU s/s (no goal)\n", c.name, s.wallSeconds,
+                        s.cpuSeconds, load);
+            std::printf("  %-32s %d loop passes (%.1f/s)\n", "", s.loopPasses, s.loopPasses / s.wallSeconds);
+            continue;
+        }
         bool ok = results.goal(key, load, BenchResults::Bound::AtMost, Goal);
         if (follows)
             ok = results.check(key + " timer running", s.following) && ok;
