@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <cmath>
@@ -126,6 +127,8 @@ private Q_SLOTS:
     void msgBalloonNumbers();
     void inputBalloonKeepsAnyLength_data();
     void inputBalloonKeepsAnyLength();
+    void tipBalloonText_data();
+    void tipBalloonText();
     void tipBalloonNumbers_data();
     void tipBalloonNumbers();
     void suggestNumbers_data();
@@ -283,6 +286,37 @@ void tst_BadInput::inputBalloonKeepsAnyLength()
     QCOMPARE(shownLength, length);
     QCOMPARE(typed.size(), qsizetype(length) + 1);
     QVERIFY(typed.endsWith(QLatin1Char('x')));
+}
+
+void tst_BadInput::tipBalloonText_data()
+{
+    QTest::addColumn<QString>("text");
+    addHostileTexts();
+}
+
+// Any text shows a tip that fits the screen (a text too tall for it scrolls
+// inside), with its check box and OK button on the tip, and OK still closes it.
+void tst_BadInput::tipBalloonText()
+{
+    QFETCH(QString, text);
+    MessageRecorder boxes;
+    Watchdog watchdog;
+    Balloon balloon;
+    QSignalSpy closes(&balloon, &Balloon::OnTipClose);
+    balloon.SetCharacterPosition(300, 400, 128);
+    balloon.TipBalloon(text, 7, true, QStringLiteral("Again"));
+    QCOMPARE(boxes.texts, QStringList());
+    QWidget *tip = WispletTest::visibleTopLevel(TipWindow);
+    QVERIFY(tip);
+    verifyFitsTheScreen(tip);
+    QWidget *ok = WispletTest::button(tip, 0);
+    QVERIFY(ok && ok->isVisible());
+    QVERIFY(tip->rect().contains(ok->geometry()));
+    const auto *check = tip->findChild<QWidget *>(QStringLiteral("chkCheckBox"));
+    QVERIFY(check && check->isVisible() && tip->rect().contains(check->geometry()));
+    WispletTest::clickButton(tip, 0);
+    QCOMPARE(closes.size(), 1);
+    QCOMPARE(closes.first().at(0).value<std::int16_t>(), std::int16_t(7));
 }
 
 void tst_BadInput::tipBalloonNumbers_data()

@@ -13,6 +13,7 @@
 #include "host/Units.h"
 #include "host/WindowSystem.h"
 #include "resources/Resources.h"
+#include "windows/ContentScroll.h"
 #include "windows/TextLabels.h"
 #include "windows/TipLayout.h"
 
@@ -20,6 +21,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPalette>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace Wisplet {
 
@@ -122,12 +127,12 @@ void frmTipBalloon::InicializarForm()
     in.checkBoxWidth = m_chkCheckBox->width();
     in.messageHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblMsg, width); };
     in.captionHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblCheckBox, width); };
+    in.available = ContentScroll::availableRoom();
     // Overflows here leave the window hidden: nothing of it is shown yet.
     const TipLayout::Result r = TipLayout::layout(in);
     piTipWidth = r.piTipWidth;
 
-    m_lblMsg->setGeometry(r.message);
-    m_lblMsg->show();
+    placeMessage(r.message, r.messageScrolls);
     m_lneLineaSep->setVisible(r.separatorY >= 0);
     if (r.separatorY >= 0)
         m_lneLineaSep->setGeometry(TipLayout::TextLeft, r.separatorY, piTipWidth, 1);
@@ -150,6 +155,31 @@ void frmTipBalloon::InicializarForm()
     WindowSystem::showWithoutActivating(this);
     Accessibility::announce(this);
     startFollowingIfWanted();
+}
+
+void frmTipBalloon::placeMessage(const QRect &shown, bool scrolls)
+{
+    if (!scrolls) {
+        // A window kept by a failure may still hold the text in its scroller.
+        if (m_msgScroll && m_msgScroll->widget() == m_lblMsg) {
+            m_msgScroll->takeWidget();
+            m_lblMsg->setParent(this);
+        }
+        if (m_msgScroll)
+            m_msgScroll->hide();
+        m_lblMsg->setGeometry(shown);
+        m_lblMsg->show();
+        return;
+    }
+    if (!m_msgScroll)
+        m_msgScroll = ContentScroll::make(this, QStringLiteral("scrMsg"));
+    m_msgScroll->setGeometry(shown);
+    if (m_msgScroll->widget() != m_lblMsg)
+        m_msgScroll->setWidget(m_lblMsg);
+    const int inner = std::max(1, shown.width() - m_msgScroll->verticalScrollBar()->sizeHint().width());
+    m_lblMsg->resize(inner, m_lblMsg->heightForWidth(inner));
+    m_lblMsg->show();
+    m_msgScroll->show();
 }
 
 void frmTipBalloon::CloseTip()
