@@ -10,6 +10,7 @@
 
 #include <Wisplet/Balloon.h>
 #include <Wisplet/Character.h>
+#include <Wisplet/FormBalloon.h>
 
 #include "control/Globals_p.h"
 
@@ -34,6 +35,7 @@ constexpr int WatchdogMs = 120000;
 // How far a placed window may reach past the screen's edges (its outline's margins and tail).
 constexpr int Overhang = 40;
 
+const QString FormWindow = QStringLiteral("frmFormBalloon");
 const QString TipWindow = QStringLiteral("frmTipBalloon");
 const QString BulbWindow = QStringLiteral("frmSuggest");
 
@@ -127,6 +129,8 @@ private Q_SLOTS:
     void msgBalloonNumbers();
     void inputBalloonKeepsAnyLength_data();
     void inputBalloonKeepsAnyLength();
+    void formBalloonContent_data();
+    void formBalloonContent();
     void tipBalloonText_data();
     void tipBalloonText();
     void tipBalloonNumbers_data();
@@ -286,6 +290,59 @@ void tst_BadInput::inputBalloonKeepsAnyLength()
     QCOMPARE(shownLength, length);
     QCOMPARE(typed.size(), qsizetype(length) + 1);
     QVERIFY(typed.endsWith(QLatin1Char('x')));
+}
+
+void tst_BadInput::formBalloonContent_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("options");
+    const QString longCaption = QStringLiteral("a long option caption that wraps ").repeated(40);
+    QTest::newRow("1 000 options") << QStringLiteral("Pick one") << QStringLiteral("&Option") << 1000;
+    QTest::newRow("long captions") << QStringLiteral("Pick one") << longCaption << 20;
+    QTest::newRow("1 000-line message") << QStringLiteral("a line\n").repeated(1000) << QStringLiteral("&Option") << 3;
+    QTest::newRow("1 000-line message, 300 options") << QStringLiteral("a line\n").repeated(1000)
+                                                     << QStringLiteral("&Option") << 300;
+}
+
+// A form taller than the screen, within 16 bits, fits the screen: its
+// content scrolls, Tab reaches the last option and the scroller follows it,
+// and a click where it shows chooses it.
+void tst_BadInput::formBalloonContent()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, caption);
+    QFETCH(int, options);
+    MessageRecorder boxes;
+    Watchdog watchdog;
+    Balloon balloon;
+    balloon.SetCharacterPosition(300, 400, 128);
+    const auto form = balloon.FormBalloon();
+    form->setMessage(message);
+    for (int i = 0; i < options; ++i)
+        form->OptionButtons()->Add(caption);
+    form->Buttons()->Add(QStringLiteral("&Cancel"));
+    WhenVisible answer(FormWindow, [&](QWidget *w) {
+        verifyFitsTheScreen(w);
+        QWidget *last = w->findChild<QWidget *>(QStringLiteral("pctOptPicture_%1").arg(options - 1));
+        QVERIFY(last);
+        QTRY_VERIFY(w->isActiveWindow());
+        w->findChild<QWidget *>(QStringLiteral("pctOptPicture_0"))->setFocus(Qt::TabFocusReason);
+        for (int i = 1; i < options; ++i) {
+            QVERIFY(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), last);
+        const QPoint centre = last->mapTo(w, last->rect().center());
+        QCOMPARE(w->childAt(centre), last);
+        QTest::mouseMove(w->windowHandle(), centre);
+        QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, centre);
+    });
+    balloon.ShowFormBalloon();
+    QVERIFY(answer.done());
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(form->OptionPressed(), std::int16_t(options));
 }
 
 void tst_BadInput::tipBalloonText_data()

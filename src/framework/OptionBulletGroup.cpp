@@ -19,6 +19,7 @@ namespace Wisplet {
 OptionBulletGroup::OptionBulletGroup(QWidget *window)
     : ButtonStateMachine(window)
     , m_stripHolder(new QLabel(window))
+    , m_holder(window)
 {
     m_stripHolder->setObjectName(QStringLiteral("pctOptPctSrc"));
     m_stripHolder->hide();
@@ -39,7 +40,7 @@ bool OptionBulletGroup::valid(int index) const
 
 void OptionBulletGroup::makeOption(int index)
 {
-    QWidget *w = window();
+    QWidget *w = m_holder ? m_holder.data() : window();
     Option &option = m_options[index];
     option.bullet = new OptionBullet(this, index, w);
     option.bullet->setObjectName(QStringLiteral("pctOptPicture_%1").arg(index));
@@ -63,6 +64,20 @@ void OptionBulletGroup::makeOption(int index)
 
     option.focus = new ButtonFocusFrame(w);
     option.focus->hide();
+}
+
+void OptionBulletGroup::setHolder(QWidget *holder)
+{
+    if (!holder || holder == m_holder)
+        return;
+    m_holder = holder;
+    for (const Option &option : std::as_const(m_options)) {
+        for (QWidget *part : {static_cast<QWidget *>(option.bullet), static_cast<QWidget *>(option.caption),
+                              static_cast<QWidget *>(option.focus)}) {
+            if (part)
+                part->setParent(holder);   // hidden until placed again
+        }
+    }
 }
 
 void OptionBulletGroup::dropOption(Option &option)
@@ -243,7 +258,8 @@ void OptionBulletGroup::stateWasReset()
 bool OptionBulletGroup::eventFilter(QObject *watched, QEvent *event)
 {
     const bool press = event->type() == QEvent::MouseButtonPress;
-    if ((press || event->type() == QEvent::MouseButtonRelease) && hasCapture() && isInside() && watched == window()) {
+    const bool surface = watched == window() || (m_holder && watched == m_holder);
+    if ((press || event->type() == QEvent::MouseButtonRelease) && hasCapture() && isInside() && surface) {
         const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
         if (press)
             pressed(currentButton(), button);

@@ -43,6 +43,11 @@ public:
     /*! One face: the strip's width by a quarter of its height (halves to even). */
     QSize bulletSize() const;
 
+    /*! The widget the bullets, captions and focus boxes are children of: the
+        window by default, or the content of a scroller; existing ones move. */
+    void setHolder(QWidget *holder);
+    QWidget *holder() const { return m_holder; }
+
     /*! Options 0 .. n - 1 exist afterwards; the extra ones are made hidden, as copies of element 0. */
     void setCount(int n);
     int count() const { return int(m_options.size()); }
@@ -92,6 +97,7 @@ private:
 
     QList<Option> m_options;
     QLabel *m_stripHolder;
+    QPointer<QWidget> m_holder;
     QPixmap m_strip;
     QFont m_font;
     QCursor m_pointer = Qt::PointingHandCursor;

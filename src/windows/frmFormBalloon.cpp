@@ -14,11 +14,14 @@
 #include "resources/Resources.h"
 #include "windows/TextLabels.h"
 #include "windows/ContentMargins.h"
+#include "windows/ContentScroll.h"
 #include "windows/FormLayout.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 
 namespace Wisplet {
 
@@ -168,6 +171,7 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
     if (r.titleIsApplicationName)
         Q_EMIT titleDefaulted(TextLabels::applicationTitle());
 
+    holdScrolledParts(r);
     placeTexts(r, icon);
     placeOptions(r);
     placeButtons(r);
@@ -211,7 +215,40 @@ FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, cons
     in.buttonCount = buttonCount();
     in.stripWidth = strip.width();
     in.buttonHeight = strip.height() / 3.0;
+    in.available = ContentScroll::availableRoom();
+    in.scrollBarWidth = ContentScroll::barWidth(this);
     return in;
+}
+
+void frmFormBalloon::holdScrolledParts(const FormLayout::Result &r)
+{
+    const bool scrolls = !r.scroller.isEmpty();
+    if (!scrolls && !m_scroller)
+        return;
+    if (scrolls && !m_scroller) {
+        m_scroller = ContentScroll::make(this, QStringLiteral("scrContent"));
+        // Tab goes from control to control; the scroller follows the focus.
+        m_scroller->setFocusPolicy(Qt::NoFocus);
+        m_scrolled = new QWidget;
+        m_scrolled->setObjectName(QStringLiteral("scrContentBody"));
+        m_scroller->setWidget(m_scrolled);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && m_scroller->isVisible() && m_scrolled->isAncestorOf(now))
+                m_scroller->ensureWidgetVisible(now);
+        });
+    }
+    QWidget *holder = scrolls ? m_scrolled : static_cast<QWidget *>(this);
+    for (QWidget *part : {static_cast<QWidget *>(m_lblMsg), static_cast<QWidget *>(m_txtInput),
+                          static_cast<QWidget *>(m_lblComent)}) {
+        if (part && part->parentWidget() != holder)
+            part->setParent(holder);   // hidden until placed
+    }
+    m_options->setHolder(holder);
+    m_scroller->setVisible(scrolls);
+    if (scrolls) {
+        m_scroller->setGeometry(r.scroller);
+        m_scrolled->resize(r.scroller.width() - ContentScroll::barWidth(this), r.scrolledHeight);
+    }
 }
 
 void frmFormBalloon::placeTexts(const FormLayout::Result &r, const QPixmap &icon)
