@@ -253,30 +253,32 @@ void frmFormBalloon::holdScrolledParts(const FormLayout::Result &r)
 
 void frmFormBalloon::placeTexts(const FormLayout::Result &r, const QPixmap &icon)
 {
+    // Each part is placed before it is shown: a widget shown at no size of
+    // its own is first sized to its hint, a whole text layout for a label.
     const bool iconShown = m_content.icon != wpNone;
-    m_imgIcono->setVisible(iconShown);
     if (iconShown) {
         m_imgIcono->setPixmap(icon);
         m_imgIcono->setGeometry(r.icon);
     }
-    m_lblTitulo->setVisible(r.titleShown);
+    m_imgIcono->setVisible(iconShown);
     if (r.titleShown)
         m_lblTitulo->setGeometry(r.title);
+    m_lblTitulo->setVisible(r.titleShown);
     m_lblMsg->setGeometry(r.message);
     m_lblMsg->show();
 
-    if (m_txtInput)
-        m_txtInput->setVisible(m_content.textBox);
     if (m_content.textBox) {
         m_txtInput->setGeometry(r.textBox);
         m_txtInput->setPlainText(m_content.textBoxText);
     }
-    m_lblComent->setVisible(!m_content.comment.isEmpty());
+    if (m_txtInput)
+        m_txtInput->setVisible(m_content.textBox);
     if (!m_content.comment.isEmpty())
         m_lblComent->setGeometry(r.comment);
-    m_lneLineaSep->setVisible(r.separatorY >= 0);
+    m_lblComent->setVisible(!m_content.comment.isEmpty());
     if (r.separatorY >= 0)
         m_lneLineaSep->setGeometry(ContentMargins::TextLeft, r.separatorY, r.W, 1);
+    m_lneLineaSep->setVisible(r.separatorY >= 0);
 }
 
 void frmFormBalloon::placeOptions(const FormLayout::Result &r)

@@ -133,16 +133,18 @@ void frmTipBalloon::InicializarForm()
     piTipWidth = r.piTipWidth;
 
     placeMessage(r.message, r.messageScrolls);
-    m_lneLineaSep->setVisible(r.separatorY >= 0);
+    // Placed before they are shown: a widget shown at no size of its own is
+    // first sized to its hint, a whole text layout for a label.
     if (r.separatorY >= 0)
         m_lneLineaSep->setGeometry(TipLayout::TextLeft, r.separatorY, piTipWidth, 1);
-    m_chkCheckBox->setVisible(r.checkBox.has_value());
-    m_lblCheckBox->setVisible(r.checkBox.has_value());
+    m_lneLineaSep->setVisible(r.separatorY >= 0);
     if (r.checkBox) {
         m_chkCheckBox->move(*r.checkBox);
         m_lblCheckBox->setGeometry(r.caption);
         m_chkCheckBox->setAccessibleName(psChkBoxText);
     }
+    m_chkCheckBox->setVisible(r.checkBox.has_value());
+    m_lblCheckBox->setVisible(r.checkBox.has_value());
     if (r.button)
         m_buttons->moveButton(0, *r.button);
 
