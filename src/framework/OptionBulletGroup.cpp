@@ -12,6 +12,7 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QWidget>
 
 namespace Wisplet {
@@ -61,9 +62,6 @@ void OptionBulletGroup::makeOption(int index)
     option.caption->setFont(m_font);
     option.caption->setBuddy(option.bullet);
     option.caption->hide();
-
-    option.focus = new ButtonFocusFrame(w);
-    option.focus->hide();
 }
 
 void OptionBulletGroup::setHolder(QWidget *holder)
@@ -178,13 +176,18 @@ void OptionBulletGroup::place(int index, const QRect &bullet, const QRect &capti
     Option &option = m_options[index];
     option.bullet->setGeometry(bullet);
     option.caption->setGeometry(caption);
-    QWidget *w = window();
-    const QRect box = ButtonMetrics::optionFocusBox(caption, Units::twipsPerPixelX(w->screen()),
-                                                    Units::twipsPerPixelY(w->screen()));
-    option.focus->setGeometry(box);
-    option.focus->setDots(ButtonMetrics::dottedOutline(box.size()), m_focusColour);
+    const QScreen *screen = window()->screen();
+    option.box = ButtonMetrics::optionFocusBox(caption, Units::twipsPerPixelX(screen), Units::twipsPerPixelY(screen));
+    if (option.focus)
+        placeFocusBox(option);
     option.bullet->show();
     option.caption->show();
+}
+
+void OptionBulletGroup::placeFocusBox(Option &option)
+{
+    option.focus->setGeometry(option.box);
+    option.focus->setDots(ButtonMetrics::dottedOutline(option.box.size()), m_focusColour);
 }
 
 QWidget *OptionBulletGroup::bullet(int index) const
@@ -197,9 +200,16 @@ QLabel *OptionBulletGroup::caption(int index) const
     return valid(index) ? m_options.at(index).caption.data() : nullptr;
 }
 
-QWidget *OptionBulletGroup::focusBox(int index) const
+QWidget *OptionBulletGroup::focusBox(int index)
 {
-    return valid(index) ? m_options.at(index).focus.data() : nullptr;
+    if (!valid(index))
+        return nullptr;
+    Option &option = m_options[index];
+    if (!option.focus) {
+        option.focus = new ButtonFocusFrame(m_holder ? m_holder.data() : window());
+        placeFocusBox(option);
+    }
+    return option.focus;
 }
 
 QPixmap OptionBulletGroup::faceOf(ButtonState face) const
@@ -216,9 +226,9 @@ void OptionBulletGroup::showFace(int index, ButtonState face)
 
 void OptionBulletGroup::showFocus(int index, bool shown)
 {
-    if (!valid(index))
+    if (!valid(index) || (!shown && !m_options.at(index).focus))
         return;
-    ButtonFocusFrame *focus = m_options[index].focus;
+    QWidget *focus = focusBox(index);
     // Hidden, the window's own background shows again where the dots were.
     focus->setVisible(shown);
     if (shown)

@@ -71,7 +71,8 @@ public:
 
     QWidget *bullet(int index) const;
     QLabel *caption(int index) const;
-    QWidget *focusBox(int index) const;
+    /*! The dotted box of option \a index, made on its first use. */
+    QWidget *focusBox(int index);
     QLabel *stripHolder() const { return m_stripHolder; }
 
 protected:
@@ -87,12 +88,14 @@ private:
     struct Option {
         QPointer<OptionBullet> bullet;   // children of the window, deleted with it or by the group
         QPointer<OptionCaption> caption;
-        QPointer<ButtonFocusFrame> focus;
+        QPointer<ButtonFocusFrame> focus;  // made when first shown: most options are never focused
+        QRect box;                          // where the focus box goes
         bool enabled = true;
     };
     bool valid(int index) const;
     void makeOption(int index);
     void dropOption(Option &option);
+    void placeFocusBox(Option &option);
     QPixmap faceOf(ButtonState face) const;
 
     QList<Option> m_options;
