@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace Wisplet {
@@ -144,6 +146,10 @@ void OptionBulletGroup::setOption(int index, const QString &caption, const QColo
     Option &option = m_options[index];
     option.enabled = enabled;
     option.caption->setText(caption);
+    if (std::size_t(index) < m_measured.size()) {
+        option.caption->adopt(std::move(m_measured[std::size_t(index)]));
+        m_measured[std::size_t(index)] = CaptionText();
+    }
     QPalette palette = option.caption->palette();
     palette.setColor(QPalette::Active, QPalette::WindowText, textColour);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, textColour);
@@ -161,12 +167,22 @@ int OptionBulletGroup::captionHeight(int index, int width) const
     return m_options.at(index).caption->heightForWidth(width);
 }
 
-int OptionBulletGroup::measureCaption(const QString &caption, int width)
+int OptionBulletGroup::measureCaption(int index, const QString &caption, int width)
 {
     if (caption.isEmpty() || !valid(0))
         return 0;
-    m_options[0].caption->setText(caption);
-    return m_options[0].caption->heightForWidth(width);
+    OptionCaption *sample = m_options[0].caption;
+    if (!CaptionText::handles(caption)) {
+        sample->setText(caption);
+        return sample->heightForWidth(width);
+    }
+    if (m_measured.size() <= std::size_t(index))
+        m_measured.resize(std::size_t(index) + 1);
+    // Every caption has its bullet for buddy, so "&" marks its access key.
+    QStyleOption option;
+    option.initFrom(sample);
+    const bool underline = sample->style()->styleHint(QStyle::SH_UnderlineShortcut, &option, sample);
+    return m_measured[std::size_t(index)].height(caption, m_font, window(), width, true, underline);
 }
 
 void OptionBulletGroup::place(int index, const QRect &bullet, const QRect &caption)
@@ -256,6 +272,7 @@ bool OptionBulletGroup::reportsOwnMoves(int index, const QWidget *widget) const
 
 void OptionBulletGroup::stateWasReset()
 {
+    m_measured.clear();
     for (Option &option : m_options) {
         if (option.focus)
             option.focus->hide();

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/ButtonStateMachine.h"
+#include "framework/CaptionText.h"
 
 #include <QColor>
 #include <QCursor>
@@ -13,6 +14,8 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -63,9 +66,10 @@ public:
     void setOption(int index, const QString &caption, const QColor &textColour, bool enabled);
     /*! Height of caption \a index wrapped to \a width. */
     int captionHeight(int index, int width) const;
-    /*! Height of \a caption wrapped to \a width in the captions' font, measured
-        on element 0, which shows that text afterwards; 0 for an empty one. */
-    int measureCaption(const QString &caption, int width);
+    /*! Height of \a caption wrapped to \a width in the captions' font, as
+        option \a index will show it; 0 for an empty one. The layout is kept
+        for option \a index, which draws from it when it shows that text. */
+    int measureCaption(int index, const QString &caption, int width);
     /*! Places and shows option \a index. */
     void place(int index, const QRect &bullet, const QRect &caption);
 
@@ -99,6 +103,7 @@ private:
     QPixmap faceOf(ButtonState face) const;
 
     QList<Option> m_options;
+    std::vector<CaptionText> m_measured;   // by option index, until the option takes it
     QLabel *m_stripHolder;
     QPointer<QWidget> m_holder;
     QPixmap m_strip;

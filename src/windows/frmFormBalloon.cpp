@@ -203,7 +203,7 @@ FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, cons
     // to fit before a control is made for every option.
     in.optionCount = optionCount();
     in.bullet = m_options->bulletSize();
-    in.optionCaptionHeight = [this](int i, int w) { return m_options->measureCaption(m_content.options.at(i).caption, w); };
+    in.optionCaptionHeight = [this](int i, int w) { return m_options->measureCaption(i, m_content.options.at(i).caption, w); };
 
     in.textBox = m_content.textBox;
     in.textBoxLines = m_content.textBoxLines;
