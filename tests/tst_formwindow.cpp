@@ -12,6 +12,7 @@
 #include "framework/OptionBulletGroup.h"
 #include "framework/Outline.h"
 #include "framework/PictureButtonGroup.h"
+#include "framework/PlainTextLabel.h"
 #include "resources/Resources.h"
 #include "windows/frmFormBalloon.h"
 
@@ -371,6 +372,29 @@ void tst_FormWindow::captionsDrawAsLabels()
     QCOMPARE(group.caption(0)->heightForWidth(Width), measured);
     label.setGeometry(group.caption(0)->geometry());
     QCOMPARE(group.caption(0)->grab().toImage(), label.grab().toImage());
+
+    // The title, message and comment labels, bold and without a buddy alike.
+    QFont bold = label.font();
+    bold.setBold(true);
+    for (QWidget *buddy : {static_cast<QWidget *>(nullptr), group.bullet(0)}) {
+        PlainTextLabel plain(&window);
+        QLabel reference(&window);
+        for (QLabel *l : {static_cast<QLabel *>(&plain), &reference}) {
+            l->setTextFormat(Qt::PlainText);
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            l->setAttribute(Qt::WA_TranslucentBackground);
+            l->setPalette(label.palette());
+            l->setFont(bold);
+            l->setBuddy(buddy);
+            l->setText(caption);
+            l->setEnabled(enabled);
+        }
+        QCOMPARE(plain.heightForWidth(Width), reference.heightForWidth(Width));
+        plain.setGeometry(10, 100, Width, reference.heightForWidth(Width));
+        reference.setGeometry(plain.geometry());
+        QCOMPARE(plain.grab().toImage(), reference.grab().toImage());
+    }
 }
 
 void tst_FormWindow::clickOnAnOptionEndsTheForm_data()

@@ -4,8 +4,11 @@
 #include "framework/CaptionText.h"
 
 #include <QFontMetricsF>
+#include <QLabel>
 #include <QPaintDevice>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <QTextOption>
 
 #include <algorithm>
@@ -16,7 +19,10 @@ namespace Wisplet {
 int CaptionText::height(const QString &text, const QFont &font, const QPaintDevice *device, int width, bool mnemonic,
                         bool underline)
 {
-    const Style style{font, device ? device->logicalDpiY() : 0, mnemonic, underline};
+    // Without an "&" the access key changes nothing: a layout made before the
+    // label got its buddy still serves.
+    const bool marked = mnemonic && text.contains(u'&');
+    const Style style{font, device ? device->logicalDpiY() : 0, marked, marked && underline};
     if (m_valid && m_source == text && m_width == width && m_style == style)
         return m_height;
     m_source = text;
@@ -82,6 +88,37 @@ void CaptionText::layOut(int width)
     m_width = width;
     m_height = int(std::ceil(height));
     m_valid = true;
+}
+
+namespace {
+bool underlinesKeys(const QLabel *label)
+{
+    QStyleOption option;
+    option.initFrom(label);
+    return label->style()->styleHint(QStyle::SH_UnderlineShortcut, &option, label);
+}
+} // namespace
+
+bool CaptionText::handles(const QLabel *label)
+{
+    constexpr Qt::Alignment Mask = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask;
+    return handles(label->text()) && label->textFormat() == Qt::PlainText && label->wordWrap()
+        && (label->alignment() & Mask) == (Qt::AlignLeft | Qt::AlignTop) && label->margin() == 0
+        && label->indent() <= 0 && label->contentsMargins().isNull() && label->frameShape() == QFrame::NoFrame;
+}
+
+int CaptionText::labelHeight(const QLabel *label, int width)
+{
+    // A label with a buddy shows "&" as its access key.
+    return height(label->text(), label->font(), label, width, label->buddy() != nullptr, underlinesKeys(label));
+}
+
+void CaptionText::paintLabel(QLabel *label)
+{
+    labelHeight(label, label->width());
+    QPainter painter(label);
+    painter.setPen(label->palette().color(label->foregroundRole()));
+    draw(&painter);
 }
 
 void CaptionText::draw(QPainter *painter) const

@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class QLabel;
 class QPainter;
 class QPaintDevice;
 
@@ -32,6 +33,14 @@ public:
     };
 
     static bool handles(const QString &text) { return !text.isEmpty() && !text.isRightToLeft(); }
+    /*! Whether \a label is one this lays out as it would: plain left-to-right
+        text, word-wrapping, top-left aligned, without frame, margin or indent. */
+    static bool handles(const QLabel *label);
+
+    /*! \a label's heightForWidth, from this layout. */
+    int labelHeight(const QLabel *label, int width);
+    /*! Paints \a label's text, from this layout, as the label's paint event would. */
+    void paintLabel(QLabel *label);
 
     /*! The text's height wrapped to \a width, as a label's heightForWidth; laid out again only when anything changed. */
     int height(const QString &text, const QFont &font, const QPaintDevice *device, int width, bool mnemonic, bool underline);

@@ -4,9 +4,6 @@
 #include "framework/OptionCaption.h"
 
 #include <QMouseEvent>
-#include <QPainter>
-#include <QStyle>
-#include <QStyleOption>
 
 namespace Wisplet {
 
@@ -24,34 +21,19 @@ void OptionCaption::mousePressEvent(QMouseEvent *event)
         m_bullet->setFocus(Qt::MouseFocusReason);
 }
 
-bool OptionCaption::underlinesKeys() const
-{
-    QStyleOption option;
-    option.initFrom(this);
-    return style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this);
-}
-
 int OptionCaption::heightForWidth(int width) const
 {
-    if (!CaptionText::handles(text()) || textFormat() != Qt::PlainText || !wordWrap() || margin() != 0
-        || contentsMargins() != QMargins())
-        return ButtonPart<QLabel>::heightForWidth(width);
-    return m_text.height(text(), font(), this, width, buddy() != nullptr, underlinesKeys());
+    return CaptionText::handles(this) ? m_text.labelHeight(this, width) : ButtonPart<QLabel>::heightForWidth(width);
 }
 
 // The label's own paint lays the text out again every time, and takes the
 // clipped path whenever a glyph reaches past the label's edge.
 void OptionCaption::paintEvent(QPaintEvent *event)
 {
-    if (!CaptionText::handles(text()) || textFormat() != Qt::PlainText || !wordWrap() || margin() != 0
-        || contentsMargins() != QMargins() || frameShape() != QFrame::NoFrame) {
+    if (CaptionText::handles(this))
+        m_text.paintLabel(this);
+    else
         ButtonPart<QLabel>::paintEvent(event);
-        return;
-    }
-    m_text.height(text(), font(), this, width(), buddy() != nullptr, underlinesKeys());
-    QPainter painter(this);
-    painter.setPen(palette().color(foregroundRole()));
-    m_text.draw(&painter);
 }
 
 } // namespace Wisplet

@@ -29,8 +29,6 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    bool underlinesKeys() const;
-
     QPointer<QWidget> m_bullet;
     mutable CaptionText m_text;
 };
