@@ -75,16 +75,24 @@ Result layout(const Input &in)
     const int widest = in.available.width() - WindowExtraWidth;
     if (capped.W > widest)
         capped.W = std::max(1, widest);
-    Result r = layoutAsWritten(capped);
-    // The 16 bits count for the whole form, shown or scrolled.
-    Conversions::toInt16(r.window.height());
-    if (r.window.height() <= in.available.height())
-        return r;
+    // Each option row is at least a bullet high: a list whose rows alone pass
+    // the room scrolls for certain, and is measured once, already narrowed.
+    const qint64 leastRows = qint64(in.optionCount) * (in.bullet.height() + OptionRowGap);
+    Result r;
+    if (leastRows + WindowExtraHeight - BodyAboveCursor <= in.available.height()) {
+        r = layoutAsWritten(capped);
+        // The 16 bits count for the whole form, shown or scrolled.
+        Conversions::toInt16(r.window.height());
+        if (r.window.height() <= in.available.height())
+            return r;
+        capped.W = std::max(1, r.W);
+    }
 
     // Too tall: from the message to the comment the content scrolls, in a
     // column narrowed by the scroller's bar; above and below it stay.
-    capped.W = std::max(1, r.W - in.scrollBarWidth);
+    capped.W = std::max(1, std::max(capped.W, r.buttonRowWidth) - in.scrollBarWidth);
     r = layoutAsWritten(capped);
+    Conversions::toInt16(r.window.height());
     const int top = r.message.top();
     const int full = r.contentBottom - top;
     const int cut = std::min(full, r.window.height() - in.available.height());
