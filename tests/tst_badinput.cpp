@@ -18,6 +18,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -326,6 +327,9 @@ void tst_BadInput::formBalloonContent()
         verifyFitsTheScreen(w);
         QWidget *last = w->findChild<QWidget *>(QStringLiteral("pctOptPicture_%1").arg(options - 1));
         QVERIFY(last);
+        // The content scrolls on the balloon's own background.
+        const auto *scroll = w->findChild<QScrollArea *>(QStringLiteral("scrContent"));
+        QVERIFY(scroll && scroll->isVisible() && !scroll->widget()->autoFillBackground());
         QTRY_VERIFY(w->isActiveWindow());
         w->findChild<QWidget *>(QStringLiteral("pctOptPicture_0"))->setFocus(Qt::TabFocusReason);
         for (int i = 1; i < options; ++i) {
@@ -366,6 +370,8 @@ void tst_BadInput::tipBalloonText()
     QWidget *tip = WispletTest::visibleTopLevel(TipWindow);
     QVERIFY(tip);
     verifyFitsTheScreen(tip);
+    if (const auto *scroll = tip->findChild<QScrollArea *>(QStringLiteral("scrMsg")); scroll && scroll->isVisible())
+        QVERIFY(!scroll->widget()->autoFillBackground());   // the text stays on the tip's own background
     QWidget *ok = WispletTest::button(tip, 0);
     QVERIFY(ok && ok->isVisible());
     QVERIFY(tip->rect().contains(ok->geometry()));

@@ -34,6 +34,12 @@ QScrollArea *make(QWidget *parent, const QString &name)
     return scroll;
 }
 
+void hold(QScrollArea *scroll, QWidget *content)
+{
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false);
+}
+
 int barWidth(const QWidget *widget)
 {
     return widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, widget);

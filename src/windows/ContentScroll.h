@@ -21,6 +21,10 @@ QSize availableRoom();
     background, scrolling up and down only, its bar always shown. */
 QScrollArea *make(QWidget *parent, const QString &name);
 
+/*! Puts \a content into \a scroll, on the balloon's own background (a
+    scroller fills its content's background otherwise). */
+void hold(QScrollArea *scroll, QWidget *content);
+
 /*! The width the scroller's bar takes from its content, in \a widget's style. */
 int barWidth(const QWidget *widget);
 

@@ -233,7 +233,7 @@ void frmFormBalloon::holdScrolledParts(const FormLayout::Result &r)
         m_scroller->setFocusPolicy(Qt::NoFocus);
         m_scrolled = new QWidget;
         m_scrolled->setObjectName(QStringLiteral("scrContentBody"));
-        m_scroller->setWidget(m_scrolled);
+        ContentScroll::hold(m_scroller, m_scrolled);
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
             if (now && m_scroller->isVisible() && m_scrolled->isAncestorOf(now))
                 m_scroller->ensureWidgetVisible(now);

@@ -179,7 +179,7 @@ void frmTipBalloon::placeMessage(const QRect &shown, bool scrolls)
         m_msgScroll = ContentScroll::make(this, QStringLiteral("scrMsg"));
     m_msgScroll->setGeometry(shown);
     if (m_msgScroll->widget() != m_lblMsg)
-        m_msgScroll->setWidget(m_lblMsg);
+        ContentScroll::hold(m_msgScroll, m_lblMsg);
     const int inner = std::max(1, shown.width() - m_msgScroll->verticalScrollBar()->sizeHint().width());
     m_lblMsg->resize(inner, m_lblMsg->heightForWidth(inner));
     m_lblMsg->show();
