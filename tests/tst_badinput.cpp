@@ -162,6 +162,8 @@ void tst_BadInput::msgBalloonPrompt()
     balloon.SetCharacterPosition(300, 400, 128);
     WhenVisible answer(WispletTest::MessageWindow, [](QWidget *w) {
         verifyFitsTheScreen(w);
+        if (const auto *scroll = w->findChild<QScrollArea *>(QStringLiteral("scrMsg")); scroll && scroll->isVisible())
+            QVERIFY(!scroll->widget()->autoFillBackground());   // the prompt stays on the balloon's own background
         WispletTest::clickButton(w, 0);
     });
     QCOMPARE(balloon.MsgBalloon(prompt, wpOKOnly), std::int32_t(wpOK));
