@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
@@ -43,6 +44,7 @@ constexpr int WatchdogMs = 120000;
 // How far a placed window may reach past the screen's edges (its outline's margins and tail).
 constexpr int Overhang = 40;
 
+const QString FormWindow = QStringLiteral("frmFormBalloon");
 const QString TipWindow = QStringLiteral("frmTipBalloon");
 const QString BulbWindow = QStringLiteral("frmSuggest");
 const QString FormWindow = QStringLiteral("frmFormBalloon");
@@ -326,6 +328,10 @@ private Q_SLOTS:
     void msgBalloonNumbers();
     void inputBalloonKeepsAnyLength_data();
     void inputBalloonKeepsAnyLength();
+    void formBalloonContent_data();
+    void formBalloonContent();
+    void tipBalloonText_data();
+    void tipBalloonText();
     void tipBalloonNumbers_data();
     void tipBalloonNumbers();
     void suggestNumbers_data();
@@ -364,6 +370,8 @@ void tst_BadInput::msgBalloonPrompt()
     balloon.SetCharacterPosition(300, 400, 128);
     WhenVisible answer(WispletTest::MessageWindow, [](QWidget *w) {
         verifyFitsTheScreen(w);
+        if (const auto *scroll = w->findChild<QScrollArea *>(QStringLiteral("scrMsg")); scroll && scroll->isVisible())
+            QVERIFY(!scroll->widget()->autoFillBackground());   // the prompt stays on the balloon's own background
         WispletTest::clickButton(w, 0);
     });
     QCOMPARE(balloon.MsgBalloon(prompt, wpOKOnly), std::int32_t(wpOK));
@@ -493,6 +501,95 @@ void tst_BadInput::inputBalloonKeepsAnyLength()
     QCOMPARE(shownLength, length);
     QCOMPARE(typed.size(), qsizetype(length) + 1);
     QVERIFY(typed.endsWith(QLatin1Char('x')));
+}
+
+void tst_BadInput::formBalloonContent_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<int>("options");
+    const QString longCaption = QStringLiteral("a long option caption that wraps ").repeated(40);
+    QTest::newRow("1 000 options") << QStringLiteral("Pick one") << QStringLiteral("&Option") << 1000;
+    QTest::newRow("long captions") << QStringLiteral("Pick one") << longCaption << 20;
+    QTest::newRow("1 000-line message") << QStringLiteral("a line\n").repeated(1000) << QStringLiteral("&Option") << 3;
+    QTest::newRow("1 000-line message, 300 options") << QStringLiteral("a line\n").repeated(1000)
+                                                     << QStringLiteral("&Option") << 300;
+}
+
+// A form taller than the screen, within 16 bits, fits the screen: its
+// content scrolls, Tab reaches the last option and the scroller follows it,
+// and a click where it shows chooses it.
+void tst_BadInput::formBalloonContent()
+{
+    QFETCH(QString, message);
+    QFETCH(QString, caption);
+    QFETCH(int, options);
+    MessageRecorder boxes;
+    Watchdog watchdog;
+    Balloon balloon;
+    balloon.SetCharacterPosition(300, 400, 128);
+    const auto form = balloon.FormBalloon();
+    form->setMessage(message);
+    for (int i = 0; i < options; ++i)
+        form->OptionButtons()->Add(caption);
+    form->Buttons()->Add(QStringLiteral("&Cancel"));
+    WhenVisible answer(FormWindow, [&](QWidget *w) {
+        verifyFitsTheScreen(w);
+        QWidget *last = w->findChild<QWidget *>(QStringLiteral("pctOptPicture_%1").arg(options - 1));
+        QVERIFY(last);
+        // The content scrolls on the balloon's own background.
+        const auto *scroll = w->findChild<QScrollArea *>(QStringLiteral("scrContent"));
+        QVERIFY(scroll && scroll->isVisible() && !scroll->widget()->autoFillBackground());
+        QTRY_VERIFY(w->isActiveWindow());
+        w->findChild<QWidget *>(QStringLiteral("pctOptPicture_0"))->setFocus(Qt::TabFocusReason);
+        for (int i = 1; i < options; ++i) {
+            QVERIFY(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), last);
+        const QPoint centre = last->mapTo(w, last->rect().center());
+        QCOMPARE(w->childAt(centre), last);
+        QTest::mouseMove(w->windowHandle(), centre);
+        QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, centre);
+    });
+    balloon.ShowFormBalloon();
+    QVERIFY(answer.done());
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(form->OptionPressed(), std::int16_t(options));
+}
+
+void tst_BadInput::tipBalloonText_data()
+{
+    QTest::addColumn<QString>("text");
+    addHostileTexts();
+}
+
+// Any text shows a tip that fits the screen (a text too tall for it scrolls
+// inside), with its check box and OK button on the tip, and OK still closes it.
+void tst_BadInput::tipBalloonText()
+{
+    QFETCH(QString, text);
+    MessageRecorder boxes;
+    Watchdog watchdog;
+    Balloon balloon;
+    QSignalSpy closes(&balloon, &Balloon::OnTipClose);
+    balloon.SetCharacterPosition(300, 400, 128);
+    balloon.TipBalloon(text, 7, true, QStringLiteral("Again"));
+    QCOMPARE(boxes.texts, QStringList());
+    QWidget *tip = WispletTest::visibleTopLevel(TipWindow);
+    QVERIFY(tip);
+    verifyFitsTheScreen(tip);
+    if (const auto *scroll = tip->findChild<QScrollArea *>(QStringLiteral("scrMsg")); scroll && scroll->isVisible())
+        QVERIFY(!scroll->widget()->autoFillBackground());   // the text stays on the tip's own background
+    QWidget *ok = WispletTest::button(tip, 0);
+    QVERIFY(ok && ok->isVisible());
+    QVERIFY(tip->rect().contains(ok->geometry()));
+    const auto *check = tip->findChild<QWidget *>(QStringLiteral("chkCheckBox"));
+    QVERIFY(check && check->isVisible() && tip->rect().contains(check->geometry()));
+    WispletTest::clickButton(tip, 0);
+    QCOMPARE(closes.size(), 1);
+    QCOMPARE(closes.first().at(0).value<std::int16_t>(), std::int16_t(7));
 }
 
 void tst_BadInput::tipBalloonNumbers_data()

@@ -52,6 +52,8 @@ private Q_SLOTS:
     void negativeTextBoxIsRefused();
     void windowHeight_data();
     void windowHeight();
+    void cappedToTheRoom_data();
+    void cappedToTheRoom();
     void titleBesideIcon();
     void emptyTitleBesideIconIsTheApplicationName();
 };
@@ -314,6 +316,58 @@ void tst_FormLayout::emptyTitleBesideIconIsTheApplicationName()
     in.iconShown = false;
     QVERIFY(!FormLayout::layout(in).titleShown);
     QVERIFY(!FormLayout::layout(in).titleIsApplicationName);
+}
+
+void tst_FormLayout::cappedToTheRoom_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("options");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<bool>("scrolls");
+    // Title, message, n options, separator, one button: h + 12 + m + 5 + 5 + n o - 3 + 6 + b + 5 + 18.
+    QTest::newRow("fits: as written") << 200 << 10 << QSize(800, 800) << QSize(255, 322) << false;
+    QTest::newRow("exactly the room's height") << 200 << 10 << QSize(800, 322) << QSize(255, 322) << false;
+    QTest::newRow("one pixel taller: it scrolls") << 200 << 10 << QSize(800, 321) << QSize(255, 321) << true;
+    QTest::newRow("1000 options") << 200 << 1000 << QSize(800, 600) << QSize(255, 600) << true;
+    QTest::newRow("wider than the room: narrowed") << 1000 << 10 << QSize(800, 800) << QSize(800, 322) << false;
+}
+
+// A form too tall for the screen's room keeps its title above and its
+// separator and buttons below; from the message to the last option the
+// content scrolls, in a column narrowed by the scroller's bar.
+void tst_FormLayout::cappedToTheRoom()
+{
+    QFETCH(int, width);
+    QFETCH(int, options);
+    QFETCH(QSize, room);
+    QFETCH(QSize, window);
+    QFETCH(bool, scrolls);
+    constexpr int Bar = 16;
+    FormLayout::Input in = messageOnly(26);
+    in.W = width;
+    in.titleEmpty = false;
+    in.titleHeight = [](int) { return 16; };
+    in.optionCount = options;
+    QList<int> askedWidths;
+    in.optionCaptionHeight = [&askedWidths](int, int w) { askedWidths.append(w); return Line; };
+    in.sepLine = true;
+    in.buttonCount = 1;
+    in.available = room;
+    in.scrollBarWidth = Bar;
+    const FormLayout::Result r = FormLayout::layout(in);
+    QCOMPARE(r.window, window);
+    QCOMPARE(!r.scroller.isEmpty(), scrolls);
+    QCOMPARE(r.buttons.first().y() + 22 + 5 + 18, r.window.height());
+    if (!scrolls)
+        return;
+    QCOMPARE(r.scroller.top(), 16 + 12);
+    QCOMPARE(r.scroller.bottom() + 1, r.separatorY);
+    QCOMPARE(r.scroller.width(), r.W);
+    QCOMPARE(askedWidths.last(), r.W - Bar - 12 - 7);
+    QCOMPARE(r.message.topLeft(), QPoint(0, 0));
+    QVERIFY(r.captions.last().bottom() < r.scrolledHeight);
+    QVERIFY(r.captions.last().right() < r.scroller.width() - Bar);
 }
 
 QTEST_APPLESS_MAIN(tst_FormLayout)

@@ -12,6 +12,7 @@
 #include "framework/OptionBulletGroup.h"
 #include "framework/Outline.h"
 #include "framework/PictureButtonGroup.h"
+#include "framework/PlainTextLabel.h"
 #include "resources/Resources.h"
 #include "windows/frmFormBalloon.h"
 
@@ -264,6 +265,8 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
+    void captionsDrawAsLabels_data();
+    void captionsDrawAsLabels();
     void clickOnAnOptionEndsTheForm_data();
     void clickOnAnOptionEndsTheForm();
     void buttonEndsTheForm_data();
@@ -322,6 +325,76 @@ void tst_FormWindow::cleanup()
     QVERIFY(!basGlobales.gAgent);
     QVERIFY(!basGlobales.gAgentSvr);
     QVERIFY(!basGlobales.gFormBalloon);
+}
+
+void tst_FormWindow::captionsDrawAsLabels_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("one line") << QStringLiteral("&Picture for the web") << true;
+    QTest::newRow("wrapping") << QStringLiteral("Move it to the folder of &last year's documents, then close it") << true;
+    QTest::newRow("line breaks") << QStringLiteral("First\nsecond &line") << true;
+    QTest::newRow("tab") << QStringLiteral("First\tsecond") << true;
+    QTest::newRow("doubled &") << QStringLiteral("Salt &&&pepper") << true;
+    QTest::newRow("trailing &") << QStringLiteral("Salt and &") << true;
+    QTest::newRow("no access key") << QStringLiteral("Keep it (gjpqy)") << true;
+    QTest::newRow("disabled") << QStringLiteral("&Archive") << false;
+    QTest::newRow("right-to-left") << QStringLiteral("\u05E9\u05DC\u05D5\u05DD &x") << true;
+}
+
+// The captions measure and draw their text themselves: height and pixels
+// are those of a label made the same way.
+void tst_FormWindow::captionsDrawAsLabels()
+{
+    QFETCH(QString, caption);
+    QFETCH(bool, enabled);
+    constexpr int Width = 150;
+    QWidget window;
+    window.resize(400, 300);
+    OptionBulletGroup group(&window);
+    group.setStrip(Resources::bitmap(102));
+    const int measured = group.measureCaption(0, caption, Width);
+    group.setCount(1);
+    group.setOption(0, caption, Qt::darkBlue, enabled);
+    group.place(0, QRect(QPoint(27, 10), group.bulletSize()), QRect(45, 8, Width, measured));
+
+    QLabel label(&window);
+    label.setTextFormat(Qt::PlainText);
+    label.setWordWrap(true);
+    label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label.setAttribute(Qt::WA_TranslucentBackground);
+    label.setFont(group.caption(0)->font());
+    label.setPalette(group.caption(0)->palette());
+    label.setBuddy(group.bullet(0));
+    label.setText(caption);
+    label.setEnabled(enabled);
+    QCOMPARE(measured, label.heightForWidth(Width));
+    QCOMPARE(group.caption(0)->heightForWidth(Width), measured);
+    label.setGeometry(group.caption(0)->geometry());
+    QCOMPARE(group.caption(0)->grab().toImage(), label.grab().toImage());
+
+    // The title, message and comment labels, bold and without a buddy alike.
+    QFont bold = label.font();
+    bold.setBold(true);
+    for (QWidget *buddy : {static_cast<QWidget *>(nullptr), group.bullet(0)}) {
+        PlainTextLabel plain(&window);
+        QLabel reference(&window);
+        for (QLabel *l : {static_cast<QLabel *>(&plain), &reference}) {
+            l->setTextFormat(Qt::PlainText);
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            l->setAttribute(Qt::WA_TranslucentBackground);
+            l->setPalette(label.palette());
+            l->setFont(bold);
+            l->setBuddy(buddy);
+            l->setText(caption);
+            l->setEnabled(enabled);
+        }
+        QCOMPARE(plain.heightForWidth(Width), reference.heightForWidth(Width));
+        plain.setGeometry(10, 100, Width, reference.heightForWidth(Width));
+        reference.setGeometry(plain.geometry());
+        QCOMPARE(plain.grab().toImage(), reference.grab().toImage());
+    }
 }
 
 void tst_FormWindow::clickOnAnOptionEndsTheForm_data()

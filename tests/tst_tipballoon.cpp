@@ -41,7 +41,7 @@ enum UserClose { OkClick, EnterOnOk, PressOnText, RightPressOnText, MiddlePressO
                  RightPressOnSurface, PressOnSeparator };
 enum SilentEnd { TimeOutEnd, HideEnd, NewTipEnd, MessageEnd, TeardownEnd };
 enum Entry { TipEntry, SuggestEntry };
-enum Failure { NegativeTimeOut, BalloonWidthBeyond16Bits, WindowBeyond16Bits, TextBeyond16Bits };
+enum Failure { NegativeTimeOut, BalloonWidthBeyond16Bits, WindowBeyond16Bits, CaptionBeyond16Bits };
 
 frmTipBalloon *tipWindow()
 {
@@ -640,7 +640,8 @@ void tst_TipBalloon::failuresAreReported_data()
                                                               << QStringLiteral("Error [TipBalloon()]: 6 Overflow") << false;
     QTest::newRow("window wider than 16 bits") << int(WindowBeyond16Bits)
                                                << QStringLiteral("Error [TipBalloon()]: 6 Overflow") << true;
-    QTest::newRow("text taller than 16 bits") << int(TextBeyond16Bits)
+    // The text scrolls when it is too tall for the screen; the check box's caption does not.
+    QTest::newRow("check box caption taller than 16 bits") << int(CaptionBeyond16Bits)
                                               << QStringLiteral("Error [TipBalloon()]: 6 Overflow") << true;
 }
 
@@ -668,8 +669,8 @@ void tst_TipBalloon::failuresAreReported()
         case WindowBeyond16Bits:
             balloon.TipBalloon(QStringLiteral("x"), 1, false, QString(), 0, 32767, character);
             break;
-        case TextBeyond16Bits:
-            balloon.TipBalloon(QStringLiteral("line\n").repeated(5000), 1, false, QString(), 0, 0, character);
+        case CaptionBeyond16Bits:
+            balloon.TipBalloon(QStringLiteral("x"), 1, false, QStringLiteral("line\n").repeated(5000), 0, 0, character);
             break;
         }
         QCOMPARE(messages.texts, QStringList{message});

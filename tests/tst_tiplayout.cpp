@@ -37,6 +37,8 @@ private Q_SLOTS:
     void measuresAtTheColumnWidths();
     void overflow_data();
     void overflow();
+    void cappedToTheRoom_data();
+    void cappedToTheRoom();
 };
 
 void tst_TipLayout::layout_data()
@@ -178,6 +180,47 @@ void tst_TipLayout::overflow()
         number = e.number();
     }
     QCOMPARE(number, overflows ? int(Error::Overflow) : 0);
+}
+
+void tst_TipLayout::cappedToTheRoom_data()
+{
+    QTest::addColumn<int>("tipWidth");
+    QTest::addColumn<int>("m");
+    QTest::addColumn<QSize>("room");
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<int>("shownHeight");
+    QTest::addColumn<bool>("scrolls");
+    // With OK and a check box the rest of the tip takes 30 + 6 + 21 + 27 = 84 pixels besides m.
+    QTest::newRow("fits: as written") << 200 << 16 << QSize(800, 600) << QSize(255, 100) << 16 << false;
+    QTest::newRow("exactly the room's height") << 200 << 516 << QSize(800, 600) << QSize(255, 600) << 516 << false;
+    QTest::newRow("one pixel taller: the text scrolls") << 200 << 517 << QSize(800, 600) << QSize(255, 600) << 516 << true;
+    QTest::newRow("taller than 16 bits: the text scrolls") << 200 << 150000 << QSize(800, 600) << QSize(255, 600) << 516 << true;
+    QTest::newRow("wider than the room: narrowed") << 1000 << 16 << QSize(800, 600) << QSize(800, 100) << 16 << false;
+}
+
+// A tip too tall or too wide for the screen's room keeps its check box and
+// button and shows as much of the text as fits; the text scrolls over the rest.
+void tst_TipLayout::cappedToTheRoom()
+{
+    QFETCH(int, tipWidth);
+    QFETCH(int, m);
+    QFETCH(QSize, room);
+    QFETCH(QSize, window);
+    QFETCH(int, shownHeight);
+    QFETCH(bool, scrolls);
+    TipLayout::Input in;
+    in.piTipWidth = std::int16_t(tipWidth);
+    in.piButtons = wpTipOKOnly;
+    in.checkBox = true;
+    in.messageHeight = [m](int) { return m; };
+    in.captionHeight = [](int) { return 16; };
+    in.available = room;
+    const TipLayout::Result r = TipLayout::layout(in);
+    QCOMPARE(r.window, window);
+    QCOMPARE(r.message.height(), shownHeight);
+    QCOMPARE(r.messageScrolls, scrolls);
+    QCOMPARE(r.messageFullHeight, m);
+    QVERIFY(r.button && r.window.height() >= r.button->y() + 22);
 }
 
 QTEST_APPLESS_MAIN(tst_TipLayout)

@@ -444,11 +444,12 @@ void tst_Tool::failedCallIsAnError()
     const QString tall = QStringLiteral("word ").repeated(20000);
     QStringList arguments = command.split(QLatin1Char(' '));
     // Message and input balloons cap a tall prompt to the screen, their title
-    // still overflows; a form's message and a tip's text do.
+    // still overflows; so do a form's message and a tip's check box caption
+    // (a tip's text scrolls too).
     if (arguments.first() == QLatin1String("form"))
         arguments << QStringLiteral("--option") << QStringLiteral("&Go") << QStringLiteral("--message") << tall;
     else if (arguments.first() == QLatin1String("tip"))
-        arguments << tall;
+        arguments << QStringLiteral("Tip") << QStringLiteral("--checkbox") << tall;
     else
         arguments << QStringLiteral("Prompt") << QStringLiteral("--title") << tall;
     const Run run = runTool(arguments + QStringList{QStringLiteral("--timeout"), QStringLiteral("60000")}, m_offscreen);

@@ -12,6 +12,9 @@
 
 #include <QLabel>
 #include <QMouseEvent>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QWidget>
 
 namespace Wisplet {
@@ -19,6 +22,7 @@ namespace Wisplet {
 OptionBulletGroup::OptionBulletGroup(QWidget *window)
     : ButtonStateMachine(window)
     , m_stripHolder(new QLabel(window))
+    , m_holder(window)
 {
     m_stripHolder->setObjectName(QStringLiteral("pctOptPctSrc"));
     m_stripHolder->hide();
@@ -39,7 +43,7 @@ bool OptionBulletGroup::valid(int index) const
 
 void OptionBulletGroup::makeOption(int index)
 {
-    QWidget *w = window();
+    QWidget *w = m_holder ? m_holder.data() : window();
     Option &option = m_options[index];
     option.bullet = new OptionBullet(this, index, w);
     option.bullet->setObjectName(QStringLiteral("pctOptPicture_%1").arg(index));
@@ -60,9 +64,20 @@ void OptionBulletGroup::makeOption(int index)
     option.caption->setFont(m_font);
     option.caption->setBuddy(option.bullet);
     option.caption->hide();
+}
 
-    option.focus = new ButtonFocusFrame(w);
-    option.focus->hide();
+void OptionBulletGroup::setHolder(QWidget *holder)
+{
+    if (!holder || holder == m_holder)
+        return;
+    m_holder = holder;
+    for (const Option &option : std::as_const(m_options)) {
+        for (QWidget *part : {static_cast<QWidget *>(option.bullet), static_cast<QWidget *>(option.caption),
+                              static_cast<QWidget *>(option.focus)}) {
+            if (part)
+                part->setParent(holder);   // hidden until placed again
+        }
+    }
 }
 
 void OptionBulletGroup::dropOption(Option &option)
@@ -131,6 +146,10 @@ void OptionBulletGroup::setOption(int index, const QString &caption, const QColo
     Option &option = m_options[index];
     option.enabled = enabled;
     option.caption->setText(caption);
+    if (std::size_t(index) < m_measured.size()) {
+        option.caption->adopt(std::move(m_measured[std::size_t(index)]));
+        m_measured[std::size_t(index)] = CaptionText();
+    }
     QPalette palette = option.caption->palette();
     palette.setColor(QPalette::Active, QPalette::WindowText, textColour);
     palette.setColor(QPalette::Inactive, QPalette::WindowText, textColour);
@@ -148,12 +167,22 @@ int OptionBulletGroup::captionHeight(int index, int width) const
     return m_options.at(index).caption->heightForWidth(width);
 }
 
-int OptionBulletGroup::measureCaption(const QString &caption, int width)
+int OptionBulletGroup::measureCaption(int index, const QString &caption, int width)
 {
     if (caption.isEmpty() || !valid(0))
         return 0;
-    m_options[0].caption->setText(caption);
-    return m_options[0].caption->heightForWidth(width);
+    OptionCaption *sample = m_options[0].caption;
+    if (!CaptionText::handles(caption)) {
+        sample->setText(caption);
+        return sample->heightForWidth(width);
+    }
+    if (m_measured.size() <= std::size_t(index))
+        m_measured.resize(std::size_t(index) + 1);
+    // Every caption has its bullet for buddy, so "&" marks its access key.
+    QStyleOption option;
+    option.initFrom(sample);
+    const bool underline = sample->style()->styleHint(QStyle::SH_UnderlineShortcut, &option, sample);
+    return m_measured[std::size_t(index)].height(caption, m_font, window(), width, true, underline);
 }
 
 void OptionBulletGroup::place(int index, const QRect &bullet, const QRect &caption)
@@ -163,13 +192,18 @@ void OptionBulletGroup::place(int index, const QRect &bullet, const QRect &capti
     Option &option = m_options[index];
     option.bullet->setGeometry(bullet);
     option.caption->setGeometry(caption);
-    QWidget *w = window();
-    const QRect box = ButtonMetrics::optionFocusBox(caption, Units::twipsPerPixelX(w->screen()),
-                                                    Units::twipsPerPixelY(w->screen()));
-    option.focus->setGeometry(box);
-    option.focus->setDots(ButtonMetrics::dottedOutline(box.size()), m_focusColour);
+    const QScreen *screen = window()->screen();
+    option.box = ButtonMetrics::optionFocusBox(caption, Units::twipsPerPixelX(screen), Units::twipsPerPixelY(screen));
+    if (option.focus)
+        placeFocusBox(option);
     option.bullet->show();
     option.caption->show();
+}
+
+void OptionBulletGroup::placeFocusBox(Option &option)
+{
+    option.focus->setGeometry(option.box);
+    option.focus->setDots(ButtonMetrics::dottedOutline(option.box.size()), m_focusColour);
 }
 
 QWidget *OptionBulletGroup::bullet(int index) const
@@ -182,9 +216,16 @@ QLabel *OptionBulletGroup::caption(int index) const
     return valid(index) ? m_options.at(index).caption.data() : nullptr;
 }
 
-QWidget *OptionBulletGroup::focusBox(int index) const
+QWidget *OptionBulletGroup::focusBox(int index)
 {
-    return valid(index) ? m_options.at(index).focus.data() : nullptr;
+    if (!valid(index))
+        return nullptr;
+    Option &option = m_options[index];
+    if (!option.focus) {
+        option.focus = new ButtonFocusFrame(m_holder ? m_holder.data() : window());
+        placeFocusBox(option);
+    }
+    return option.focus;
 }
 
 QPixmap OptionBulletGroup::faceOf(ButtonState face) const
@@ -201,9 +242,9 @@ void OptionBulletGroup::showFace(int index, ButtonState face)
 
 void OptionBulletGroup::showFocus(int index, bool shown)
 {
-    if (!valid(index))
+    if (!valid(index) || (!shown && !m_options.at(index).focus))
         return;
-    ButtonFocusFrame *focus = m_options[index].focus;
+    QWidget *focus = focusBox(index);
     // Hidden, the window's own background shows again where the dots were.
     focus->setVisible(shown);
     if (shown)
@@ -231,6 +272,7 @@ bool OptionBulletGroup::reportsOwnMoves(int index, const QWidget *widget) const
 
 void OptionBulletGroup::stateWasReset()
 {
+    m_measured.clear();
     for (Option &option : m_options) {
         if (option.focus)
             option.focus->hide();
@@ -243,7 +285,8 @@ void OptionBulletGroup::stateWasReset()
 bool OptionBulletGroup::eventFilter(QObject *watched, QEvent *event)
 {
     const bool press = event->type() == QEvent::MouseButtonPress;
-    if ((press || event->type() == QEvent::MouseButtonRelease) && hasCapture() && isInside() && watched == window()) {
+    const bool surface = watched == window() || (m_holder && watched == m_holder);
+    if ((press || event->type() == QEvent::MouseButtonRelease) && hasCapture() && isInside() && surface) {
         const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
         if (press)
             pressed(currentButton(), button);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "framework/ButtonStateMachine.h"
+#include "framework/CaptionText.h"
 
 #include <QColor>
 #include <QCursor>
@@ -13,6 +14,8 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+
+#include <vector>
 
 class QLabel;
 class QWidget;
@@ -43,6 +46,11 @@ public:
     /*! One face: the strip's width by a quarter of its height (halves to even). */
     QSize bulletSize() const;
 
+    /*! The widget the bullets, captions and focus boxes are children of: the
+        window by default, or the content of a scroller; existing ones move. */
+    void setHolder(QWidget *holder);
+    QWidget *holder() const { return m_holder; }
+
     /*! Options 0 .. n - 1 exist afterwards; the extra ones are made hidden, as copies of element 0. */
     void setCount(int n);
     int count() const { return int(m_options.size()); }
@@ -58,15 +66,17 @@ public:
     void setOption(int index, const QString &caption, const QColor &textColour, bool enabled);
     /*! Height of caption \a index wrapped to \a width. */
     int captionHeight(int index, int width) const;
-    /*! Height of \a caption wrapped to \a width in the captions' font, measured
-        on element 0, which shows that text afterwards; 0 for an empty one. */
-    int measureCaption(const QString &caption, int width);
+    /*! Height of \a caption wrapped to \a width in the captions' font, as
+        option \a index will show it; 0 for an empty one. The layout is kept
+        for option \a index, which draws from it when it shows that text. */
+    int measureCaption(int index, const QString &caption, int width);
     /*! Places and shows option \a index. */
     void place(int index, const QRect &bullet, const QRect &caption);
 
     QWidget *bullet(int index) const;
     QLabel *caption(int index) const;
-    QWidget *focusBox(int index) const;
+    /*! The dotted box of option \a index, made on its first use. */
+    QWidget *focusBox(int index);
     QLabel *stripHolder() const { return m_stripHolder; }
 
 protected:
@@ -82,16 +92,20 @@ private:
     struct Option {
         QPointer<OptionBullet> bullet;   // children of the window, deleted with it or by the group
         QPointer<OptionCaption> caption;
-        QPointer<ButtonFocusFrame> focus;
+        QPointer<ButtonFocusFrame> focus;  // made when first shown: most options are never focused
+        QRect box;                          // where the focus box goes
         bool enabled = true;
     };
     bool valid(int index) const;
     void makeOption(int index);
     void dropOption(Option &option);
+    void placeFocusBox(Option &option);
     QPixmap faceOf(ButtonState face) const;
 
     QList<Option> m_options;
+    std::vector<CaptionText> m_measured;   // by option index, until the option takes it
     QLabel *m_stripHolder;
+    QPointer<QWidget> m_holder;
     QPixmap m_strip;
     QFont m_font;
     QCursor m_pointer = Qt::PointingHandCursor;

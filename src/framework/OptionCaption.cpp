@@ -21,4 +21,19 @@ void OptionCaption::mousePressEvent(QMouseEvent *event)
         m_bullet->setFocus(Qt::MouseFocusReason);
 }
 
+int OptionCaption::heightForWidth(int width) const
+{
+    return CaptionText::handles(this) ? m_text.labelHeight(this, width) : ButtonPart<QLabel>::heightForWidth(width);
+}
+
+// The label's own paint lays the text out again every time, and takes the
+// clipped path whenever a glyph reaches past the label's edge.
+void OptionCaption::paintEvent(QPaintEvent *event)
+{
+    if (CaptionText::handles(this))
+        m_text.paintLabel(this);
+    else
+        ButtonPart<QLabel>::paintEvent(event);
+}
+
 } // namespace Wisplet

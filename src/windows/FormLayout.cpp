@@ -51,7 +51,78 @@ int buttonRowWidth(int count, int stripWidth)
     return count > 0 ? count * (stripWidth + ButtonGap) - ButtonGap : 0;
 }
 
+namespace {
+// Centred on the content column, W already raised.
+QList<QPoint> buttonRow(const Input &in, int W, int rowWidth, int y)
+{
+    QList<QPoint> row;
+    int x = rounded(W / 2.0 + TextLeft - rowWidth / 2.0);
+    for (int i = 0; i < in.buttonCount; ++i) {
+        row.append(QPoint(x, y));
+        x = rounded(x + in.stripWidth + ButtonGap);
+    }
+    return row;
+}
+
+Result layoutAsWritten(const Input &in);
+} // namespace
+
 Result layout(const Input &in)
+{
+    if (!in.available.isValid())
+        return layoutAsWritten(in);
+    Input capped = in;
+    const int widest = in.available.width() - WindowExtraWidth;
+    if (capped.W > widest)
+        capped.W = std::max(1, widest);
+    // Each option row is at least a bullet high: a list whose rows alone pass
+    // the room scrolls for certain, and is measured once, already narrowed.
+    const qint64 leastRows = qint64(in.optionCount) * (in.bullet.height() + OptionRowGap);
+    Result r;
+    if (leastRows + WindowExtraHeight - BodyAboveCursor <= in.available.height()) {
+        r = layoutAsWritten(capped);
+        // The 16 bits count for the whole form, shown or scrolled.
+        Conversions::toInt16(r.window.height());
+        if (r.window.height() <= in.available.height())
+            return r;
+        capped.W = std::max(1, r.W);
+    }
+
+    // Too tall: from the message to the comment the content scrolls, in a
+    // column narrowed by the scroller's bar; above and below it stay.
+    capped.W = std::max(1, std::max(capped.W, r.buttonRowWidth) - in.scrollBarWidth);
+    r = layoutAsWritten(capped);
+    Conversions::toInt16(r.window.height());
+    const int top = r.message.top();
+    const int full = r.contentBottom - top;
+    const int cut = std::min(full, r.window.height() - in.available.height());
+    const QPoint intoContent(-TextLeft, -top);
+    r.message.translate(intoContent);
+    for (QRect &bullet : r.bullets)
+        bullet.translate(intoContent);
+    for (QRect &caption : r.captions)
+        caption.translate(intoContent);
+    if (!r.textBox.isNull())
+        r.textBox.translate(intoContent);
+    if (!r.comment.isNull())
+        r.comment.translate(intoContent);
+    r.scroller = QRect(TextLeft, top, r.W + in.scrollBarWidth, full - cut);
+    r.scrolledHeight = full;
+
+    r.W += in.scrollBarWidth;
+    if (r.separatorY >= 0)
+        r.separatorY -= cut;
+    if (!r.buttons.isEmpty())
+        r.buttons = buttonRow(in, r.W, r.buttonRowWidth, r.buttons.first().y() - cut);
+    r.contentBottom -= cut;
+    r.y -= cut;
+    r.H -= cut;
+    r.window = QSize(r.W + WindowExtraWidth, r.H + WindowExtraHeight);
+    return r;
+}
+
+namespace {
+Result layoutAsWritten(const Input &in)
 {
     Result r;
     r.buttonRowWidth = buttonRowWidth(in.buttonCount, in.stripWidth);
@@ -125,18 +196,14 @@ Result layout(const Input &in)
         y = rounded(topOf(y) + h + RowGap);
     }
 
+    r.contentBottom = y;
     if (in.sepLine) {
         r.separatorY = y;
         y += SeparatorGap;
     }
 
     if (in.buttonCount > 0) {
-        // Centred on the content column, with W already raised.
-        int x = rounded(W / 2.0 + TextLeft - r.buttonRowWidth / 2.0);
-        for (int i = 0; i < in.buttonCount; ++i) {
-            r.buttons.append(QPoint(x, y));
-            x = rounded(x + in.stripWidth + ButtonGap);
-        }
+        r.buttons = buttonRow(in, W, r.buttonRowWidth, y);
         y = rounded(y + in.buttonHeight + RowGap);
     }
 
@@ -145,5 +212,6 @@ Result layout(const Input &in)
     r.window = QSize(W + WindowExtraWidth, r.H + WindowExtraHeight);
     return r;
 }
+} // namespace
 
 } // namespace Wisplet::FormLayout

@@ -35,6 +35,8 @@ struct Input {
     int buttonCount = 0;
     int stripWidth = 67;                 // one button face
     double buttonHeight = 22;            // strip height / 3, not rounded
+    QSize available;                     // the screen room a window may take; invalid: no bound
+    int scrollBarWidth = 0;              // what a scroller's bar takes from its content
 };
 
 struct Result {
@@ -55,10 +57,19 @@ struct Result {
     int y = 0;                           // the layout cursor after the last row
     int H = 0;                           // body height of the outline: y - 27
     QSize window;                        // (W + 55, H + 45)
+    int contentBottom = 0;               // the cursor after the comment, before separator and buttons
+    // Content beyond the available room: the window is capped to it, and
+    // everything from the message to the comment scrolls in scroller. Those
+    // parts' rectangles are then in the scrolled content's coordinates, a
+    // column scroller.width() - scrollBarWidth wide and scrolledHeight high.
+    QRect scroller;                      // empty: nothing scrolls
+    int scrolledHeight = 0;
 };
 
 /*! Throws Error(380) when the text box would get a negative height (TBoxLines below zero),
-    and Error(6) as soon as the option rows make the window taller than 16 bits. */
+    and Error(6) as soon as the option rows make the window taller than 16 bits, or when
+    the whole form would be. With an available room, a W wider than it is narrowed to it,
+    and a form taller than it scrolls (see Result::scroller). */
 Result layout(const Input &in);
 
 } // namespace Wisplet::FormLayout

@@ -17,7 +17,11 @@ QString applicationTitle()
 
 QLabel *make(QWidget *parent, const QString &name)
 {
-    auto *label = new QLabel(parent);
+    return setUp(new QLabel(parent), name);
+}
+
+QLabel *setUp(QLabel *label, const QString &name)
+{
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);

@@ -17,6 +17,8 @@ QString applicationTitle();
 
 /*! A hidden, word-wrapping plain-text label named \a name, top-left aligned, on the balloon's own background. */
 QLabel *make(QWidget *parent, const QString &name);
+/*! Makes \a label such a label, and returns it. */
+QLabel *setUp(QLabel *label, const QString &name);
 
 /*! The label's height at \a width; 0 for an empty text. */
 int wrappedHeight(const QLabel *label, int width);

@@ -7,6 +7,8 @@
 
 #include "core/Conversions.h"
 
+#include <algorithm>
+
 namespace Wisplet::TipLayout {
 
 namespace {
@@ -24,9 +26,36 @@ std::int16_t cursor(double v)
 {
     return Conversions::toInt16(v);
 }
+
+Result layoutAsWritten(const Input &in);
 } // namespace
 
 Result layout(const Input &in)
+{
+    if (!in.available.isValid())
+        return layoutAsWritten(in);
+    // A width beyond 16 bits stays the request's failure, whatever the screen.
+    Conversions::toInt16(std::max<int>(in.piTipWidth, in.stripWidth) + WindowExtraWidth);
+    Input capped = in;
+    const int widest = in.available.width() - WindowExtraWidth;
+    if (capped.piTipWidth > widest)
+        capped.piTipWidth = std::int16_t(std::max(1, widest));
+    // The text is measured once; the rest of the tip is laid out without it
+    // first, so that a text too tall for 16 bits can still be shown in part.
+    const int W = std::max<int>(capped.piTipWidth, capped.stripWidth);
+    const int full = capped.messageHeight ? capped.messageHeight(W) : 0;
+    capped.messageHeight = [](int) { return 0; };
+    const int room = in.available.height() - layoutAsWritten(capped).window.height();
+    const int shown = std::min(full, std::max(0, room));
+    capped.messageHeight = [shown](int) { return shown; };
+    Result r = layoutAsWritten(capped);
+    r.messageScrolls = shown < full;
+    r.messageFullHeight = full;
+    return r;
+}
+
+namespace {
+Result layoutAsWritten(const Input &in)
 {
     Result r;
     // One button's width for both styles: a tip is never narrower than its OK button would be.
@@ -72,5 +101,6 @@ Result layout(const Input &in)
     r.window = QSize(windowWidth, cursor(r.H + WindowExtraHeight));
     return r;
 }
+} // namespace
 
 } // namespace Wisplet::TipLayout

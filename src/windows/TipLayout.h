@@ -27,6 +27,7 @@ struct Input {
     int checkBoxWidth = 13;
     std::function<int(int width)> messageHeight;   // wrapped tip text height for a width
     std::function<int(int width)> captionHeight;   // wrapped check box caption height for a width
+    QSize available;                    // the screen room a window may take; invalid: no bound
 };
 
 struct Result {
@@ -39,12 +40,19 @@ struct Result {
     int y = 0;                          // the layout cursor after the last row
     int H = 0;                          // body height of the outline: y - 27
     QSize window;                       // (piTipWidth + 55, H + 45)
+    // A text beyond the available room: the window is capped to it, and the
+    // text, shown at message's size, scrolls over its full wrapped height.
+    bool messageScrolls = false;
+    int messageFullHeight = 0;
 };
 
 /*! The layout of a tip. Throws Error 6 (Overflow) where a 16-bit position
     or size would not hold the value: a window wider than 32767 pixels
     (a piTipWidth above 32712), a layout cursor beyond 32767, or a window
-    taller than 32767 (a cursor beyond 32749). */
+    taller than 32767 (a cursor beyond 32749). With an available room, a
+    window taller than it shows only as much of the text as fits, and a
+    piTipWidth wider than it is narrowed to it; the 16 bits then count for
+    what is shown, except the width as asked for. */
 Result layout(const Input &in);
 
 } // namespace Wisplet::TipLayout

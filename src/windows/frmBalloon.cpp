@@ -9,6 +9,7 @@
 #include "core/Conversions.h"
 #include "host/SystemColours.h"
 #include "resources/Resources.h"
+#include "windows/ContentScroll.h"
 #include "windows/TextLabels.h"
 #include "windows/MessageLayout.h"
 
@@ -23,21 +24,6 @@
 #include <limits>
 
 namespace Wisplet {
-
-namespace {
-
-// The room a balloon may take: that of the smallest screen, so that it fits
-// whichever screen its character is on.
-QSize availableRoom()
-{
-    QSize room;
-    for (const QScreen *screen : QGuiApplication::screens()) {
-        const QSize size = screen->availableGeometry().size();
-        room = room.isValid() ? room.boundedTo(size) : size;
-    }
-    return room;
-}
-} // namespace
 
 std::shared_ptr<frmBalloon> frmBalloon::create()
 {
@@ -153,7 +139,7 @@ void frmBalloon::InicializarForm()
     m_lblMsg->setText(psMsg);
     in.titleHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblTitulo, width); };
     in.messageHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblMsg, width); };
-    in.available = availableRoom();
+    in.available = ContentScroll::availableRoom();
     const MessageLayout::Result r = MessageLayout::layout(in);
     // The outline's coordinates are 16-bit: a larger window cannot be shaped.
     Conversions::toInt16(r.window.width());
@@ -212,18 +198,11 @@ void frmBalloon::placeMessage(const MessageLayout::Result &r)
         m_lblMsg->show();
         return;
     }
-    if (!m_msgScroll) {
-        m_msgScroll = new QScrollArea(this);
-        m_msgScroll->setObjectName(QStringLiteral("scrMsg"));
-        m_msgScroll->setFrameShape(QFrame::NoFrame);
-        m_msgScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        m_msgScroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        m_msgScroll->setAutoFillBackground(false);
-        m_msgScroll->viewport()->setAutoFillBackground(false);
-    }
+    if (!m_msgScroll)
+        m_msgScroll = ContentScroll::make(this, QStringLiteral("scrMsg"));
     m_msgScroll->setGeometry(r.message);
     if (m_msgScroll->widget() != m_lblMsg)
-        m_msgScroll->setWidget(m_lblMsg);
+        ContentScroll::hold(m_msgScroll, m_lblMsg);
     const int inner = std::max(1, r.message.width() - m_msgScroll->verticalScrollBar()->sizeHint().width());
     m_lblMsg->resize(inner, m_lblMsg->heightForWidth(inner));
     m_lblMsg->show();

@@ -9,16 +9,20 @@
 #include "framework/ButtonCaptions.h"
 #include "framework/OptionBulletGroup.h"
 #include "framework/PictureButtonGroup.h"
+#include "framework/PlainTextLabel.h"
 #include "framework/WindowContext.h"
 #include "host/SystemColours.h"
 #include "resources/Resources.h"
 #include "windows/TextLabels.h"
 #include "windows/ContentMargins.h"
+#include "windows/ContentScroll.h"
 #include "windows/FormLayout.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPalette>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 
 namespace Wisplet {
 
@@ -38,9 +42,10 @@ QLabel *makeLabel(QWidget *parent, const QString &name)
     return label;
 }
 
+// Measured and drawn from one layout of its text.
 QLabel *makeTextLabel(QWidget *parent, const QString &name)
 {
-    QLabel *label = TextLabels::make(parent, name);
+    QLabel *label = TextLabels::setUp(new PlainTextLabel(parent), name);
     label->setAttribute(Qt::WA_NoMousePropagation);   // as makeLabel()
     return label;
 }
@@ -168,6 +173,7 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
     if (r.titleIsApplicationName)
         Q_EMIT titleDefaulted(TextLabels::applicationTitle());
 
+    holdScrolledParts(r);
     placeTexts(r, icon);
     placeOptions(r);
     placeButtons(r);
@@ -199,7 +205,7 @@ FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, cons
     // to fit before a control is made for every option.
     in.optionCount = optionCount();
     in.bullet = m_options->bulletSize();
-    in.optionCaptionHeight = [this](int i, int w) { return m_options->measureCaption(m_content.options.at(i).caption, w); };
+    in.optionCaptionHeight = [this](int i, int w) { return m_options->measureCaption(i, m_content.options.at(i).caption, w); };
 
     in.textBox = m_content.textBox;
     in.textBoxLines = m_content.textBoxLines;
@@ -211,35 +217,70 @@ FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, cons
     in.buttonCount = buttonCount();
     in.stripWidth = strip.width();
     in.buttonHeight = strip.height() / 3.0;
+    in.available = ContentScroll::availableRoom();
+    in.scrollBarWidth = ContentScroll::barWidth(this);
     return in;
+}
+
+void frmFormBalloon::holdScrolledParts(const FormLayout::Result &r)
+{
+    const bool scrolls = !r.scroller.isEmpty();
+    if (!scrolls && !m_scroller)
+        return;
+    if (scrolls && !m_scroller) {
+        m_scroller = ContentScroll::make(this, QStringLiteral("scrContent"));
+        // Tab goes from control to control; the scroller follows the focus.
+        m_scroller->setFocusPolicy(Qt::NoFocus);
+        m_scrolled = new QWidget;
+        m_scrolled->setObjectName(QStringLiteral("scrContentBody"));
+        ContentScroll::hold(m_scroller, m_scrolled);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
+            if (now && m_scroller->isVisible() && m_scrolled->isAncestorOf(now))
+                m_scroller->ensureWidgetVisible(now);
+        });
+    }
+    QWidget *holder = scrolls ? m_scrolled : static_cast<QWidget *>(this);
+    for (QWidget *part : {static_cast<QWidget *>(m_lblMsg), static_cast<QWidget *>(m_txtInput),
+                          static_cast<QWidget *>(m_lblComent)}) {
+        if (part && part->parentWidget() != holder)
+            part->setParent(holder);   // hidden until placed
+    }
+    m_options->setHolder(holder);
+    m_scroller->setVisible(scrolls);
+    if (scrolls) {
+        m_scroller->setGeometry(r.scroller);
+        m_scrolled->resize(r.scroller.width() - ContentScroll::barWidth(this), r.scrolledHeight);
+    }
 }
 
 void frmFormBalloon::placeTexts(const FormLayout::Result &r, const QPixmap &icon)
 {
+    // Each part is placed before it is shown: a widget shown at no size of
+    // its own is first sized to its hint, a whole text layout for a label.
     const bool iconShown = m_content.icon != wpNone;
-    m_imgIcono->setVisible(iconShown);
     if (iconShown) {
         m_imgIcono->setPixmap(icon);
         m_imgIcono->setGeometry(r.icon);
     }
-    m_lblTitulo->setVisible(r.titleShown);
+    m_imgIcono->setVisible(iconShown);
     if (r.titleShown)
         m_lblTitulo->setGeometry(r.title);
+    m_lblTitulo->setVisible(r.titleShown);
     m_lblMsg->setGeometry(r.message);
     m_lblMsg->show();
 
-    if (m_txtInput)
-        m_txtInput->setVisible(m_content.textBox);
     if (m_content.textBox) {
         m_txtInput->setGeometry(r.textBox);
         m_txtInput->setPlainText(m_content.textBoxText);
     }
-    m_lblComent->setVisible(!m_content.comment.isEmpty());
+    if (m_txtInput)
+        m_txtInput->setVisible(m_content.textBox);
     if (!m_content.comment.isEmpty())
         m_lblComent->setGeometry(r.comment);
-    m_lneLineaSep->setVisible(r.separatorY >= 0);
+    m_lblComent->setVisible(!m_content.comment.isEmpty());
     if (r.separatorY >= 0)
         m_lneLineaSep->setGeometry(ContentMargins::TextLeft, r.separatorY, r.W, 1);
+    m_lneLineaSep->setVisible(r.separatorY >= 0);
 }
 
 void frmFormBalloon::placeOptions(const FormLayout::Result &r)

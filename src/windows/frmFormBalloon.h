@@ -15,6 +15,7 @@
 
 class QLabel;
 class QPlainTextEdit;
+class QScrollArea;
 
 namespace Wisplet {
 
@@ -54,6 +55,8 @@ public:
     QPlainTextEdit *txtInput() const { return m_txtInput; }
     OptionBulletGroup *options() const { return m_options; }
     PictureButtonGroup *buttons() const { return m_buttons; }
+    /*! The scroller of a form too tall for the screen; nullptr until one was. */
+    QScrollArea *scroller() const { return m_scroller; }
     int optionCount() const { return int(m_content.options.size()); }
     int buttonCount() const { return int(m_content.buttons.size()); }
 
@@ -85,6 +88,9 @@ private:
     void ensureTextBox();
     /*! Fills the texts in and measures them: the layout's input for a balloon \a width wide. */
     FormLayout::Input measured(int width, const QPixmap &strip, const QPixmap &icon);
+    /*! Puts the message, options, text box and comment into the scroller's
+        content when the form scrolls, back onto the window when it does not. */
+    void holdScrolledParts(const FormLayout::Result &r);
     void placeTexts(const FormLayout::Result &r, const QPixmap &icon);
     void placeOptions(const FormLayout::Result &r);
     void placeButtons(const FormLayout::Result &r);
@@ -100,6 +106,8 @@ private:
     QLabel *m_lblComent;
     QWidget *m_lneLineaSep;
     PictureButtonGroup *m_buttons;
+    QScrollArea *m_scroller = nullptr;
+    QWidget *m_scrolled = nullptr;       // the scroller's content
     bool m_chosen = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include "framework/ButtonCaptions.h"
 #include "framework/PictureButtonGroup.h"
+#include "framework/PlainTextLabel.h"
 #include "framework/TimeOutTimer.h"
 #include "framework/WindowContext.h"
 #include "core/Conversions.h"
@@ -13,6 +14,7 @@
 #include "host/Units.h"
 #include "host/WindowSystem.h"
 #include "resources/Resources.h"
+#include "windows/ContentScroll.h"
 #include "windows/TextLabels.h"
 #include "windows/TipLayout.h"
 
@@ -20,6 +22,10 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPalette>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace Wisplet {
 
@@ -33,9 +39,10 @@ constexpr std::uint32_t CaptionColour = 0x80000008;
 
 frmTipBalloon::frmTipBalloon()
     : BalloonWindow(QStringLiteral("frmTipBalloon"), Kind)
-    , m_lblMsg(TextLabels::make(this, QStringLiteral("lblMsg")))
+    // Measured and drawn from one layout of their texts.
+    , m_lblMsg(TextLabels::setUp(new PlainTextLabel(this), QStringLiteral("lblMsg")))
     , m_chkCheckBox(new QCheckBox(this))
-    , m_lblCheckBox(TextLabels::make(this, QStringLiteral("lblCheckBox")))
+    , m_lblCheckBox(TextLabels::setUp(new PlainTextLabel(this), QStringLiteral("lblCheckBox")))
     , m_lneLineaSep(new QWidget(this))
     , m_buttons(new PictureButtonGroup(this, 1))
     , m_tmrTOut(new TimeOutTimer(this))
@@ -122,22 +129,24 @@ void frmTipBalloon::InicializarForm()
     in.checkBoxWidth = m_chkCheckBox->width();
     in.messageHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblMsg, width); };
     in.captionHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblCheckBox, width); };
+    in.available = ContentScroll::availableRoom();
     // Overflows here leave the window hidden: nothing of it is shown yet.
     const TipLayout::Result r = TipLayout::layout(in);
     piTipWidth = r.piTipWidth;
 
-    m_lblMsg->setGeometry(r.message);
-    m_lblMsg->show();
-    m_lneLineaSep->setVisible(r.separatorY >= 0);
+    placeMessage(r.message, r.messageScrolls);
+    // Placed before they are shown: a widget shown at no size of its own is
+    // first sized to its hint, a whole text layout for a label.
     if (r.separatorY >= 0)
         m_lneLineaSep->setGeometry(TipLayout::TextLeft, r.separatorY, piTipWidth, 1);
-    m_chkCheckBox->setVisible(r.checkBox.has_value());
-    m_lblCheckBox->setVisible(r.checkBox.has_value());
+    m_lneLineaSep->setVisible(r.separatorY >= 0);
     if (r.checkBox) {
         m_chkCheckBox->move(*r.checkBox);
         m_lblCheckBox->setGeometry(r.caption);
         m_chkCheckBox->setAccessibleName(psChkBoxText);
     }
+    m_chkCheckBox->setVisible(r.checkBox.has_value());
+    m_lblCheckBox->setVisible(r.checkBox.has_value());
     if (r.button)
         m_buttons->moveButton(0, *r.button);
 
@@ -150,6 +159,31 @@ void frmTipBalloon::InicializarForm()
     WindowSystem::showWithoutActivating(this);
     Accessibility::announce(this);
     startFollowingIfWanted();
+}
+
+void frmTipBalloon::placeMessage(const QRect &shown, bool scrolls)
+{
+    if (!scrolls) {
+        // A window kept by a failure may still hold the text in its scroller.
+        if (m_msgScroll && m_msgScroll->widget() == m_lblMsg) {
+            m_msgScroll->takeWidget();
+            m_lblMsg->setParent(this);
+        }
+        if (m_msgScroll)
+            m_msgScroll->hide();
+        m_lblMsg->setGeometry(shown);
+        m_lblMsg->show();
+        return;
+    }
+    if (!m_msgScroll)
+        m_msgScroll = ContentScroll::make(this, QStringLiteral("scrMsg"));
+    m_msgScroll->setGeometry(shown);
+    if (m_msgScroll->widget() != m_lblMsg)
+        ContentScroll::hold(m_msgScroll, m_lblMsg);
+    const int inner = std::max(1, shown.width() - m_msgScroll->verticalScrollBar()->sizeHint().width());
+    m_lblMsg->resize(inner, m_lblMsg->heightForWidth(inner));
+    m_lblMsg->show();
+    m_msgScroll->show();
 }
 
 void frmTipBalloon::CloseTip()

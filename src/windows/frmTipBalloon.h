@@ -13,6 +13,7 @@
 
 class QCheckBox;
 class QLabel;
+class QScrollArea;
 
 namespace Wisplet {
 
@@ -76,8 +77,10 @@ private:
     void toggleCheckBox();
     bool isCheckBoxPart(const QObject *object) const;
     bool closesOnPress(const QObject *object) const;
+    void placeMessage(const QRect &shown, bool scrolls);
 
     QLabel *m_lblMsg;
+    QScrollArea *m_msgScroll = nullptr;   // holds lblMsg while a text too tall for the screen scrolls
     QCheckBox *m_chkCheckBox;
     QLabel *m_lblCheckBox;
     QWidget *m_lneLineaSep;

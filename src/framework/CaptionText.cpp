@@ -1,0 +1,130 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
+#include "framework/CaptionText.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
+#include <QTextOption>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Wisplet {
+
+int CaptionText::height(const QString &text, const QFont &font, const QPaintDevice *device, int width, bool mnemonic,
+                        bool underline)
+{
+    // Without an "&" the access key changes nothing: a layout made before the
+    // label got its buddy still serves.
+    const bool marked = mnemonic && text.contains(u'&');
+    const Style style{font, device ? device->logicalDpiY() : 0, marked, marked && underline};
+    if (m_valid && m_source == text && m_width == width && m_style == style)
+        return m_height;
+    m_source = text;
+    m_style = style;
+    if (!m_layout)
+        m_layout = std::make_unique<QTextLayout>();
+    m_layout->setFont(device ? QFont(font, device) : font);
+    layOut(width);
+    return m_height;
+}
+
+// As the painter's word-wrapping text does it for a label: line breaks
+// become line separators, tabs stop every eight "x", "&" goes, the key after it is underlined, and
+// each line starts on a whole pixel, the font's leading below the last.
+void CaptionText::layOut(int width)
+{
+    QString text = m_source;
+    QList<QTextLayout::FormatRange> underlines;
+    qsizetype out = 0;
+    for (qsizetype in = 0; in < text.size(); ++in) {
+        QChar c = text.at(in);
+        if (c == u'&' && m_style.mnemonic) {
+            if (++in == text.size())
+                break;
+            c = text.at(in);
+            if (c != u'&' && m_style.underline) {
+                QTextLayout::FormatRange range;
+                range.start = int(out);
+                range.length = 1;
+                range.format.setFontUnderline(true);
+                underlines.append(range);
+            }
+        }
+        if (c == u'\r')
+            c = u' ';
+        else if (c == u'\n')
+            c = QChar::LineSeparator;
+        text[out++] = c;
+    }
+    text.truncate(out);
+
+    m_layout->setText(text);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    const QFontMetricsF metrics(m_layout->font());
+    if (text.contains(u'\t'))
+        option.setTabStopDistance(qRound(metrics.horizontalAdvance(u'x') * 8));
+    m_layout->setTextOption(option);
+    m_layout->setFormats(underlines);
+    m_layout->setCacheEnabled(true);
+
+    const qreal leading = metrics.leading();
+    qreal height = -leading;
+    m_layout->beginLayout();
+    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
+        line.setLineWidth(std::max<qreal>(0, width));
+        height = std::ceil(height + leading);
+        line.setPosition(QPointF(0, height));
+        height += line.ascent() + line.descent();
+    }
+    m_layout->endLayout();
+    m_width = width;
+    m_height = int(std::ceil(height));
+    m_valid = true;
+}
+
+namespace {
+bool underlinesKeys(const QLabel *label)
+{
+    QStyleOption option;
+    option.initFrom(label);
+    return label->style()->styleHint(QStyle::SH_UnderlineShortcut, &option, label);
+}
+} // namespace
+
+bool CaptionText::handles(const QLabel *label)
+{
+    constexpr Qt::Alignment Mask = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask;
+    return handles(label->text()) && label->textFormat() == Qt::PlainText && label->wordWrap()
+        && (label->alignment() & Mask) == (Qt::AlignLeft | Qt::AlignTop) && label->margin() == 0
+        && label->indent() <= 0 && label->contentsMargins().isNull() && label->frameShape() == QFrame::NoFrame;
+}
+
+int CaptionText::labelHeight(const QLabel *label, int width)
+{
+    // A label with a buddy shows "&" as its access key.
+    return height(label->text(), label->font(), label, width, label->buddy() != nullptr, underlinesKeys(label));
+}
+
+void CaptionText::paintLabel(QLabel *label)
+{
+    labelHeight(label, label->width());
+    QPainter painter(label);
+    painter.setPen(label->palette().color(label->foregroundRole()));
+    draw(&painter);
+}
+
+void CaptionText::draw(QPainter *painter) const
+{
+    if (m_valid && m_layout)
+        m_layout->draw(painter, QPointF(0, 0));
+}
+
+} // namespace Wisplet

@@ -1,0 +1,62 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QFont>
+#include <QList>
+#include <QString>
+#include <QTextLayout>
+
+#include <memory>
+
+class QLabel;
+class QPainter;
+class QPaintDevice;
+
+namespace Wisplet {
+
+/*! A caption's text laid out as a word-wrapping, top-left aligned plain-text
+    label lays it out, for one width: measured and drawn from the same layout,
+    so that the text is shaped once and not again for every paint. "&" marks
+    an access key when mnemonics are on ("&&" is a plain "&"). Left-to-right
+    text only: a label lays out right-to-left text its own way. */
+class CaptionText
+{
+public:
+    struct Style {
+        QFont font;
+        int dpi = 0;                  // the font's resolution, that of the device it shows on
+        bool mnemonic = false;        // "&" marks an access key
+        bool underline = false;       // and the key is underlined
+        bool operator==(const Style &other) const = default;
+    };
+
+    static bool handles(const QString &text) { return !text.isEmpty() && !text.isRightToLeft(); }
+    /*! Whether \a label is one this lays out as it would: plain left-to-right
+        text, word-wrapping, top-left aligned, without frame, margin or indent. */
+    static bool handles(const QLabel *label);
+
+    /*! \a label's heightForWidth, from this layout. */
+    int labelHeight(const QLabel *label, int width);
+    /*! Paints \a label's text, from this layout, as the label's paint event would. */
+    void paintLabel(QLabel *label);
+
+    /*! The text's height wrapped to \a width, as a label's heightForWidth; laid out again only when anything changed. */
+    int height(const QString &text, const QFont &font, const QPaintDevice *device, int width, bool mnemonic, bool underline);
+    /*! Draws the text as laid out last, its top-left corner at (0, 0), in the painter's pen. */
+    void draw(QPainter *painter) const;
+    bool isLaidOutFor(const QString &text, int width) const { return m_valid && m_source == text && m_width == width; }
+
+private:
+    void layOut(int width);
+
+    QString m_source;
+    Style m_style;
+    int m_width = -1;
+    int m_height = 0;
+    bool m_valid = false;
+    std::unique_ptr<QTextLayout> m_layout;   // a layout is neither copied nor moved: the caption takes it whole
+};
+
+} // namespace Wisplet

@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Wisplet developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include "framework/CaptionText.h"
+
+#include <QLabel>
+
+namespace Wisplet {
+
+/*! A label that measures and draws its plain, word-wrapping text from one
+    layout (CaptionText): shaped when it is measured, not again in every
+    paint. Any other kind of content it shows as QLabel does. */
+class PlainTextLabel : public QLabel
+{
+public:
+    explicit PlainTextLabel(QWidget *parent = nullptr);
+
+    int heightForWidth(int width) const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    mutable CaptionText m_text;
+};
+
+} // namespace Wisplet
