@@ -47,7 +47,6 @@ constexpr int Overhang = 40;
 const QString FormWindow = QStringLiteral("frmFormBalloon");
 const QString TipWindow = QStringLiteral("frmTipBalloon");
 const QString BulbWindow = QStringLiteral("frmSuggest");
-const QString FormWindow = QStringLiteral("frmFormBalloon");
 constexpr int Many = 10000;
 
 QString hugeText()

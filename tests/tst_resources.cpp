@@ -8,6 +8,7 @@
 #include <Wisplet/Enums.h>
 
 #include <QColor>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
@@ -138,6 +139,7 @@ private Q_SLOTS:
 
     void sizes_data();
     void sizes();
+    void builtInPicturesLoadNoImagePlugin();
     void unknownIdsAreNull_data();
     void unknownIdsAreNull();
 
@@ -190,6 +192,21 @@ void tst_Resources::sizes()
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.size(), size);
     QCOMPARE(picture.hasAlphaChannel(), alpha);
+}
+
+// Every balloon reads these; an image format plugin loaded to find out they
+// are PNGs costs each process its libraries (a jpeg codec among them).
+void tst_Resources::builtInPicturesLoadNoImagePlugin()
+{
+    QVERIFY(!Resources::bitmapImage(101).isNull());
+    for (int id = wpIconCritical; id <= wpIconInformation; ++id)
+        QVERIFY(!Resources::icon(id).isNull());
+    QVERIFY(!Resources::controlMarker().isNull());
+
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    QVERIFY(maps.open(QIODevice::ReadOnly));
+    for (const QByteArray &line : maps.readAll().split('\n'))
+        QVERIFY2(!line.contains("/imageformats/"), line.constData());
 }
 
 void tst_Resources::unknownIdsAreNull_data()

@@ -3,6 +3,8 @@
 
 #include "resources/Resources.h"
 
+#include <QImageReader>
+#include <QPixmapCache>
 #include <QString>
 
 // The resources live in an object library that ends up in the shared
@@ -45,9 +47,27 @@ QString iconPath(int id)
     }
 }
 
+// Every built-in picture is a PNG, read by Qt's own reader at once: left to
+// find the format, Qt first asks every image format plugin whether it knows
+// the bytes, which loads each of them (and their libraries) into the process.
+QImage read(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    QImageReader reader(path, "PNG");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
+// Kept in Qt's pixmap cache, as QPixmap(path) would keep them.
 QPixmap load(const QString &path)
 {
-    return path.isEmpty() ? QPixmap() : QPixmap(path);
+    QPixmap pixmap;
+    if (path.isEmpty() || QPixmapCache::find(path, &pixmap))
+        return pixmap;
+    pixmap = QPixmap::fromImage(read(path));
+    QPixmapCache::insert(path, pixmap);
+    return pixmap;
 }
 
 } // namespace
@@ -59,8 +79,7 @@ QPixmap bitmap(int id)
 
 QImage bitmapImage(int id)
 {
-    const QString path = bitmapPath(id);
-    return path.isEmpty() ? QImage() : QImage(path);
+    return read(bitmapPath(id));
 }
 
 QPixmap icon(int id)
