@@ -286,6 +286,7 @@ private Q_SLOTS:
     void failuresAreReportedAndCleanedUp_data();
     void failuresAreReportedAndCleanedUp();
     void windowShowsTheContent();
+    void onlyTheShownButtonsAreMade();
     void emptyTitleBesideIconBecomesTheApplicationTitle();
     void raisedWidthStays();
     void customPictures_data();
@@ -843,6 +844,23 @@ void tst_FormWindow::windowShowsTheContent()
         // The buttons sit on the last row: 5 above the cursor's end, which is 18 above the window's.
         QCOMPARE(button(w, 0)->geometry().bottom() + 1 + 5 + 18, w->height());
         QVERIFY(!w->mask().isEmpty());
+        form->Hide();
+    });
+}
+
+// A button box the form does not show is never made: making all four cost a
+// small form a sixth of its way to the first frame.
+void tst_FormWindow::onlyTheShownButtonsAreMade()
+{
+    Balloon balloon;
+    const auto form = balloon.FormBalloon();
+    form->setMessage(QStringLiteral("Keep the changes?"));
+    form->Buttons()->Add(QStringLiteral("&Keep"));
+    form->Buttons()->Add(QStringLiteral("&Undo"));
+    showAndAct(balloon, wpModeless, [&](frmFormBalloon *w) {
+        QVERIFY(button(w, 0) && button(w, 1));
+        QVERIFY(!button(w, 2));
+        QVERIFY(!button(w, 3));
         form->Hide();
     });
 }

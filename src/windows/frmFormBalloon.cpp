@@ -312,7 +312,8 @@ void frmFormBalloon::setTabOrder()
         chain.append(m_options->bullet(i));
     if (m_txtInput)
         chain.append(m_txtInput);
-    for (int i = 0; i < ButtonBoxes; ++i)
+    // Only the buttons this form shows: asking for another would make it.
+    for (int i = 0; i < buttonCount(); ++i)
         chain.append(m_buttons->button(i));
     // The bullets past the first are made after the text box and the buttons,
     // so these stand between the first bullet and the second in the focus
