@@ -8,11 +8,15 @@
 
 #include "control/Globals_p.h"
 #include "windows/frmBalloon.h"
+#include "windows/TextLabels.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <algorithm>
+#include <functional>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +39,9 @@ private Q_SLOTS:
     void closedWindowsAreReleasedWithinOneHandler_data();
     void closedWindowsAreReleasedWithinOneHandler();
     void hiddenWindowDoesNotFollow();
+    void wrappedTextIsQLabelsOwn_data();
+    void wrappedTextIsQLabelsOwn();
+    void wrappedTextFollowsItsSettings();
 };
 
 void tst_BalloonWindow::cleanup()
@@ -217,6 +224,88 @@ void tst_BalloonWindow::hiddenWindowDoesNotFollow()
     QVERIFY(answer.done());
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts.at(0).startsWith(QStringLiteral("Error [ControlarPosicion()]: 91 ")));
+}
+
+namespace {
+// What QLabel itself makes of the same text: the balloons' labels must measure and paint alike.
+QLabel *plainWrappingLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+// Both labels measured at \a width, then painted at that width and the measured height.
+void compareWithQLabel(QLabel *balloonLabel, QLabel *qLabel, int width)
+{
+    const int height = qLabel->heightForWidth(width);
+    QCOMPARE(balloonLabel->heightForWidth(width), height);
+    balloonLabel->resize(width, height);
+    qLabel->resize(width, height);
+    QCOMPARE(balloonLabel->grab().toImage(), qLabel->grab().toImage());
+}
+} // namespace
+
+void tst_BalloonWindow::wrappedTextIsQLabelsOwn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("withBuddy");
+    const QString prose = QStringLiteral("Save the changes to the document before closing? They are lost otherwise.");
+    QTest::newRow("one line") << QStringLiteral("Save the file?") << 200 << false;
+    QTest::newRow("wrapping prose") << prose << 120 << false;
+    QTest::newRow("word wider than the label") << QStringLiteral("Incomprehensibilities abound") << 40 << false;
+    QTest::newRow("line breaks") << QStringLiteral("First\nsecond\r\n\nfourth") << 200 << false;
+    QTest::newRow("access key with a buddy") << QStringLiteral("&Name of the && file") << 200 << true;
+    QTest::newRow("ampersands without a buddy") << QStringLiteral("&Name of the && file") << 200 << false;
+    QTest::newRow("trailing ampersand with a buddy") << QStringLiteral("Ends with &") << 200 << true;
+    QTest::newRow("empty") << QString() << 200 << false;
+}
+
+void tst_BalloonWindow::wrappedTextIsQLabelsOwn()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(bool, withBuddy);
+    QWidget parent;
+    QWidget buddy(&parent);
+    QLabel *balloonLabel = TextLabels::make(&parent, QStringLiteral("lblMsg"));
+    QLabel *qLabel = plainWrappingLabel(&parent);
+    for (QLabel *label : {balloonLabel, qLabel}) {
+        label->setText(text);
+        if (withBuddy)
+            label->setBuddy(&buddy);
+    }
+    compareWithQLabel(balloonLabel, qLabel, width);
+}
+
+// The layout kept for a width gives way to a new text, font, buddy or width.
+void tst_BalloonWindow::wrappedTextFollowsItsSettings()
+{
+    QWidget parent;
+    QWidget buddy(&parent);
+    QLabel *balloonLabel = TextLabels::make(&parent, QStringLiteral("lblMsg"));
+    QLabel *qLabel = plainWrappingLabel(&parent);
+    const auto both = [&](const std::function<void(QLabel *)> &change) {
+        change(balloonLabel);
+        change(qLabel);
+    };
+    both([](QLabel *l) { l->setText(QStringLiteral("Save the &changes to the document?")); });
+    compareWithQLabel(balloonLabel, qLabel, 150);
+    both([](QLabel *l) { l->setText(QStringLiteral("Save the &changes to the document before closing it?")); });
+    compareWithQLabel(balloonLabel, qLabel, 150);
+    both([](QLabel *l) {
+        QFont larger = l->font();
+        larger.setPointSize(larger.pointSize() * 2);
+        l->setFont(larger);
+    });
+    compareWithQLabel(balloonLabel, qLabel, 150);
+    both([&](QLabel *l) { l->setBuddy(&buddy); });
+    compareWithQLabel(balloonLabel, qLabel, 150);
+    compareWithQLabel(balloonLabel, qLabel, 90);
 }
 
 QTEST_MAIN(tst_BalloonWindow)

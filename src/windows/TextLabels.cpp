@@ -4,6 +4,7 @@
 #include "windows/TextLabels.h"
 
 #include "framework/ButtonCaptions.h"
+#include "windows/WrappedLabel.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -17,7 +18,7 @@ QString applicationTitle()
 
 QLabel *make(QWidget *parent, const QString &name)
 {
-    auto *label = new QLabel(parent);
+    auto *label = new WrappedLabel(parent);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
