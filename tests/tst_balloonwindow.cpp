@@ -7,12 +7,15 @@
 #include <Wisplet/Character.h>
 
 #include "control/Globals_p.h"
+#include "framework/LineEditPanelStyle.h"
 #include "windows/frmBalloon.h"
 #include "windows/TextLabels.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QLineEdit>
 #include <QPointer>
 #include <algorithm>
@@ -42,6 +45,8 @@ private Q_SLOTS:
     void wrappedTextIsQLabelsOwn_data();
     void wrappedTextIsQLabelsOwn();
     void wrappedTextFollowsItsSettings();
+    void keptTextBoxPanelIsTheStylesOwn_data();
+    void keptTextBoxPanelIsTheStylesOwn();
 };
 
 void tst_BalloonWindow::cleanup()
@@ -306,6 +311,55 @@ void tst_BalloonWindow::wrappedTextFollowsItsSettings()
     both([&](QLabel *l) { l->setBuddy(&buddy); });
     compareWithQLabel(balloonLabel, qLabel, 150);
     compareWithQLabel(balloonLabel, qLabel, 90);
+}
+
+namespace {
+// A text box's panel drawn by \a style over the balloon's background.
+QImage panelOf(const QStyle *style, const QStyleOptionFrame &option)
+{
+    QImage image(option.rect.size() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(255, 255, 225));
+    QPainter painter(&image);
+    QStyleOptionFrame at = option;
+    at.rect.moveTopLeft(QPoint(2, 2));
+    style->drawPrimitive(QStyle::PE_PanelLineEdit, &at, &painter);
+    return image;
+}
+} // namespace
+
+void tst_BalloonWindow::keptTextBoxPanelIsTheStylesOwn_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QSize>("size");
+    const int enabled = int(QStyle::State_Enabled | QStyle::State_Sunken);
+    QTest::newRow("resting") << enabled << QColor(Qt::white) << QSize(200, 24);
+    QTest::newRow("focused") << (enabled | int(QStyle::State_HasFocus)) << QColor(Qt::white) << QSize(200, 24);
+    QTest::newRow("disabled") << int(QStyle::State_Sunken) << QColor(Qt::white) << QSize(200, 24);
+    QTest::newRow("coloured") << enabled << QColor(0xC0, 0xFF, 0xFF) << QSize(200, 24);
+    QTest::newRow("wider") << enabled << QColor(Qt::white) << QSize(340, 30);
+}
+
+// The panel kept as a picture has the pixels the style draws, and a second
+// look (the next row's state, colour or size) is drawn afresh, not taken from the first.
+void tst_BalloonWindow::keptTextBoxPanelIsTheStylesOwn()
+{
+    QFETCH(int, state);
+    QFETCH(QColor, base);
+    QFETCH(QSize, size);
+    QLineEdit box;
+    LineEditPanelStyle::apply(&box);
+    QVERIFY(box.style() != QApplication::style());
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.state = QStyle::State(state);
+    option.rect = QRect(QPoint(0, 0), size);
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    option.palette.setColor(QPalette::Base, base);
+    const QImage expected = panelOf(QApplication::style(), option);
+    // Drawn once to keep, then from the kept picture.
+    for (int pass = 0; pass < 2; ++pass)
+        QCOMPARE(panelOf(box.style(), option), expected);
 }
 
 QTEST_MAIN(tst_BalloonWindow)
