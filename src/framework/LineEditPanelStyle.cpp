@@ -11,7 +11,6 @@
 #include <QStyleFactory>
 #include <QStyleOptionFrame>
 #include <QWidget>
-#include <memory>
 
 namespace Wisplet {
 
@@ -89,13 +88,9 @@ void LineEditPanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOpt
         picture.setDevicePixelRatio(ratio);
         picture.fill(Qt::transparent);
         QPainter p(&picture);
-        std::unique_ptr<QStyleOption> atOrigin;
-        if (const auto *frame = qstyleoption_cast<const QStyleOptionFrame *>(option))
-            atOrigin = std::make_unique<QStyleOptionFrame>(*frame);
-        else
-            atOrigin = std::make_unique<QStyleOption>(*option);
-        atOrigin->rect.moveTopLeft(QPoint(0, 0));
-        QProxyStyle::drawPrimitive(element, atOrigin.get(), &p, widget);
+        // Drawn where the option says, shifted onto the picture.
+        p.translate(-option->rect.topLeft());
+        QProxyStyle::drawPrimitive(element, option, &p, widget);
         p.end();
         if (m_pictures.size() >= MaxPictures)
             m_pictures.clear();
