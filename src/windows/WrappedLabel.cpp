@@ -40,10 +40,12 @@ bool WrappedLabel::showsMnemonic() const
 const QTextLayout &WrappedLabel::laidOut(int width) const
 {
     const bool mnemonic = showsMnemonic();
-    if (m_valid && m_width == width && m_mnemonic == mnemonic && m_text == text() && m_font == font())
+    if (m_valid && m_width == width && m_mnemonic == mnemonic && m_text == text() && m_font == font()
+        && m_style == style())
         return m_layout;
     m_text = text();
     m_font = font();
+    m_style = style();
     m_width = width;
     m_mnemonic = mnemonic;
     m_valid = true;

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTextLayout>
 
+class QStyle;
+
 namespace Wisplet {
 
 /*! A word-wrapping plain-text label whose text is laid out once per width:
@@ -34,6 +36,7 @@ private:
     mutable QTextLayout m_layout;
     mutable QString m_text;
     mutable QFont m_font;
+    mutable const QStyle *m_style = nullptr;   // whether access keys are underlined is the style's
     mutable int m_width = -1;
     mutable int m_height = 0;
     mutable bool m_mnemonic = false;
