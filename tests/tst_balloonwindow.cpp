@@ -7,12 +7,19 @@
 #include <Wisplet/Character.h>
 
 #include "control/Globals_p.h"
+#include "framework/LineEditPanelStyle.h"
 #include "windows/frmBalloon.h"
+#include "windows/TextLabels.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QStyleOptionFrame>
 #include <QLineEdit>
 #include <QPointer>
 #include <algorithm>
+#include <functional>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -35,6 +42,11 @@ private Q_SLOTS:
     void closedWindowsAreReleasedWithinOneHandler_data();
     void closedWindowsAreReleasedWithinOneHandler();
     void hiddenWindowDoesNotFollow();
+    void wrappedTextIsQLabelsOwn_data();
+    void wrappedTextIsQLabelsOwn();
+    void wrappedTextFollowsItsSettings();
+    void keptTextBoxPanelIsTheStylesOwn_data();
+    void keptTextBoxPanelIsTheStylesOwn();
 };
 
 void tst_BalloonWindow::cleanup()
@@ -217,6 +229,137 @@ void tst_BalloonWindow::hiddenWindowDoesNotFollow()
     QVERIFY(answer.done());
     QCOMPARE(boxes.texts.size(), 1);
     QVERIFY(boxes.texts.at(0).startsWith(QStringLiteral("Error [ControlarPosicion()]: 91 ")));
+}
+
+namespace {
+// What QLabel itself makes of the same text: the balloons' labels must measure and paint alike.
+QLabel *plainWrappingLabel(QWidget *parent)
+{
+    auto *label = new QLabel(parent);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAttribute(Qt::WA_TranslucentBackground);
+    return label;
+}
+
+// Both labels measured at \a width, then painted at that width and the measured height.
+void compareWithQLabel(QLabel *balloonLabel, QLabel *qLabel, int width)
+{
+    const int height = qLabel->heightForWidth(width);
+    QCOMPARE(balloonLabel->heightForWidth(width), height);
+    balloonLabel->resize(width, height);
+    qLabel->resize(width, height);
+    QCOMPARE(balloonLabel->grab().toImage(), qLabel->grab().toImage());
+}
+} // namespace
+
+void tst_BalloonWindow::wrappedTextIsQLabelsOwn_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("withBuddy");
+    const QString prose = QStringLiteral("Save the changes to the document before closing? They are lost otherwise.");
+    QTest::newRow("one line") << QStringLiteral("Save the file?") << 200 << false;
+    QTest::newRow("wrapping prose") << prose << 120 << false;
+    QTest::newRow("word wider than the label") << QStringLiteral("Incomprehensibilities abound") << 40 << false;
+    QTest::newRow("line breaks") << QStringLiteral("First\nsecond\r\n\nfourth") << 200 << false;
+    QTest::newRow("access key with a buddy") << QStringLiteral("&Name of the && file") << 200 << true;
+    QTest::newRow("ampersands without a buddy") << QStringLiteral("&Name of the && file") << 200 << false;
+    QTest::newRow("trailing ampersand with a buddy") << QStringLiteral("Ends with &") << 200 << true;
+    QTest::newRow("empty") << QString() << 200 << false;
+}
+
+void tst_BalloonWindow::wrappedTextIsQLabelsOwn()
+{
+    QFETCH(QString, text);
+    QFETCH(int, width);
+    QFETCH(bool, withBuddy);
+    QWidget parent;
+    QWidget buddy(&parent);
+    QLabel *balloonLabel = TextLabels::make(&parent, QStringLiteral("lblMsg"));
+    QLabel *qLabel = plainWrappingLabel(&parent);
+    for (QLabel *label : {balloonLabel, qLabel}) {
+        label->setText(text);
+        if (withBuddy)
+            label->setBuddy(&buddy);
+    }
+    compareWithQLabel(balloonLabel, qLabel, width);
+}
+
+// The layout kept for a width gives way to a new text, font, buddy or width.
+void tst_BalloonWindow::wrappedTextFollowsItsSettings()
+{
+    QWidget parent;
+    QWidget buddy(&parent);
+    QLabel *balloonLabel = TextLabels::make(&parent, QStringLiteral("lblMsg"));
+    QLabel *qLabel = plainWrappingLabel(&parent);
+    const auto both = [&](const std::function<void(QLabel *)> &change) {
+        change(balloonLabel);
+        change(qLabel);
+    };
+    both([](QLabel *l) { l->setText(QStringLiteral("Save the &changes to the document?")); });
+    compareWithQLabel(balloonLabel, qLabel, 150);
+    both([](QLabel *l) { l->setText(QStringLiteral("Save the &changes to the document before closing it?")); });
+    compareWithQLabel(balloonLabel, qLabel, 150);
+    both([](QLabel *l) {
+        QFont larger = l->font();
+        larger.setPointSize(larger.pointSize() * 2);
+        l->setFont(larger);
+    });
+    compareWithQLabel(balloonLabel, qLabel, 150);
+    both([&](QLabel *l) { l->setBuddy(&buddy); });
+    compareWithQLabel(balloonLabel, qLabel, 150);
+    compareWithQLabel(balloonLabel, qLabel, 90);
+}
+
+namespace {
+// A text box's panel drawn by \a style over the balloon's background.
+QImage panelOf(const QStyle *style, const QStyleOptionFrame &option)
+{
+    QImage image(option.rect.size() + QSize(4, 4), QImage::Format_ARGB32_Premultiplied);
+    image.fill(QColor(255, 255, 225));
+    QPainter painter(&image);
+    QStyleOptionFrame at = option;
+    at.rect.moveTopLeft(QPoint(2, 2));
+    style->drawPrimitive(QStyle::PE_PanelLineEdit, &at, &painter);
+    return image;
+}
+} // namespace
+
+void tst_BalloonWindow::keptTextBoxPanelIsTheStylesOwn_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QSize>("size");
+    const int enabled = int(QStyle::State_Enabled | QStyle::State_Sunken);
+    QTest::newRow("resting") << enabled << QColor(Qt::white) << QSize(200, 24);
+    QTest::newRow("focused") << (enabled | int(QStyle::State_HasFocus)) << QColor(Qt::white) << QSize(200, 24);
+    QTest::newRow("disabled") << int(QStyle::State_Sunken) << QColor(Qt::white) << QSize(200, 24);
+    QTest::newRow("coloured") << enabled << QColor(0xC0, 0xFF, 0xFF) << QSize(200, 24);
+    QTest::newRow("wider") << enabled << QColor(Qt::white) << QSize(340, 30);
+}
+
+// The panel kept as a picture has the pixels the style draws, and a second
+// look (the next row's state, colour or size) is drawn afresh, not taken from the first.
+void tst_BalloonWindow::keptTextBoxPanelIsTheStylesOwn()
+{
+    QFETCH(int, state);
+    QFETCH(QColor, base);
+    QFETCH(QSize, size);
+    QLineEdit box;
+    LineEditPanelStyle::apply(&box);
+    QVERIFY(box.style() != QApplication::style());
+    QStyleOptionFrame option;
+    option.initFrom(&box);
+    option.state = QStyle::State(state);
+    option.rect = QRect(QPoint(0, 0), size);
+    option.lineWidth = box.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &box);
+    option.palette.setColor(QPalette::Base, base);
+    const QImage expected = panelOf(QApplication::style(), option);
+    // Drawn once to keep, then from the kept picture.
+    for (int pass = 0; pass < 2; ++pass)
+        QCOMPARE(panelOf(box.style(), option), expected);
 }
 
 QTEST_MAIN(tst_BalloonWindow)

@@ -35,7 +35,7 @@ namespace {
 
 // What a balloon setting changes in the window, for the check that nothing
 // kept from an earlier balloon hides a change.
-enum class Setting { IconPicture, ButtonPicture, Font, ButtonsCaptions, BorderColor };
+enum class Setting { IconPicture, ButtonPicture, Font, ButtonsCaptions, BorderColor, TextBoxBColor };
 
 // Counts, for the message window, the paints of the whole window and the
 // layout requests any of its widgets gets once it is shown. (The focus mark
@@ -483,10 +483,11 @@ void tst_MsgBalloon::changedSettingShowsInTheNextBalloon_data()
     QTest::newRow("Font") << int(Setting::Font);
     QTest::newRow("ButtonsCaptions") << int(Setting::ButtonsCaptions);
     QTest::newRow("BorderColor") << int(Setting::BorderColor);
+    QTest::newRow("TextBoxBColor") << int(Setting::TextBoxBColor);
 }
 
 // Two balloons in a row, the setting changed between them: the second shows
-// the new value (pictures by their cache key, the border by its pixels).
+// the new value (pictures by their cache key, the border and the text box by their pixels).
 void tst_MsgBalloon::changedSettingShowsInTheNextBalloon()
 {
     QFETCH_GLOBAL(int, style);
@@ -497,6 +498,7 @@ void tst_MsgBalloon::changedSettingShowsInTheNextBalloon()
     const QString captions[] = {QStringLiteral("O;C;A;R;I;&Ja;&Nein"), QStringLiteral("O;C;A;R;I;&Oui;&Non")};
     const QString shownCaptions[] = {QStringLiteral("&Ja"), QStringLiteral("&Oui")};
     const std::uint32_t borders[] = {0x00800000, 0x000000C0};
+    const std::uint32_t textBoxes[] = {0x00C0FFFF, 0x00FFC0C0};
 
     Balloon balloon;
     balloon.setStyle(style);
@@ -507,6 +509,7 @@ void tst_MsgBalloon::changedSettingShowsInTheNextBalloon()
         case Setting::Font: balloon.setFont(fonts[round]); break;
         case Setting::ButtonsCaptions: balloon.setButtonsCaptions(captions[round]); break;
         case Setting::BorderColor: balloon.setBorderColor(borders[round]); break;
+        case Setting::TextBoxBColor: balloon.setTextBoxBColor(textBoxes[round]); break;
         }
         WhenVisible answer(MessageWindow, [&](QWidget *w) {
             switch (Setting(setting)) {
@@ -531,9 +534,20 @@ void tst_MsgBalloon::changedSettingShowsInTheNextBalloon()
                 // The top edge of the body is border from x = 23 on.
                 QCOMPARE(w->grab().toImage().pixelColor(40, 0), toQColor(borders[round]));
                 break;
+            case Setting::TextBoxBColor: {
+                // The text box's panel, right of its (empty) text.
+                QWidget *box = w->findChild<QLineEdit *>(QStringLiteral("txtInput"));
+                QCOMPARE(box->grab().toImage().pixelColor(box->width() - 6, box->height() / 2), toQColor(textBoxes[round]));
+                break;
+            }
             }
             clickButton(w, 1);
         });
+        if (Setting(setting) == Setting::TextBoxBColor) {
+            QCOMPARE(balloon.InputBalloon(QStringLiteral("Name?"), QStringLiteral("Editor")), QString());
+            QVERIFY(answer.done());
+            continue;
+        }
         QCOMPARE(balloon.MsgBalloon(QStringLiteral("Keep it?"), wpYesNo + wpCustom, QStringLiteral("Editor")),
                  std::int32_t(wpNo));
         QVERIFY(answer.done());

@@ -4,6 +4,7 @@
 #include "windows/TextLabels.h"
 
 #include "framework/ButtonCaptions.h"
+#include "framework/PlainTextLabel.h"
 
 #include <QLabel>
 #include <QPalette>
@@ -17,11 +18,7 @@ QString applicationTitle()
 
 QLabel *make(QWidget *parent, const QString &name)
 {
-    return setUp(new QLabel(parent), name);
-}
-
-QLabel *setUp(QLabel *label, const QString &name)
-{
+    auto *label = new PlainTextLabel(parent);
     label->setObjectName(name);
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);

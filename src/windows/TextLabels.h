@@ -15,10 +15,9 @@ namespace Wisplet::TextLabels {
 /*! What stands in for an empty title beside an icon. */
 QString applicationTitle();
 
-/*! A hidden, word-wrapping plain-text label named \a name, top-left aligned, on the balloon's own background. */
+/*! A hidden, word-wrapping plain-text label named \a name, top-left aligned, on the balloon's own background,
+    measured and drawn from one layout of its text. */
 QLabel *make(QWidget *parent, const QString &name);
-/*! Makes \a label such a label, and returns it. */
-QLabel *setUp(QLabel *label, const QString &name);
 
 /*! The label's height at \a width; 0 for an empty text. */
 int wrappedHeight(const QLabel *label, int width);

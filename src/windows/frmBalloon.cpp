@@ -4,6 +4,7 @@
 #include "windows/frmBalloon.h"
 
 #include "framework/ButtonCaptions.h"
+#include "framework/LineEditPanelStyle.h"
 #include "framework/PictureButtonGroup.h"
 #include "framework/WindowContext.h"
 #include "core/Conversions.h"
@@ -59,6 +60,7 @@ QLineEdit *frmBalloon::txtInput()
     if (!m_txtInput) {
         m_txtInput = new QLineEdit(this);
         m_txtInput->setObjectName(QStringLiteral("txtInput"));
+        LineEditPanelStyle::apply(m_txtInput);
         // A default and an answer of any length: the line's own cap is 32767 characters.
         m_txtInput->setMaxLength(std::numeric_limits<int>::max());
         m_txtInput->hide();

@@ -9,7 +9,6 @@
 #include "framework/ButtonCaptions.h"
 #include "framework/OptionBulletGroup.h"
 #include "framework/PictureButtonGroup.h"
-#include "framework/PlainTextLabel.h"
 #include "framework/WindowContext.h"
 #include "host/SystemColours.h"
 #include "resources/Resources.h"
@@ -42,10 +41,9 @@ QLabel *makeLabel(QWidget *parent, const QString &name)
     return label;
 }
 
-// Measured and drawn from one layout of its text.
 QLabel *makeTextLabel(QWidget *parent, const QString &name)
 {
-    QLabel *label = TextLabels::setUp(new PlainTextLabel(parent), name);
+    QLabel *label = TextLabels::make(parent, name);
     label->setAttribute(Qt::WA_NoMousePropagation);   // as makeLabel()
     return label;
 }

@@ -5,7 +5,6 @@
 
 #include "framework/ButtonCaptions.h"
 #include "framework/PictureButtonGroup.h"
-#include "framework/PlainTextLabel.h"
 #include "framework/TimeOutTimer.h"
 #include "framework/WindowContext.h"
 #include "core/Conversions.h"
@@ -40,9 +39,9 @@ constexpr std::uint32_t CaptionColour = 0x80000008;
 frmTipBalloon::frmTipBalloon()
     : BalloonWindow(QStringLiteral("frmTipBalloon"), Kind)
     // Measured and drawn from one layout of their texts.
-    , m_lblMsg(TextLabels::setUp(new PlainTextLabel(this), QStringLiteral("lblMsg")))
+    , m_lblMsg(TextLabels::make(this, QStringLiteral("lblMsg")))
     , m_chkCheckBox(new QCheckBox(this))
-    , m_lblCheckBox(TextLabels::setUp(new PlainTextLabel(this), QStringLiteral("lblCheckBox")))
+    , m_lblCheckBox(TextLabels::make(this, QStringLiteral("lblCheckBox")))
     , m_lneLineaSep(new QWidget(this))
     , m_buttons(new PictureButtonGroup(this, 1))
     , m_tmrTOut(new TimeOutTimer(this))
