@@ -7,7 +7,8 @@
 // with the repaint it asks for delivered. A following balloon pays this on
 // every tick where its character moved.
 //   bench_placement [--json FILE] [Google Benchmark flags]
-// Exits 1 when PlaceAndShape for a 600 x 400 body takes 50 us or more.
+// Exits 1 when PlaceAndShape for a 600 x 400 body whose shape is new on every
+// step takes 50 us or more.
 
 #include "BenchPlatform.h"
 #include "BenchResults.h"
@@ -46,10 +47,15 @@ constexpr std::array<QPoint, 5> Characters = {
 };
 constexpr int CharacterWidth = 128;
 
+// Drift 1: the character also moves a pixel further on every step, so the
+// tail moves with it and every region is a new shape (the kept shapes never
+// serve it); drift 0 cycles through the five spots, whose shapes are kept.
 void BM_PlaceAndShape(benchmark::State &state)
 {
     const int W = int(state.range(0));
     const int H = int(state.range(1));
+    const bool drift = state.range(2) != 0;
+    int step = 0;
     Placement::Input in;
     in.CW = CharacterWidth;
     in.FW = W + 55;
@@ -61,7 +67,7 @@ void BM_PlaceAndShape(benchmark::State &state)
     for (auto _ : state) {
         const QPoint character = Characters[next];
         next = (next + 1) % Characters.size();
-        in.CL = character.x();
+        in.CL = character.x() + (drift ? step++ % 64 : 0);
         in.CT = character.y();
         const Placement::Result r = Placement::moveToAgent(in, Screen);
         shape.corner = r.corner;
@@ -74,10 +80,12 @@ void BM_PlaceAndShape(benchmark::State &state)
     state.counters["rects"] = benchmark::Counter(rects, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlaceAndShape)
-    ->ArgNames({"W", "H"})
-    ->Args({200, 60})    // the default width, a one-line prompt
-    ->Args({400, 200})
-    ->Args({600, 400});
+    ->ArgNames({"W", "H", "drift"})
+    ->Args({200, 60, 0})    // the default width, a one-line prompt
+    ->Args({400, 200, 0})
+    ->Args({600, 400, 0})
+    ->Args({200, 60, 1})
+    ->Args({600, 400, 1});
 
 // A shown message window with a Yes/No question; the character jumps between
 // a spot with room above and one without, so every step changes the corner,
@@ -117,8 +125,9 @@ void BM_MoveToAgent(benchmark::State &state)
 BENCHMARK(BM_MoveToAgent)->Unit(benchmark::kMicrosecond);
 
 // A following balloon whose character moved pays one placement and region
-// per tick; the largest body must stay well inside a frame's budget.
-constexpr char GoalBenchmark[] = "BM_PlaceAndShape/W:600/H:400";
+// per tick, a new shape at worst; the largest body must stay well inside a
+// frame's budget.
+constexpr char GoalBenchmark[] = "BM_PlaceAndShape/W:600/H:400/drift:1";
 constexpr double GoalUs = 50;
 
 // Prints as usual and keeps each benchmark's wall time per iteration (in
