@@ -18,16 +18,15 @@ struct Loaded {
     QString reason;
 };
 
-Loaded load()
+Loaded load(const QString &file)
 {
     Loaded loaded;
-    const QString file = path();
     // Only ever a file named in full: nothing is searched for.
     if (file.isEmpty() || !file.startsWith(QLatin1Char('/'))) {
         loaded.reason = QStringLiteral("the network module's place is unknown");
         return loaded;
     }
-    // Never closed: its code stays in use for as long as any session lives.
+    // Never closed once it fits: its code stays in use for as long as any session lives.
     void *handle = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         qCWarning(lcFetch).noquote() << "cannot load" << file << dlerror();
@@ -36,6 +35,7 @@ Loaded load()
     }
     loaded.entry = reinterpret_cast<WispletFetchEntry>(dlsym(handle, WISPLET_FETCH_ENTRY));
     if (!loaded.entry) {
+        dlclose(handle);
         qCWarning(lcFetch).noquote() << file << "has no" << WISPLET_FETCH_ENTRY;
         loaded.reason = QStringLiteral("the network module does not fit this library");
     } else {
@@ -44,18 +44,28 @@ Loaded load()
     return loaded;
 }
 
-} // namespace
-
-std::unique_ptr<FetchSession> openSession(QString *reason)
+std::unique_ptr<FetchSession> open(const Loaded &loaded, QString *reason)
 {
-    // Fetches happen on the UI thread only; a failed load is not tried again.
-    static const Loaded loaded = load();
     if (!loaded.entry) {
         if (reason)
             *reason = loaded.reason;
         return nullptr;
     }
     return std::unique_ptr<FetchSession>(loaded.entry());
+}
+
+} // namespace
+
+std::unique_ptr<FetchSession> openSession(QString *reason)
+{
+    // Fetches happen on the UI thread only; a failed load is not tried again.
+    static const Loaded loaded = load(path());
+    return open(loaded, reason);
+}
+
+std::unique_ptr<FetchSession> openSessionFrom(const QString &file, QString *reason)
+{
+    return open(load(file), reason);
 }
 
 } // namespace Wisplet::FetchModule

@@ -20,4 +20,8 @@ QString path();
     path). */
 std::unique_ptr<FetchSession> openSession(QString *reason);
 
+/*! As openSession(), from the module in \a file, which is loaded anew each
+    call (and never unloaded). */
+std::unique_ptr<FetchSession> openSessionFrom(const QString &file, QString *reason);
+
 } // namespace Wisplet::FetchModule
