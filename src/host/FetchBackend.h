@@ -5,7 +5,7 @@
 
 // What the library and the network fetch module share. Header only and
 // abstract, so neither side links the other: the module is loaded on the
-// first fetch and hands out one session through its entry function.
+// first fetch and hands out sessions through its one entry function.
 
 #include <QByteArray>
 #include <QString>
@@ -48,12 +48,13 @@ public:
 class FetchSession
 {
 public:
-    virtual ~FetchSession() = default;   // the backends it started must be gone first
+    virtual ~FetchSession() = default;   // the backends it started report nothing more
     virtual FetchBackend *start(const QUrl &url, const FetchOptions &options, FetchSink *sink) = 0;
 };
 
 } // namespace Wisplet
 
 // The module's one exported function; the number changes with this header.
-#define WISPLET_FETCH_ENTRY "wisplet_fetch_session_v1"
+#define WISPLET_FETCH_ENTRY_NAME wisplet_fetch_session_v1
+#define WISPLET_FETCH_ENTRY QT_STRINGIFY(WISPLET_FETCH_ENTRY_NAME)
 using WispletFetchEntry = Wisplet::FetchSession *(*)();

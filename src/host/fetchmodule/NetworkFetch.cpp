@@ -94,7 +94,7 @@ private:
 
 } // namespace
 
-extern "C" Q_DECL_EXPORT Wisplet::FetchSession *wisplet_fetch_session_v1()
+extern "C" Q_DECL_EXPORT Wisplet::FetchSession *WISPLET_FETCH_ENTRY_NAME()
 {
     return new NetworkSession;
 }
