@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 
+#include "host/FetchModule.h"
 #include "host/PictureFetcher.h"
 
 #include <Wisplet/Balloon.h>
@@ -10,6 +11,7 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QImageReader>
 #include <QLoggingCategory>
@@ -24,6 +26,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <QtEndian>
+#include <dlfcn.h>
 #include <memory>
 
 using Wisplet::PictureFetcher;
@@ -184,6 +187,8 @@ private Q_SLOTS:
     void logsHideSecrets();
     void balloonUrlProperty_data();
     void balloonUrlProperty();
+    void networkModuleIsOnlyLoadedWhenItFits_data();
+    void networkModuleIsOnlyLoadedWhenItFits();
 
 private:
     void addPictureRoute(const QString &path, const QByteArray &body);
@@ -820,6 +825,61 @@ void tst_PictureFetch::balloonUrlProperty()
     QVERIFY(drainThrough(*fetcher));
     QCOMPARE(m_server->requests, (QStringList{QStringLiteral("/good.png"), QStringLiteral("/missing")}));
     QCOMPARE(changed.size(), 4);
+}
+
+enum class ModuleFile { BuildTree, Missing, Relative, NotALibrary, WithoutEntry };
+
+void tst_PictureFetch::networkModuleIsOnlyLoadedWhenItFits_data()
+{
+    QTest::addColumn<ModuleFile>("file");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("BuildTree") << ModuleFile::BuildTree << QString();
+    QTest::newRow("Missing") << ModuleFile::Missing << QStringLiteral("the network module could not be loaded");
+    // Never looked for in the current directory or on the loader's path.
+    QTest::newRow("Relative") << ModuleFile::Relative << QStringLiteral("the network module's place is unknown");
+    QTest::newRow("NotALibrary") << ModuleFile::NotALibrary << QStringLiteral("the network module could not be loaded");
+    QTest::newRow("WithoutEntry") << ModuleFile::WithoutEntry
+                                  << QStringLiteral("the network module does not fit this library");
+}
+
+void tst_PictureFetch::networkModuleIsOnlyLoadedWhenItFits()
+{
+    QFETCH(ModuleFile, file);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString path;
+    switch (file) {
+    case ModuleFile::BuildTree:
+        path = Wisplet::FetchModule::path();
+        break;
+    case ModuleFile::Missing:
+        path = dir.filePath(QStringLiteral("wisplet-fetch.so"));
+        break;
+    case ModuleFile::Relative:
+        path = QFileInfo(Wisplet::FetchModule::path()).fileName();
+        break;
+    case ModuleFile::NotALibrary: {
+        path = dir.filePath(QStringLiteral("wisplet-fetch.so"));
+        QFile text(path);
+        QVERIFY(text.open(QIODevice::WriteOnly));
+        text.write("not a shared object\n");
+        break;
+    }
+    case ModuleFile::WithoutEntry: {
+        // A real shared library, already loaded: Qt's own core.
+        Dl_info info{};
+        QVERIFY(dladdr(reinterpret_cast<void *>(&qVersion), &info) && info.dli_fname);
+        path = QFileInfo(QFile::decodeName(info.dli_fname)).absoluteFilePath();
+        break;
+    }
+    }
+
+    QString why;
+    const std::unique_ptr<Wisplet::FetchSession> session = Wisplet::FetchModule::openSessionFrom(path, &why);
+    QCOMPARE(why, reason);
+    QCOMPARE(bool(session), reason.isEmpty());
 }
 
 QTEST_MAIN(tst_PictureFetch)

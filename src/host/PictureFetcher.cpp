@@ -3,14 +3,12 @@
 
 #include "host/PictureFetcher.h"
 
+#include "host/FetchModule.h"
+#include "host/FetchTransfer.h"
 #include "host/Logging_p.h"
 
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QMetaEnum>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
@@ -73,25 +71,28 @@ QString refusal(const QString &text, const QUrl &url)
     return QStringLiteral("scheme not allowed");
 }
 
-QString describe(const QNetworkReply *reply)
+QString describe(int status, const QString &error)
 {
-    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QNetworkReply::NetworkError error = reply->error();
     // A refused redirect leaves its 3xx status behind; the error says more.
-    if (status >= 400 || (error == QNetworkReply::NoError && status != 0))
+    if (status >= 400 || (error.isEmpty() && status != 0))
         return QStringLiteral("HTTP %1").arg(status);
-    // We disconnect before every abort of our own, so a cancel seen here is the transfer time-out.
-    if (error == QNetworkReply::OperationCanceledError)
-        return QStringLiteral("timed out");
-    // The enum name, not errorString(): that one quotes the whole URL.
-    return QString::fromLatin1(QMetaEnum::fromType<QNetworkReply::NetworkError>().valueToKey(error));
+    return error;
+}
+
+void drop(FetchTransfer *transfer, QObject *receiver)
+{
+    transfer->disconnect(receiver);
+    transfer->abort();
+    // Possibly from inside one of its signals.
+    transfer->deleteLater();
 }
 
 } // namespace
 
 struct PictureFetcher::Request {
     quint64 id = 0;
-    QNetworkReply *reply = nullptr;   // null once the outcome is queued for delivery
+    FetchTransfer *transfer = nullptr;   // null once the outcome is queued for delivery
+    qint64 declared = -1;
     QTimer deadline;
     QByteArray body;
     Limits limits;
@@ -107,13 +108,14 @@ PictureFetcher::~PictureFetcher()
 {
     // Silently: nobody is listening for a fetcher that goes away.
     for (auto &[name, request] : m_requests) {
-        if (QNetworkReply *reply = request->reply) {
-            reply->disconnect(this);
-            reply->abort();
-            delete reply;
+        if (FetchTransfer *transfer = request->transfer) {
+            transfer->disconnect(this);
+            transfer->abort();
+            delete transfer;
         }
     }
     m_requests.clear();
+    m_session.reset();
 }
 
 void PictureFetcher::setLimits(const Limits &limits)
@@ -131,11 +133,11 @@ int PictureFetcher::pendingCount() const
     return int(m_requests.size());
 }
 
-QNetworkAccessManager *PictureFetcher::manager()
+FetchSession *PictureFetcher::session(QString *reason)
 {
-    if (!m_manager)
-        m_manager = new QNetworkAccessManager(this);
-    return m_manager;
+    if (!m_session)
+        m_session = FetchModule::openSession(reason);
+    return m_session.get();
 }
 
 PictureFetcher::Request *PictureFetcher::find(const QString &requestName, quint64 id) const
@@ -150,11 +152,8 @@ bool PictureFetcher::fetch(const QString &url, const QString &requestName)
     // picture must not land after the caller moved on.
     if (const auto it = m_requests.find(requestName); it != m_requests.end()) {
         qCDebug(lcFetch).noquote() << "superseded" << requestName << it->second->where;
-        if (QNetworkReply *reply = it->second->reply) {
-            reply->disconnect(this);
-            reply->abort();
-            reply->deleteLater();
-        }
+        if (FetchTransfer *transfer = it->second->transfer)
+            drop(transfer, this);
         m_requests.erase(it);
     }
 
@@ -171,18 +170,28 @@ bool PictureFetcher::fetch(const QString &url, const QString &requestName)
     request->where = forLog(target);
     const int timeoutMs = std::max(1, m_limits.timeoutMs);
 
-    QNetworkRequest get(target);
-    get.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    get.setMaximumRedirectsAllowed(MaxRedirects);
-    get.setTransferTimeout(timeoutMs);
-    QNetworkReply *reply = manager()->get(get);
-    request->reply = reply;
-
     const quint64 id = request->id;
-    connect(reply, &QNetworkReply::metaDataChanged, this, [this, requestName, id] { receive(requestName, id); });
-    connect(reply, &QNetworkReply::readyRead, this, [this, requestName, id] { receive(requestName, id); });
-    connect(reply, &QNetworkReply::finished, this, [this, requestName, id] { complete(requestName, id); });
-    connect(reply, &QNetworkReply::redirected, this, [this, requestName, id](const QUrl &to) {
+    QString unavailable;
+    FetchSession *network = session(&unavailable);
+    if (!network) {
+        // Accepted all the same: the caller hears of it the one way a fetch fails.
+        qCWarning(lcFetch).noquote() << "fetching" << requestName << "from" << request->where << "failed:" << unavailable;
+        m_requests[requestName] = std::move(request);
+        deliver(requestName, id, QPixmap(), unavailable);
+        return true;
+    }
+
+    auto *transfer = new FetchTransfer(this);
+    request->transfer = transfer;
+    connect(transfer, &FetchTransfer::headersReceived, this, [this, requestName, id](qint64 declared) {
+        if (Request *request = find(requestName, id))
+            request->declared = declared;
+        receive(requestName, id);
+    });
+    connect(transfer, &FetchTransfer::bodyReceived, this, [this, requestName, id] { receive(requestName, id); });
+    connect(transfer, &FetchTransfer::ended, this,
+            [this, requestName, id](int status, const QString &error) { complete(requestName, id, status, error); });
+    connect(transfer, &FetchTransfer::redirected, this, [this, requestName, id](const QUrl &to) {
         // The HTTP layer refuses these too; this keeps the rule whatever it does.
         if (!isHttp(to))
             conclude(requestName, id, QPixmap(), QStringLiteral("redirect to a scheme other than http(s)"));
@@ -194,6 +203,10 @@ bool PictureFetcher::fetch(const QString &url, const QString &requestName)
     connect(&request->deadline, &QTimer::timeout, this,
             [this, requestName, id] { conclude(requestName, id, QPixmap(), QStringLiteral("timed out")); });
     request->deadline.start(timeoutMs);
+    FetchOptions options;
+    options.maxRedirects = MaxRedirects;
+    options.timeoutMs = timeoutMs;
+    transfer->start(*network, target, options);
 
     qCDebug(lcFetch).noquote() << "fetching" << requestName << request->where;
     m_requests[requestName] = std::move(request);
@@ -203,35 +216,31 @@ bool PictureFetcher::fetch(const QString &url, const QString &requestName)
 void PictureFetcher::receive(const QString &requestName, quint64 id)
 {
     Request *request = find(requestName, id);
-    if (!request || !request->reply)
+    if (!request || !request->transfer)
         return;
-    QNetworkReply *reply = request->reply;
     const qint64 maxBytes = request->limits.maxBytes;
 
-    const QVariant declared = reply->header(QNetworkRequest::ContentLengthHeader);
-    if (declared.isValid() && declared.toLongLong() > maxBytes) {
+    if (request->declared > maxBytes) {
         conclude(requestName, id, QPixmap(),
-                 QStringLiteral("declares %1 bytes, more than %2").arg(declared.toLongLong()).arg(maxBytes));
+                 QStringLiteral("declares %1 bytes, more than %2").arg(request->declared).arg(maxBytes));
         return;
     }
     // One byte past the cap is enough to know; an endless body never piles up here.
-    request->body += reply->read(std::max<qint64>(0, maxBytes - request->body.size()) + 1);
+    request->body += request->transfer->read(std::max<qint64>(0, maxBytes - request->body.size()) + 1);
     if (request->body.size() > maxBytes)
         conclude(requestName, id, QPixmap(), QStringLiteral("more than %1 bytes").arg(maxBytes));
 }
 
-void PictureFetcher::complete(const QString &requestName, quint64 id)
+void PictureFetcher::complete(const QString &requestName, quint64 id, int status, const QString &error)
 {
     receive(requestName, id);
     Request *request = find(requestName, id);
-    if (!request || !request->reply)
+    if (!request || !request->transfer)
         return;
-    QNetworkReply *reply = request->reply;
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    const bool statusOk = !status.isValid() || (status.toInt() >= 200 && status.toInt() <= 299);
-    if (reply->error() != QNetworkReply::NoError || !statusOk) {
-        conclude(requestName, id, QPixmap(), describe(reply));
+    const bool statusOk = status == 0 || (status >= 200 && status <= 299);
+    if (!error.isEmpty() || !statusOk) {
+        conclude(requestName, id, QPixmap(), describe(status, error));
         return;
     }
 
@@ -247,20 +256,21 @@ void PictureFetcher::complete(const QString &requestName, quint64 id)
 void PictureFetcher::conclude(const QString &requestName, quint64 id, const QPixmap &picture, const QString &reason)
 {
     Request *request = find(requestName, id);
-    if (!request || !request->reply)
+    if (!request || !request->transfer)
         return;
     request->deadline.stop();
     request->body = QByteArray();
-    QNetworkReply *reply = std::exchange(request->reply, nullptr);
-    reply->disconnect(this);
-    reply->abort();
-    reply->deleteLater();
+    drop(std::exchange(request->transfer, nullptr), this);
 
     if (picture.isNull())
         qCWarning(lcFetch).noquote() << "fetching" << requestName << "from" << request->where << "failed:" << reason;
     else
         qCDebug(lcFetch).noquote() << "fetched" << requestName << "from" << request->where << picture.size();
+    deliver(requestName, id, picture, reason);
+}
 
+void PictureFetcher::deliver(const QString &requestName, quint64 id, const QPixmap &picture, const QString &reason)
+{
     // Delivered from our own event, never from inside the reply's signal: a
     // receiver may delete this fetcher, and with it the manager and its replies.
     // Superseded or destroyed meanwhile, the outcome is dropped.

@@ -11,10 +11,9 @@
 #include <map>
 #include <memory>
 
-class QNetworkAccessManager;
-class QNetworkReply;
-
 namespace Wisplet {
+
+class FetchSession;
 
 /*! \brief Fetches a picture from a URL without blocking the UI thread.
 
@@ -62,13 +61,14 @@ Q_SIGNALS:
 private:
     struct Request;
 
-    QNetworkAccessManager *manager();
+    FetchSession *session(QString *reason);
     Request *find(const QString &requestName, quint64 id) const;
     void receive(const QString &requestName, quint64 id);
-    void complete(const QString &requestName, quint64 id);
+    void complete(const QString &requestName, quint64 id, int status, const QString &error);
     void conclude(const QString &requestName, quint64 id, const QPixmap &picture, const QString &reason);
+    void deliver(const QString &requestName, quint64 id, const QPixmap &picture, const QString &reason);
 
-    QNetworkAccessManager *m_manager = nullptr;
+    std::unique_ptr<FetchSession> m_session;   // the network module's, made on the first fetch
     Limits m_limits;
     quint64 m_lastId = 0;
     std::map<QString, std::unique_ptr<Request>> m_requests;

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: MIT
 
 # A host links lib<name>.so and records the SONAME lib<name>.so.<major>, the
-# real file being lib<name>.so.<version>:
+# real file being lib<name>.so.<version>; it does not need the network stack:
 #   cmake -DREADELF=readelf -DLIBRARY=<the .so a host links> -DVERSION=<x.y.z> -P CheckSoname.cmake
 cmake_minimum_required(VERSION 3.25)
 execute_process(COMMAND "${READELF}" -d "${LIBRARY}" OUTPUT_VARIABLE dynamic RESULT_VARIABLE failed)
@@ -22,5 +22,9 @@ file(REAL_PATH "${LIBRARY}" real)
 get_filename_component(real_name "${real}" NAME)
 if(NOT real_name STREQUAL "${link_name}.${VERSION}")
     message(FATAL_ERROR "${link_name} is ${real_name}, not ${link_name}.${VERSION}")
+endif()
+# The network stack comes with the fetch module, on the first fetch, never with the library.
+if(dynamic MATCHES "\\(NEEDED\\)[^\n]*\\[(libQt6Network[^]]*)\\]")
+    message(FATAL_ERROR "${link_name} needs ${CMAKE_MATCH_1}: every host would load the network stack")
 endif()
 message(STATUS "${link_name} -> ${soname} -> ${real_name}")
