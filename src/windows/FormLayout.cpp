@@ -65,12 +65,93 @@ QList<QPoint> buttonRow(const Input &in, int W, int rowWidth, int y)
 }
 
 Result layoutAsWritten(const Input &in);
+Result layoutInRoom(const Input &in);
+
+constexpr int StripFaces = 3;
+
+struct FittedPictures {
+    QSize strip;
+    QSize bulletStrip;
+};
+
+// Pictures too big for the room are scaled down: the button row to the
+// widest column, the icon and the bullet to half the column (their texts
+// sit beside them); a bullet taller than half the room to that half. When
+// even the parts that never scroll are too tall, the icon and the buttons
+// share half of what the rest of those parts leaves. Returns whether
+// anything was scaled.
+bool fitPictures(Input &in, FittedPictures &fitted)
+{
+    const int widest = std::max(1, in.available.width() - WindowExtraWidth);
+    const int column = std::max(1, std::min(widest, in.W));
+    Input f = in;
+    QSize strip(in.stripWidth, rounded(in.buttonHeight * StripFaces));
+    if (buttonRowWidth(in.buttonCount, strip.width()) > widest) {
+        const int faceWidth = std::max(1, (widest + ButtonGap) / in.buttonCount - ButtonGap);
+        strip = ButtonMetrics::fittedStrip(strip, StripFaces, QSize(faceWidth, strip.height()));
+        f.stripWidth = strip.width();
+        f.buttonHeight = strip.height() / double(StripFaces);
+    }
+    if (in.iconShown && in.iconSize.width() > widest)
+        f.iconSize = ButtonMetrics::fittedSize(in.iconSize, QSize(std::max(1, column / 2), in.iconSize.height()));
+    QSize bulletStrip(in.bullet.width(), in.bullet.height() * ButtonMetrics::BulletFaces);
+    if (in.optionCount > 0
+        && (in.bullet.width() + BulletToCaption >= column || in.bullet.height() > in.available.height() / 2)) {
+        bulletStrip = ButtonMetrics::fittedStrip(
+            bulletStrip, ButtonMetrics::BulletFaces,
+            QSize(std::max(1, column / 2), std::max(1, in.available.height() / 2)));
+        f.bullet = QSize(bulletStrip.width(), bulletStrip.height() / ButtonMetrics::BulletFaces);
+    }
+
+    // The parts that stay when the rest scrolls.
+    Input frame = f;
+    frame.W = std::max(column, buttonRowWidth(f.buttonCount, f.stripWidth));
+    frame.messageHeight = nullptr;
+    frame.optionCount = 0;
+    frame.textBox = false;
+    frame.commentShown = false;
+    const int pictures = (f.iconShown ? f.iconSize.height() : 0) + (f.buttonCount > 0 ? int(f.buttonHeight) : 0);
+    const int frameHeight = layoutAsWritten(frame).window.height();
+    if (frameHeight > in.available.height() && pictures > 0) {
+        const int room = std::max(1, (in.available.height() - (frameHeight - pictures)) / 2);
+        const auto share = [&](int h) { return std::max(1, int(qint64(h) * room / pictures)); };
+        if (f.buttonCount > 0) {
+            strip = ButtonMetrics::fittedStrip(strip, StripFaces, QSize(strip.width(), share(int(f.buttonHeight))));
+            f.stripWidth = strip.width();
+            f.buttonHeight = strip.height() / double(StripFaces);
+        }
+        if (f.iconShown)
+            f.iconSize = ButtonMetrics::fittedSize(f.iconSize, QSize(f.iconSize.width(), share(f.iconSize.height())));
+    }
+
+    const bool stripFitted = f.stripWidth != in.stripWidth || f.buttonHeight != in.buttonHeight;
+    const bool bulletFitted = f.bullet != in.bullet;
+    if (!stripFitted && !bulletFitted && f.iconSize == in.iconSize)
+        return false;
+    fitted.strip = stripFitted ? strip : QSize();
+    fitted.bulletStrip = bulletFitted ? bulletStrip : QSize();
+    in = f;
+    return true;
+}
 } // namespace
 
 Result layout(const Input &in)
 {
     if (!in.available.isValid())
         return layoutAsWritten(in);
+    Input capped = in;
+    FittedPictures fitted;
+    const bool pictureFitted = fitPictures(capped, fitted);
+    Result r = layoutInRoom(capped);
+    r.pictureFitted = pictureFitted;
+    r.strip = fitted.strip;
+    r.bulletStrip = fitted.bulletStrip;
+    return r;
+}
+
+namespace {
+Result layoutInRoom(const Input &in)
+{
     Input capped = in;
     const int widest = in.available.width() - WindowExtraWidth;
     if (capped.W > widest)
@@ -121,7 +202,6 @@ Result layout(const Input &in)
     return r;
 }
 
-namespace {
 Result layoutAsWritten(const Input &in)
 {
     Result r;

@@ -4,6 +4,7 @@
 #include "windows/MessageLayout.h"
 
 #include "core/Conversions.h"
+#include "framework/ButtonMetrics.h"
 #include "windows/ContentMargins.h"
 
 #include <algorithm>
@@ -56,6 +57,56 @@ int iconOf(std::int16_t piButtons)
 
 namespace {
 Result layoutAsWritten(const Input &in);
+
+constexpr int StripFaces = 3;
+
+int buttonRowWidth(int count, int stripWidth)
+{
+    return count * (stripWidth + ButtonGap) - ButtonGap;
+}
+
+// Pictures too big for the room are scaled down: the button row and the
+// icon to the widest column, then, when the window is still too tall, their
+// heights to their share of what the rest leaves (at least half the room;
+// the prompt scrolls in what remains). Returns whether anything was scaled.
+bool fitPictures(Input &in, QSize &strip)
+{
+    const int widest = std::max(1, in.available.width() - WindowExtraWidth);
+    const int count = int(buttonResults(in.piButtons).size());
+    strip = QSize(in.stripWidth, int(rounded(in.buttonHeight * StripFaces)));
+    QSize icon = in.iconShown ? in.iconSize : QSize(0, 0);
+    const bool rowTooWide = buttonRowWidth(count, strip.width()) > widest;
+    const bool iconTooWide = icon.width() > widest;
+    if (rowTooWide) {
+        const int faceWidth = std::max(1, (widest + ButtonGap) / count - ButtonGap);
+        strip = ButtonMetrics::fittedStrip(strip, StripFaces, QSize(faceWidth, strip.height()));
+    }
+    // The title sits beside the icon: half the column is left for it.
+    if (iconTooWide)
+        icon = ButtonMetrics::fittedSize(icon, QSize(std::max(1, std::min(widest, in.W) / 2), icon.height()));
+    Input fitted = in;
+    fitted.stripWidth = strip.width();
+    fitted.buttonHeight = rowTooWide ? strip.height() / double(StripFaces) : in.buttonHeight;
+    fitted.iconSize = in.iconShown ? icon : in.iconSize;
+    const int excess = layoutAsWritten(fitted).window.height() - in.available.height();
+    const int pictures = icon.height() + int(fitted.buttonHeight);
+    if (excess > 0 && pictures > 0) {
+        const int room = std::max(pictures - excess, std::min(pictures, in.available.height() / 2));
+        if (room < pictures) {
+            const auto share = [&](int h) { return int(qint64(h) * room / pictures); };
+            strip = ButtonMetrics::fittedStrip(strip, StripFaces,
+                                               QSize(strip.width(), share(int(fitted.buttonHeight))));
+            fitted.stripWidth = strip.width();
+            fitted.buttonHeight = strip.height() / double(StripFaces);
+            if (in.iconShown)
+                fitted.iconSize = ButtonMetrics::fittedSize(icon, QSize(icon.width(), share(icon.height())));
+        }
+    }
+    if (fitted.stripWidth == in.stripWidth && fitted.buttonHeight == in.buttonHeight && fitted.iconSize == in.iconSize)
+        return false;
+    in = fitted;
+    return true;
+}
 } // namespace
 
 Result layout(const Input &in)
@@ -63,16 +114,25 @@ Result layout(const Input &in)
     if (!in.available.isValid())
         return layoutAsWritten(in);
     // Content wider or taller than the screen's room: the width first (the
-    // prompt wraps narrower), then the prompt's rows are cut to what fits.
+    // prompt wraps narrower), then the pictures, then the prompt's rows are
+    // cut to what fits.
     Input capped = in;
     if (in.W > in.available.width() - WindowExtraWidth)
         capped.W = std::max(1, in.available.width() - WindowExtraWidth);
+    QSize strip;
+    const bool pictureFitted = fitPictures(capped, strip);
     Result r = layoutAsWritten(capped);
+    r.pictureFitted = pictureFitted;
+    if (pictureFitted)
+        r.strip = strip;
     if (r.window.height() > in.available.height()) {
         const int full = r.message.height();
         const int shown = std::max(0, full - (r.window.height() - in.available.height()));
         capped.messageHeight = [shown](int) { return shown; };
         r = layoutAsWritten(capped);
+        r.pictureFitted = pictureFitted;
+        if (pictureFitted)
+            r.strip = strip;
         r.messageScrolls = true;
         r.messageFullHeight = full;
     }
