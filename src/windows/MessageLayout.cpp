@@ -65,42 +65,41 @@ int buttonRowWidth(int count, int stripWidth)
     return count * (stripWidth + ButtonGap) - ButtonGap;
 }
 
-// Pictures too big for the room are scaled down: the button row and the
-// icon to the widest column, then, when the window is still too tall, their
-// heights to their share of what the rest leaves (at least half the room;
-// the prompt scrolls in what remains). Returns whether anything was scaled.
+// Pictures too big for the room are scaled down: the button row to the
+// widest column, the icon to half of it (the title sits beside it). A window
+// still too tall then takes back what it is over from the icon, down to a
+// third of the room, then from the buttons, down to a third; the prompt
+// scrolls in what remains. Returns whether anything was scaled.
 bool fitPictures(Input &in, QSize &strip)
 {
     const int widest = std::max(1, in.available.width() - WindowExtraWidth);
     const int count = int(buttonResults(in.piButtons).size());
-    strip = QSize(in.stripWidth, int(rounded(in.buttonHeight * StripFaces)));
-    QSize icon = in.iconShown ? in.iconSize : QSize(0, 0);
-    const bool rowTooWide = buttonRowWidth(count, strip.width()) > widest;
-    const bool iconTooWide = icon.width() > widest;
-    if (rowTooWide) {
-        const int faceWidth = std::max(1, (widest + ButtonGap) / count - ButtonGap);
-        strip = ButtonMetrics::fittedStrip(strip, StripFaces, QSize(faceWidth, strip.height()));
-    }
-    // The title sits beside the icon: half the column is left for it.
-    if (iconTooWide)
-        icon = ButtonMetrics::fittedSize(icon, QSize(std::max(1, std::min(widest, in.W) / 2), icon.height()));
     Input fitted = in;
-    fitted.stripWidth = strip.width();
-    fitted.buttonHeight = rowTooWide ? strip.height() / double(StripFaces) : in.buttonHeight;
-    fitted.iconSize = in.iconShown ? icon : in.iconSize;
-    const int excess = layoutAsWritten(fitted).window.height() - in.available.height();
-    const int pictures = icon.height() + int(fitted.buttonHeight);
-    if (excess > 0 && pictures > 0) {
-        const int room = std::max(pictures - excess, std::min(pictures, in.available.height() / 2));
-        if (room < pictures) {
-            const auto share = [&](int h) { return int(qint64(h) * room / pictures); };
-            strip = ButtonMetrics::fittedStrip(strip, StripFaces,
-                                               QSize(strip.width(), share(int(fitted.buttonHeight))));
+    strip = QSize(in.stripWidth, rounded(in.buttonHeight * StripFaces));
+    const auto takeStrip = [&](QSize faceBound) {
+        strip = ButtonMetrics::fittedStrip(strip, StripFaces, faceBound);
+        if (strip.width() != fitted.stripWidth || strip.height() != rounded(fitted.buttonHeight * StripFaces)) {
             fitted.stripWidth = strip.width();
             fitted.buttonHeight = strip.height() / double(StripFaces);
-            if (in.iconShown)
-                fitted.iconSize = ButtonMetrics::fittedSize(icon, QSize(icon.width(), share(icon.height())));
         }
+    };
+    if (buttonRowWidth(count, strip.width()) > widest)
+        takeStrip(QSize(std::max(1, (widest + ButtonGap) / count - ButtonGap), strip.height()));
+    if (in.iconShown && in.iconSize.width() > widest)
+        fitted.iconSize = ButtonMetrics::fittedSize(in.iconSize, QSize(std::max(1, std::min(widest, in.W) / 2),
+                                                                       in.iconSize.height()));
+
+    const int third = std::max(1, in.available.height() / 3);
+    int excess = layoutAsWritten(fitted).window.height() - in.available.height();
+    if (excess > 0 && in.iconShown) {
+        const int h = fitted.iconSize.height();
+        const int target = std::max(h - excess, std::min(h, third));
+        fitted.iconSize = ButtonMetrics::fittedSize(fitted.iconSize, QSize(fitted.iconSize.width(), target));
+        excess = layoutAsWritten(fitted).window.height() - in.available.height();
+    }
+    if (excess > 0) {
+        const int h = int(fitted.buttonHeight);
+        takeStrip(QSize(strip.width(), std::max(h - excess, std::min(h, third))));
     }
     if (fitted.stripWidth == in.stripWidth && fitted.buttonHeight == in.buttonHeight && fitted.iconSize == in.iconSize)
         return false;
@@ -120,7 +119,16 @@ Result layout(const Input &in)
     if (in.W > in.available.width() - WindowExtraWidth)
         capped.W = std::max(1, in.available.width() - WindowExtraWidth);
     QSize strip;
+    const Input asGiven = capped;
     const bool pictureFitted = fitPictures(capped, strip);
+    if (pictureFitted) {
+        // Pictures beyond the outline's 16 bits stay a failure, scaled or not.
+        Input bare = asGiven;
+        bare.messageHeight = nullptr;
+        const QSize window = layoutAsWritten(bare).window;
+        Conversions::toInt16(window.width());
+        Conversions::toInt16(window.height());
+    }
     Result r = layoutAsWritten(capped);
     r.pictureFitted = pictureFitted;
     if (pictureFitted)

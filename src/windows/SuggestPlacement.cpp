@@ -4,6 +4,7 @@
 #include "windows/SuggestPlacement.h"
 
 #include "core/Conversions.h"
+#include "framework/ButtonMetrics.h"
 
 namespace Wisplet::SuggestPlacement {
 
@@ -20,6 +21,11 @@ QPoint place(const Input &in, int SW)
     else
         left = in.CL + in.CW + in.DX;
     return QPoint(left, top);
+}
+
+QSize bulbSize(QSize picture, QSize available)
+{
+    return available.isValid() ? ButtonMetrics::fittedSize(picture, available) : picture;
 }
 
 QPoint place(const Input &in, const QRect &available)

@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 // Where the suggest bulb stands: above the character when it fits there,
 // beside it otherwise. Simpler than a balloon's placement: no tail, no corner.
@@ -22,6 +23,11 @@ struct Input {
     when DY + FH < CT; otherwise level with the character's top (0 above the
     screen), right of it, or left when the right would cross the screen's edge. */
 QPoint place(const Input &in, int SW);
+
+/*! The size the bulb's \a picture is drawn at: as it is when it fits the
+    screen's \a available room (invalid: no bound), else scaled down to it
+    keeping its aspect ratio. */
+QSize bulbSize(QSize picture, QSize available);
 
 /*! The same on a screen whose available area is \a available, with CL, CT
     and the result in global coordinates. */
