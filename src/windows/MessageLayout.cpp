@@ -101,7 +101,10 @@ bool fitPictures(Input &in, QSize &strip)
         const int h = int(fitted.buttonHeight);
         takeStrip(QSize(strip.width(), std::max(h - excess, std::min(h, third))));
     }
-    if (fitted.stripWidth == in.stripWidth && fitted.buttonHeight == in.buttonHeight && fitted.iconSize == in.iconSize)
+    const bool stripFitted = fitted.stripWidth != in.stripWidth || fitted.buttonHeight != in.buttonHeight;
+    if (!stripFitted)
+        strip = QSize();
+    if (!stripFitted && fitted.iconSize == in.iconSize)
         return false;
     in = fitted;
     return true;

@@ -43,7 +43,8 @@ Result layout(const Input &in)
     if (capped.piTipWidth > widest)
         capped.piTipWidth = std::int16_t(std::max(1, widest));
     // A strip too big for the room is scaled down: to the widest column,
-    // then, when the tip without its text is still too tall, by what it is over.
+    // then, when the tip without its text is still too tall, by what it is
+    // over and a third of the room for the text.
     QSize strip(in.stripWidth, in.buttonHeight * StripFaces);
     if (in.piButtons == wpTipOKOnly) {
         if (strip.width() > widest)
@@ -53,9 +54,12 @@ Result layout(const Input &in)
         bare.buttonHeight = strip.height() / StripFaces;
         bare.messageHeight = nullptr;
         const int excess = layoutAsWritten(bare).window.height() - in.available.height();
+        // A third of the room is kept for the text, the strip keeps a third at least.
+        const int third = std::max(1, in.available.height() / 3);
+        const int h = bare.buttonHeight;
         if (excess > 0)
             strip = ButtonMetrics::fittedStrip(strip, StripFaces,
-                                               QSize(strip.width(), std::max(1, bare.buttonHeight - excess)));
+                                               QSize(strip.width(), std::max(h - excess - third, std::min(h, third))));
         if (strip.width() != in.stripWidth || strip.height() / StripFaces != in.buttonHeight) {
             capped.stripWidth = strip.width();
             capped.buttonHeight = strip.height() / StripFaces;
