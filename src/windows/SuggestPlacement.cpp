@@ -6,6 +6,8 @@
 #include "core/Conversions.h"
 #include "framework/ButtonMetrics.h"
 
+#include <algorithm>
+
 namespace Wisplet::SuggestPlacement {
 
 QPoint place(const Input &in, int SW)
@@ -33,7 +35,14 @@ QPoint place(const Input &in, const QRect &available)
     Input local = in;
     local.CL -= available.left();
     local.CT -= available.top();
-    return place(local, available.width()) + available.topLeft();
+    const QPoint at = place(local, available.width()) + available.topLeft();
+    if (!in.keepOnScreen)
+        return at;
+    const auto inside = [](int v, int from, int length, int size) {
+        return std::clamp(v, from, std::max(from, from + length - size));
+    };
+    return QPoint(inside(at.x(), available.left(), available.width(), in.FW),
+                  inside(at.y(), available.top(), available.height(), in.FH));
 }
 
 } // namespace Wisplet::SuggestPlacement

@@ -15,6 +15,7 @@ struct Input {
     int CL = 0, CT = 0, CW = 0;   // character left, top, width
     int DX = 0, DY = 0;           // balloon distances
     int FW = 0, FH = 0;           // the bulb window's size
+    bool keepOnScreen = false;    // a bulb capped to the screen's room is kept inside it
 };
 
 /*! The bulb window's top-left, the character given relative to the screen's
@@ -30,7 +31,8 @@ QPoint place(const Input &in, int SW);
 QSize bulbSize(QSize picture, QSize available);
 
 /*! The same on a screen whose available area is \a available, with CL, CT
-    and the result in global coordinates. */
+    and the result in global coordinates; with keepOnScreen the bulb is then
+    moved the least that puts it inside \a available. */
 QPoint place(const Input &in, const QRect &available);
 
 } // namespace Wisplet::SuggestPlacement

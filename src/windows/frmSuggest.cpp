@@ -87,6 +87,7 @@ void frmSuggest::InicializarForm()
     Conversions::toInt16(picture.width());
     Conversions::toInt16(picture.height());
     const QSize size = SuggestPlacement::bulbSize(picture.size(), ContentScroll::availableRoom());
+    m_capped = size != picture.size();
     m_tntTransparent->setMaskPicture(size == picture.size()
                                          ? picture
                                          : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
@@ -114,6 +115,7 @@ void frmSuggest::MoveToAgent()
         in.DY = s.distanceY;
         in.FW = width();
         in.FH = height();
+        in.keepOnScreen = m_capped;
         // The screen the character is on; the placement counts from its origin.
         const QRect screen = WindowSystem::availableGeometryAt(QPoint(c.left + c.width / 2, c.top));
         move(SuggestPlacement::place(in, screen));
