@@ -117,7 +117,9 @@ bool fitPictures(Input &in, FittedPictures &fitted)
         frame.commentShown = false;
         return layoutAsWritten(frame).window.height() - (in.available.height() - third);
     };
-    if (frameOver() > third) {
+    // Pictures no taller than a third keep their height: only taller ones are laid out again.
+    const bool tall = (f.iconShown && f.iconSize.height() > third) || (f.buttonCount > 0 && f.buttonHeight > third);
+    if (tall && frameOver() > third) {
         if (f.iconShown) {
             const int h = f.iconSize.height();
             f.iconSize = ButtonMetrics::fittedSize(f.iconSize, QSize(f.iconSize.width(),

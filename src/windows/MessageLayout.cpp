@@ -89,8 +89,10 @@ bool fitPictures(Input &in, QSize &strip)
         fitted.iconSize = ButtonMetrics::fittedSize(in.iconSize, QSize(std::max(1, std::min(widest, in.W) / 2),
                                                                        in.iconSize.height()));
 
+    // Pictures no taller than a third keep their height: only taller ones are laid out again.
     const int third = std::max(1, in.available.height() / 3);
-    int excess = layoutAsWritten(fitted).window.height() - in.available.height();
+    const bool tall = (in.iconShown && fitted.iconSize.height() > third) || fitted.buttonHeight > third;
+    int excess = tall ? layoutAsWritten(fitted).window.height() - in.available.height() : 0;
     if (excess > 0 && in.iconShown) {
         const int h = fitted.iconSize.height();
         const int target = std::max(h - excess, std::min(h, third));

@@ -49,14 +49,15 @@ Result layout(const Input &in)
     if (in.piButtons == wpTipOKOnly) {
         if (strip.width() > widest)
             strip = ButtonMetrics::fittedStrip(strip, StripFaces, QSize(std::max(1, widest), in.buttonHeight));
+        // A third of the room is kept for the text, the strip keeps a third at
+        // least: a strip no taller than that is not laid out again.
+        const int third = std::max(1, in.available.height() / 3);
         Input bare = capped;
         bare.stripWidth = strip.width();
         bare.buttonHeight = strip.height() / StripFaces;
         bare.messageHeight = nullptr;
-        const int excess = layoutAsWritten(bare).window.height() - in.available.height();
-        // A third of the room is kept for the text, the strip keeps a third at least.
-        const int third = std::max(1, in.available.height() / 3);
         const int h = bare.buttonHeight;
+        const int excess = h > third ? layoutAsWritten(bare).window.height() - in.available.height() : 0;
         if (excess > 0)
             strip = ButtonMetrics::fittedStrip(strip, StripFaces,
                                                QSize(strip.width(), std::max(h - excess - third, std::min(h, third))));
