@@ -154,7 +154,8 @@ void frmBalloon::InicializarForm()
         m_buttons->sizeButtons();
     }
     if (in.iconShown && r.icon.size() != in.iconSize)
-        m_imgIcono->setPixmap(iconPicture.scaled(r.icon.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_imgIcono->setPixmap(iconPicture.scaled(r.icon.size() * iconPicture.devicePixelRatio(), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation));
 
     if (r.widthRaised)
         Q_EMIT balloonWidthRaised(r.W);

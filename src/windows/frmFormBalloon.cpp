@@ -179,7 +179,9 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
         m_options->setStrip(m_options->strip().scaled(r.bulletStrip, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     const bool iconFitted = !icon.isNull() && r.icon.size() != icon.deviceIndependentSize().toSize();
     holdScrolledParts(r);
-    placeTexts(r, iconFitted ? icon.scaled(r.icon.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : icon);
+    placeTexts(r, iconFitted ? icon.scaled(r.icon.size() * icon.devicePixelRatio(), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation)
+                           : icon);
     placeOptions(r);
     placeButtons(r);
     setTabOrder();
