@@ -233,23 +233,50 @@ void choose(QWidget *control)
     QTest::keyClick(control, Qt::Key_Return);
 }
 
+// Fails the row unless \a control lies wholly inside its window.
+void verifyInsideItsWindow(const QWidget *control)
+{
+    const QWidget *window = control->window();
+    const QRect inWindow(control->mapTo(window, QPoint(0, 0)), control->size());
+    QVERIFY2(window->rect().contains(inWindow),
+             qPrintable(QStringLiteral("%1 at %2,%3 size %4x%5 in a window %6x%7")
+                            .arg(control->objectName()).arg(inWindow.x()).arg(inWindow.y())
+                            .arg(inWindow.width()).arg(inWindow.height()).arg(window->width()).arg(window->height())));
+}
+
 // Shows the balloon that uses \a picture and answers it as a user does;
-// fails the row unless it came up and its answer arrived.
+// fails the row unless it came up on its screen, with what is to be chosen
+// inside it, and its answer arrived.
 void showWith(Balloon &balloon, Picture picture)
 {
     QSignalSpy options(&balloon, &Balloon::OnFrmBlnOptionClick);
     QSignalSpy bulbClicks(&balloon, &Balloon::OnSuggestClick);
+    QSignalSpy tipCloses(&balloon, &Balloon::OnTipClose);
     switch (picture) {
     case Picture::ButtonPicture:
     case Picture::IconPicture: {
         WhenVisible answer(WispletTest::MessageWindow, [](QWidget *w) {
+            verifyFitsTheScreen(w);
             QWidget *button = WispletTest::button(w, 0);
             QVERIFY(button);
+            verifyInsideItsWindow(button);
             choose(button);
         });
         const std::int32_t style = picture == Picture::IconPicture ? wpOKOnly + wpCustom : wpOKOnly;
         QCOMPARE(balloon.MsgBalloon(QStringLiteral("A picture at its edges"), style), std::int32_t(wpOK));
         QVERIFY(answer.done());
+        if (picture == Picture::IconPicture)
+            break;
+        // The tip's OK button is cut from the same strip.
+        balloon.TipBalloon(QStringLiteral("A picture at its edges"), 7, true);
+        QWidget *tip = WispletTest::visibleTopLevel(TipWindow);
+        QVERIFY(tip);
+        verifyFitsTheScreen(tip);
+        QWidget *ok = WispletTest::button(tip, 0);
+        QVERIFY(ok);
+        verifyInsideItsWindow(ok);
+        choose(ok);
+        QCOMPARE(tipCloses.size(), 1);
         break;
     }
     case Picture::OptionPicture:
@@ -259,9 +286,12 @@ void showWith(Balloon &balloon, Picture picture)
         form->OptionButtons()->Add(QStringLiteral("Pick me"));
         form->setShowStyle(wpModalForm);
         WhenVisible answer(FormWindow, [](QWidget *w) {
-            // The bullet: a caption beside a bullet of thousands of pixels lies past the window's edge.
+            verifyFitsTheScreen(w);
             auto *bullet = w->findChild<QWidget *>(QStringLiteral("pctOptPicture_0"));
-            QVERIFY(bullet);
+            auto *caption = w->findChild<QWidget *>(QStringLiteral("lblOptCaption_0"));
+            QVERIFY(bullet && caption);
+            verifyInsideItsWindow(bullet);
+            verifyInsideItsWindow(caption);
             choose(bullet);
         });
         balloon.ShowFormBalloon();
@@ -273,6 +303,7 @@ void showWith(Balloon &balloon, Picture picture)
         balloon.Suggest(7);
         QWidget *bulb = WispletTest::visibleTopLevel(BulbWindow);
         QVERIFY(bulb);
+        verifyFitsTheScreen(bulb);
         // A pixel of the picture, not one of its cut-out corners.
         const QPoint at = bulb->mask().isEmpty() ? QPoint(0, 0) : bulb->mask().boundingRect().center();
         QWidget *surface = bulb->childAt(at);
@@ -812,7 +843,8 @@ void tst_BadInput::picturesAtTheEdges_data()
 }
 
 // Each picture setting at the smallest size and at the decoder's limit: the
-// balloon that shows it comes up and is answered; a fetched picture past the
+// balloon that shows it comes up on its screen (a picture too big for it is
+// drawn smaller) and is answered; a fetched picture past the
 // limit is refused, and the balloon shows the picture the setting had.
 void tst_BadInput::picturesAtTheEdges()
 {

@@ -29,6 +29,8 @@ private Q_SLOTS:
     void optionFocusBox_data();
     void optionFocusBox();
     void dottedOutline();
+    void fittedStrip_data();
+    void fittedStrip();
 };
 
 void tst_ButtonMetrics::cleanup()
@@ -198,6 +200,34 @@ void tst_ButtonMetrics::dottedOutline()
     QVERIFY(ButtonMetrics::dottedOutline(QSize(0, 5)).isEmpty());
     // Corners are never doubled: 185 x 18 has 2 * 185 + 2 * 16 outline pixels.
     QCOMPARE(ButtonMetrics::dottedOutline(QSize(185, 18)).size(), (2 * 185 + 2 * 16 + 1) / 2);
+}
+
+void tst_ButtonMetrics::fittedStrip_data()
+{
+    QTest::addColumn<QSize>("strip");
+    QTest::addColumn<int>("faces");
+    QTest::addColumn<QSize>("faceBound");
+    QTest::addColumn<QSize>("drawn");
+    QTest::newRow("fits: as it is, faces uneven") << QSize(67, 67) << int(ButtonFaces) << QSize(67, 23) << QSize(67, 67);
+    QTest::newRow("wider: width sets the scale") << QSize(400, 90) << int(ButtonFaces) << QSize(100, 30) << QSize(100, 21);
+    QTest::newRow("taller: height sets the scale") << QSize(40, 600) << int(BulletFaces) << QSize(100, 50) << QSize(13, 200);
+    QTest::newRow("a line: never below one face row") << QSize(4096, 3) << int(ButtonFaces) << QSize(10, 10) << QSize(10, 3);
+    QTest::newRow("a column: never below one pixel wide") << QSize(1, 4096) << int(BulletFaces) << QSize(10, 10) << QSize(1, 40);
+    QTest::newRow("no room: one pixel per face") << QSize(50, 50) << int(BulletFaces) << QSize(0, 0) << QSize(1, 4);
+}
+
+// A strip scaled to fit keeps its aspect ratio and stays a whole number of
+// faces high, so every face is cut from the same rows of the picture.
+void tst_ButtonMetrics::fittedStrip()
+{
+    QFETCH(QSize, strip);
+    QFETCH(int, faces);
+    QFETCH(QSize, faceBound);
+    QFETCH(QSize, drawn);
+    const QSize r = ButtonMetrics::fittedStrip(strip, faces, faceBound);
+    QCOMPARE(r, drawn);
+    if (r != strip)
+        QCOMPARE(r.height() % faces, 0);
 }
 
 QTEST_APPLESS_MAIN(tst_ButtonMetrics)

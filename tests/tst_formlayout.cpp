@@ -54,6 +54,8 @@ private Q_SLOTS:
     void windowHeight();
     void cappedToTheRoom_data();
     void cappedToTheRoom();
+    void picturesFitTheRoom_data();
+    void picturesFitTheRoom();
     void titleBesideIcon();
     void emptyTitleBesideIconIsTheApplicationName();
 };
@@ -368,6 +370,69 @@ void tst_FormLayout::cappedToTheRoom()
     QCOMPARE(r.message.topLeft(), QPoint(0, 0));
     QVERIFY(r.captions.last().bottom() < r.scrolledHeight);
     QVERIFY(r.captions.last().right() < r.scroller.width() - Bar);
+}
+
+void tst_FormLayout::picturesFitTheRoom_data()
+{
+    QTest::addColumn<QSize>("icon");          // invalid: no icon
+    QTest::addColumn<QSize>("bullet");        // strip width x face height
+    QTest::addColumn<QSize>("strip");
+    QTest::addColumn<QSize>("drawnIcon");
+    QTest::addColumn<QSize>("drawnBulletStrip"); // invalid: drawn as it is
+    QTest::addColumn<QSize>("drawnStrip");       // invalid: drawn as it is
+    QTest::addColumn<QSize>("window");
+    // In an 800 x 600 room: a message and one option of a line, one button; a column
+    // of 200 (at most 745), half the room 300, a third 200.
+    QTest::newRow("ordinary pictures: as written")
+        << QSize() << QSize(12, 12) << QSize(67, 66) << QSize() << QSize() << QSize() << QSize(255, 93);
+    // Half the column: 100 wide, 100 rows of four faces of 25.
+    QTest::newRow("bullet wider than the column")
+        << QSize() << QSize(4096, 1024) << QSize(67, 66) << QSize() << QSize(100, 100) << QSize() << QSize(255, 105);
+    // Faces of half the room, 300; 12 * 1200 / 4000 = 3 wide.
+    QTest::newRow("bullet taller than half the room")
+        << QSize() << QSize(12, 1000) << QSize(67, 66) << QSize() << QSize(3, 1200) << QSize() << QSize(255, 380);
+    // 745 wide, 744 rows: faces of 248.
+    QTest::newRow("strip wider than the room")
+        << QSize() << QSize(12, 12) << QSize(4096, 4096) << QSize() << QSize() << QSize(745, 744) << QSize(800, 319);
+    // Without what scrolls 4062 high, 3662 over two thirds of the room: 338 rows, 3 wide.
+    QTest::newRow("icon taller than the room")
+        << QSize(40, 4000) << QSize(12, 12) << QSize(67, 66) << QSize(3, 338) << QSize() << QSize() << QSize(255, 436);
+}
+
+// Pictures too big for the screen's room are drawn scaled down, keeping their
+// aspect ratio: the form fits the room and its captions stay inside it.
+void tst_FormLayout::picturesFitTheRoom()
+{
+    QFETCH(QSize, icon);
+    QFETCH(QSize, bullet);
+    QFETCH(QSize, strip);
+    QFETCH(QSize, drawnIcon);
+    QFETCH(QSize, drawnBulletStrip);
+    QFETCH(QSize, drawnStrip);
+    QFETCH(QSize, window);
+    FormLayout::Input in = messageOnly();
+    in.iconShown = icon.isValid();
+    in.iconSize = icon;
+    in.optionCount = 1;
+    in.bullet = bullet;
+    in.optionCaptionHeight = [](int, int) { return Line; };
+    in.buttonCount = 1;
+    in.stripWidth = strip.width();
+    in.buttonHeight = strip.height() / 3.0;
+    in.available = QSize(800, 600);
+    in.scrollBarWidth = 16;
+    const FormLayout::Result r = FormLayout::layout(in);
+    QCOMPARE(r.window, window);
+    QCOMPARE(r.bulletStrip, drawnBulletStrip);
+    QCOMPARE(r.strip, drawnStrip);
+    QCOMPARE(r.pictureFitted, drawnBulletStrip.isValid() || drawnStrip.isValid() || drawnIcon.isValid());
+    if (in.iconShown)
+        QCOMPARE(r.icon, QRect(QPoint(26, 7), drawnIcon));
+    const QSize face = drawnBulletStrip.isValid() ? QSize(drawnBulletStrip.width(), drawnBulletStrip.height() / 4) : bullet;
+    QCOMPARE(r.bullets.first().size(), face);
+    QCOMPARE(r.captions.first().left(), 26 + face.width() + 7);
+    QCOMPARE(r.captions.first().right(), 26 + r.W - 1);
+    QVERIFY(r.scroller.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(tst_FormLayout)

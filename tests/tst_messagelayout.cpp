@@ -26,6 +26,8 @@ private Q_SLOTS:
     void windowHeight();
     void titleBesideIcon();
     void emptyTitleBesideIconIsTheApplicationName();
+    void picturesFitTheRoom_data();
+    void picturesFitTheRoom();
 };
 
 void tst_MessageLayout::cleanup()
@@ -161,6 +163,66 @@ void tst_MessageLayout::emptyTitleBesideIconIsTheApplicationName()
     in.piButtons = wpYesNoCancel;
     in.iconShown = false;
     QVERIFY(!MessageLayout::layout(in).titleShown);
+}
+
+void tst_MessageLayout::picturesFitTheRoom_data()
+{
+    QTest::addColumn<int>("style");
+    QTest::addColumn<QSize>("icon");
+    QTest::addColumn<QSize>("strip");
+    QTest::addColumn<QSize>("drawnIcon");
+    QTest::addColumn<QSize>("drawnStrip");   // invalid: drawn as it is
+    QTest::addColumn<QSize>("window");
+    // In an 800 x 600 room: m = 26, a column of at most 745, a third of the room 200.
+    QTest::newRow("ordinary pictures: as written")
+        << int(wpOKOnly + wpCritical) << QSize(32, 32) << QSize(67, 66) << QSize(32, 32) << QSize() << QSize(255, 126);
+    // (745 + 5) / 3 - 5 = 245 wide, 4096 * 245 / 4096 = 245 rows cut to 243 for three faces of 81.
+    QTest::newRow("strip wider than the room")
+        << int(wpYesNoCancel) << QSize() << QSize(4096, 4096) << QSize() << QSize(245, 243) << QSize(800, 142);
+    // Half the 200 column, the title beside it: 100 + 12 + m + 5 + 6 + 22 + 5 + 18.
+    QTest::newRow("icon wider than the room")
+        << int(wpOKOnly + wpCritical) << QSize(4096, 4096) << QSize(67, 66) << QSize(100, 100) << QSize() << QSize(255, 194);
+    // 4094 high, 3494 over: the icon gives them all back, 4000 - 3494 = 506 rows, 40 * 506 / 4000 = 5 wide.
+    QTest::newRow("icon taller than the room")
+        << int(wpOKOnly + wpCritical) << QSize(40, 4000) << QSize(67, 66) << QSize(5, 506) << QSize() << QSize(255, 600);
+    // 1061 high: faces of 1000 - 461 = 539, 60 * 1617 / 3000 = 32 wide.
+    QTest::newRow("strip taller than the room")
+        << int(wpOKOnly) << QSize() << QSize(60, 3000) << QSize() << QSize(32, 1617) << QSize(255, 600);
+    // 5072 high: the icon down to a third (200 rows, 2 wide), still 672 over: faces of 328, 19 wide.
+    QTest::newRow("icon and strip taller than the room")
+        << int(wpOKOnly + wpCritical) << QSize(40, 4000) << QSize(60, 3000) << QSize(2, 200) << QSize(19, 984)
+        << QSize(255, 600);
+}
+
+// Pictures too big for the screen's room are drawn scaled down, keeping
+// their aspect ratio, so that the balloon fits the room with all its buttons.
+void tst_MessageLayout::picturesFitTheRoom()
+{
+    QFETCH(int, style);
+    QFETCH(QSize, icon);
+    QFETCH(QSize, strip);
+    QFETCH(QSize, drawnIcon);
+    QFETCH(QSize, drawnStrip);
+    QFETCH(QSize, window);
+    const QSize room(800, 600);
+    MessageLayout::Input in;
+    in.piButtons = std::int16_t(style);
+    in.iconShown = MessageLayout::iconOf(in.piButtons) != 0;
+    in.iconSize = icon;
+    in.stripWidth = strip.width();
+    in.buttonHeight = strip.height() / 3.0;
+    in.titleHeight = [](int) { return 16; };
+    in.messageHeight = [](int) { return 26; };
+    in.available = room;
+    const MessageLayout::Result r = MessageLayout::layout(in);
+    QCOMPARE(r.window, window);
+    QCOMPARE(r.strip, drawnStrip);
+    QCOMPARE(r.pictureFitted, drawnStrip.isValid() || (in.iconShown && drawnIcon != icon));
+    if (in.iconShown)
+        QCOMPARE(r.icon, QRect(QPoint(26, 7), drawnIcon));
+    QVERIFY(!r.messageScrolls);
+    const int faceWidth = drawnStrip.isValid() ? drawnStrip.width() : strip.width();
+    QVERIFY(r.buttons.last().x() + faceWidth <= r.window.width());
 }
 
 QTEST_APPLESS_MAIN(tst_MessageLayout)

@@ -134,6 +134,8 @@ private Q_SLOTS:
 
     void placement_data();
     void placement();
+    void bulbCappedToTheRoom_data();
+    void bulbCappedToTheRoom();
 
     void transparentCtlShapesItsContainer();
     void transparentCtlWithoutPicture();
@@ -231,6 +233,43 @@ void tst_Suggest::placement()
     in.CT += origin.y();
     QFETCH(QPoint, bulb);
     QCOMPARE(SuggestPlacement::place(in, QRect(origin, QSize(1024, 768))), bulb + origin);
+}
+
+void tst_Suggest::bulbCappedToTheRoom_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QSize>("bulb");
+    QTest::addColumn<QPoint>("at");
+    // A 1024 x 768 room at (1024, 100); the character at (500, 400) in it, 128 wide.
+    QTest::newRow("fits: as it is, placed as written") << QSize(18, 27) << QSize(18, 27) << QPoint(1579, 473);
+    // Not capped: left of the character, where the written placement puts it.
+    QTest::newRow("as big as the room: as it is, placed as written")
+        << QSize(1024, 768) << QSize(1024, 768) << QPoint(500, 500);
+    QTest::newRow("wider: to the room's width") << QSize(4096, 512) << QSize(1024, 128) << QPoint(1024, 372);
+    QTest::newRow("taller: to the room's height") << QSize(100, 4000) << QSize(19, 768) << QPoint(1652, 100);
+    QTest::newRow("both: the side that runs out first") << QSize(4096, 4096) << QSize(768, 768) << QPoint(1024, 100);
+}
+
+// A bulb picture bigger than the screen's room is scaled down to it, keeping
+// its aspect ratio, and such a bulb is kept inside the room.
+void tst_Suggest::bulbCappedToTheRoom()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QSize, bulb);
+    const QRect room(QPoint(1024, 100), QSize(1024, 768));
+    QCOMPARE(SuggestPlacement::bulbSize(picture, room.size()), bulb);
+    QCOMPARE(SuggestPlacement::bulbSize(picture, QSize()), picture);
+    SuggestPlacement::Input in;
+    in.CL = room.left() + 500;
+    in.CT = room.top() + 400;
+    in.CW = 128;
+    in.FW = bulb.width();
+    in.FH = bulb.height();
+    in.keepOnScreen = bulb != picture;
+    const QPoint at = SuggestPlacement::place(in, room);
+    QTEST(at, "at");
+    if (in.keepOnScreen)
+        QVERIFY(room.contains(QRect(at, bulb)));
 }
 
 // The built-in bulb on mask blue: control and container 18 x 27, the

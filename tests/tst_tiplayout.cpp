@@ -39,6 +39,8 @@ private Q_SLOTS:
     void overflow();
     void cappedToTheRoom_data();
     void cappedToTheRoom();
+    void stripFitsTheRoom_data();
+    void stripFitsTheRoom();
 };
 
 void tst_TipLayout::layout_data()
@@ -221,6 +223,43 @@ void tst_TipLayout::cappedToTheRoom()
     QCOMPARE(r.messageScrolls, scrolls);
     QCOMPARE(r.messageFullHeight, m);
     QVERIFY(r.button && r.window.height() >= r.button->y() + 22);
+}
+
+void tst_TipLayout::stripFitsTheRoom_data()
+{
+    QTest::addColumn<QSize>("strip");        // one face's width, the strip's height
+    QTest::addColumn<QSize>("drawnStrip");   // invalid: drawn as it is
+    QTest::addColumn<QSize>("window");
+    // In an 800 x 600 room, OK and a check box: 16 + 84 - 22 + the face's height.
+    QTest::newRow("ordinary strip: as written") << QSize(67, 66) << QSize() << QSize(255, 100);
+    // 745 wide, 4095 * 745 / 4096 = 744 rows: faces of 248.
+    QTest::newRow("wider than the room") << QSize(4096, 4095) << QSize(745, 744) << QSize(800, 326);
+    // Without its text 1062 high, 462 over and a third kept for the text: faces of 338, 20 wide.
+    QTest::newRow("taller than the room") << QSize(60, 3000) << QSize(20, 1014) << QSize(255, 416);
+}
+
+// A button strip too big for the screen's room is drawn scaled down, keeping
+// its aspect ratio, and the tip keeps room for its text.
+void tst_TipLayout::stripFitsTheRoom()
+{
+    QFETCH(QSize, strip);
+    QFETCH(QSize, drawnStrip);
+    QFETCH(QSize, window);
+    TipLayout::Input in;
+    in.piButtons = wpTipOKOnly;
+    in.checkBox = true;
+    in.stripWidth = strip.width();
+    in.buttonHeight = strip.height() / 3;
+    in.messageHeight = [](int) { return 16; };
+    in.captionHeight = [](int) { return 16; };
+    in.available = QSize(800, 600);
+    const TipLayout::Result r = TipLayout::layout(in);
+    QCOMPARE(r.strip, drawnStrip);
+    QCOMPARE(r.window, window);
+    QVERIFY(!r.messageScrolls);
+    QVERIFY(r.button);
+    const int faceWidth = drawnStrip.isValid() ? drawnStrip.width() : strip.width();
+    QVERIFY(r.button->x() + faceWidth <= r.window.width());
 }
 
 QTEST_APPLESS_MAIN(tst_TipLayout)

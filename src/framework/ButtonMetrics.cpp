@@ -5,6 +5,9 @@
 
 #include "core/Conversions.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace Wisplet::ButtonMetrics {
 
 namespace {
@@ -79,6 +82,32 @@ QList<QPoint> dottedOutline(QSize size)
     for (qsizetype i = 0; i < outline.size(); i += 2)
         dots.append(outline.at(i));
     return dots;
+}
+
+QSize fittedSize(QSize picture, QSize bound)
+{
+    const qint64 w = picture.width();
+    const qint64 h = picture.height();
+    const qint64 bw = std::max(1, bound.width());
+    const qint64 bh = std::max(1, bound.height());
+    if (w <= bw && h <= bh)
+        return picture;
+    // Whichever side runs out of room first sets the scale, in whole numbers.
+    if (w * bh >= h * bw)
+        return QSize(int(bw), int(std::max<qint64>(1, h * bw / w)));
+    return QSize(int(std::max<qint64>(1, w * bh / h)), int(bh));
+}
+
+QSize fittedStrip(QSize strip, int faces, QSize faceBound)
+{
+    if (faces <= 0 || strip.isEmpty())
+        return strip;
+    const qint64 stripBound = qint64(std::max(1, faceBound.height())) * faces;
+    const QSize bound(faceBound.width(), int(std::min<qint64>(stripBound, std::numeric_limits<int>::max())));
+    const QSize fitted = fittedSize(strip, bound);
+    if (fitted == strip)
+        return strip;
+    return QSize(fitted.width(), std::max(faces, fitted.height() - fitted.height() % faces));
 }
 
 int toPixels(double twips, double twipsPerPixel)

@@ -54,6 +54,15 @@ QRect optionFocusBox(const QRect &caption, double twipsPerPixelX, double twipsPe
     clockwise from the top-left corner: a dotted pen's box. */
 QList<QPoint> dottedOutline(QSize size);
 
+/*! The size \a picture is drawn at within \a bound: as it is when it fits,
+    else scaled down keeping its aspect ratio (rounded down, never below 1 x 1). */
+QSize fittedSize(QSize picture, QSize bound);
+
+/*! The size a strip of \a faces faces is drawn at so that one face fits
+    \a faceBound: as it is when it fits, else scaled down as fittedSize()
+    does, its height a whole number of faces so every face is cut alike. */
+QSize fittedStrip(QSize strip, int faces, QSize faceBound);
+
 /*! Twips to pixels for drawing: the nearest pixel, halves to even. At 15
     twips per pixel a pressed caption's 10 × 20 twips shift is 1 × 1 pixel. */
 int toPixels(double twips, double twipsPerPixel);

@@ -65,12 +65,113 @@ QList<QPoint> buttonRow(const Input &in, int W, int rowWidth, int y)
 }
 
 Result layoutAsWritten(const Input &in);
+Result layoutInRoom(const Input &in);
+
+constexpr int StripFaces = 3;
+
+struct FittedPictures {
+    QSize strip;
+    QSize bulletStrip;
+};
+
+// Pictures too big for the room are scaled down: the button row to the
+// widest column, the icon and the bullet to half the column (their texts
+// sit beside them), a bullet taller than half the room to that half. When
+// even the parts that never scroll are taller than the room, they give back
+// what they are over, leaving a third of the room to what scrolls: from the
+// icon first, down to a third of the room, then from the buttons, down to a
+// third. Returns whether anything was scaled.
+bool fitPictures(Input &in, FittedPictures &fitted)
+{
+    const int widest = std::max(1, in.available.width() - WindowExtraWidth);
+    const int column = std::max(1, std::min(widest, in.W));
+    const int third = std::max(1, in.available.height() / 3);
+    Input f = in;
+    QSize strip(in.stripWidth, rounded(in.buttonHeight * StripFaces));
+    const auto takeStrip = [&](QSize faceBound) {
+        strip = ButtonMetrics::fittedStrip(strip, StripFaces, faceBound);
+        if (strip.width() != f.stripWidth || strip.height() != rounded(f.buttonHeight * StripFaces)) {
+            f.stripWidth = strip.width();
+            f.buttonHeight = strip.height() / double(StripFaces);
+        }
+    };
+    if (buttonRowWidth(in.buttonCount, strip.width()) > widest)
+        takeStrip(QSize(std::max(1, (widest + ButtonGap) / in.buttonCount - ButtonGap), strip.height()));
+    if (in.iconShown && in.iconSize.width() > widest)
+        f.iconSize = ButtonMetrics::fittedSize(in.iconSize, QSize(std::max(1, column / 2), in.iconSize.height()));
+    QSize bulletStrip(in.bullet.width(), in.bullet.height() * ButtonMetrics::BulletFaces);
+    if (in.optionCount > 0
+        && (in.bullet.width() + BulletToCaption >= column || in.bullet.height() > in.available.height() / 2)) {
+        bulletStrip = ButtonMetrics::fittedStrip(bulletStrip, ButtonMetrics::BulletFaces,
+                                                 QSize(std::max(1, column / 2), std::max(1, in.available.height() / 2)));
+        f.bullet = QSize(bulletStrip.width(), bulletStrip.height() / ButtonMetrics::BulletFaces);
+    }
+
+    // The parts that stay when the rest scrolls.
+    const auto frameOver = [&] {
+        Input frame = f;
+        frame.W = std::max(column, buttonRowWidth(f.buttonCount, f.stripWidth));
+        frame.messageHeight = nullptr;
+        frame.optionCount = 0;
+        frame.textBox = false;
+        frame.commentShown = false;
+        return layoutAsWritten(frame).window.height() - (in.available.height() - third);
+    };
+    // Pictures no taller than a third keep their height: only taller ones are laid out again.
+    const bool tall = (f.iconShown && f.iconSize.height() > third) || (f.buttonCount > 0 && f.buttonHeight > third);
+    if (tall && frameOver() > third) {
+        if (f.iconShown) {
+            const int h = f.iconSize.height();
+            f.iconSize = ButtonMetrics::fittedSize(f.iconSize, QSize(f.iconSize.width(),
+                                                                     std::max(h - frameOver(), std::min(h, third))));
+        }
+        const int excess = frameOver();
+        if (excess > 0 && f.buttonCount > 0) {
+            const int h = int(f.buttonHeight);
+            takeStrip(QSize(strip.width(), std::max(h - excess, std::min(h, third))));
+        }
+    }
+
+    const bool stripFitted = f.stripWidth != in.stripWidth || f.buttonHeight != in.buttonHeight;
+    const bool bulletFitted = f.bullet != in.bullet;
+    if (!stripFitted && !bulletFitted && f.iconSize == in.iconSize)
+        return false;
+    fitted.strip = stripFitted ? strip : QSize();
+    fitted.bulletStrip = bulletFitted ? bulletStrip : QSize();
+    in = f;
+    return true;
+}
 } // namespace
 
 Result layout(const Input &in)
 {
     if (!in.available.isValid())
         return layoutAsWritten(in);
+    Input capped = in;
+    FittedPictures fitted;
+    const bool pictureFitted = fitPictures(capped, fitted);
+    if (pictureFitted) {
+        // Pictures beyond the outline's 16 bits stay a failure, scaled or not.
+        Input bare = in;
+        bare.W = std::max(1, std::min(in.W, in.available.width() - WindowExtraWidth));
+        bare.messageHeight = nullptr;
+        bare.optionCount = 0;
+        bare.textBox = false;
+        bare.commentShown = false;
+        const QSize window = layoutAsWritten(bare).window;
+        Conversions::toInt16(window.width());
+        Conversions::toInt16(window.height());
+    }
+    Result r = layoutInRoom(capped);
+    r.pictureFitted = pictureFitted;
+    r.strip = fitted.strip;
+    r.bulletStrip = fitted.bulletStrip;
+    return r;
+}
+
+namespace {
+Result layoutInRoom(const Input &in)
+{
     Input capped = in;
     const int widest = in.available.width() - WindowExtraWidth;
     if (capped.W > widest)
@@ -121,7 +222,6 @@ Result layout(const Input &in)
     return r;
 }
 
-namespace {
 Result layoutAsWritten(const Input &in)
 {
     Result r;

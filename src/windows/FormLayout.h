@@ -64,12 +64,18 @@ struct Result {
     // column scroller.width() - scrollBarWidth wide and scrolledHeight high.
     QRect scroller;                      // empty: nothing scrolls
     int scrolledHeight = 0;
+    // Pictures beyond the room are drawn scaled down to fit it: icon and
+    // bullets hold their drawn sizes, the strips all their faces.
+    bool pictureFitted = false;
+    QSize strip;                         // invalid: the button strip is drawn as it is
+    QSize bulletStrip;                   // invalid: the bullet strip is drawn as it is
 };
 
 /*! Throws Error(380) when the text box would get a negative height (TBoxLines below zero),
     and Error(6) as soon as the option rows make the window taller than 16 bits, or when
     the whole form would be. With an available room, a W wider than it is narrowed to it,
-    and a form taller than it scrolls (see Result::scroller). */
+    and a form taller than it scrolls (see Result::scroller); pictures too big for it
+    are scaled down (see Result::pictureFitted). */
 Result layout(const Input &in);
 
 } // namespace Wisplet::FormLayout

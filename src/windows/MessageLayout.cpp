@@ -4,6 +4,7 @@
 #include "windows/MessageLayout.h"
 
 #include "core/Conversions.h"
+#include "framework/ButtonMetrics.h"
 #include "windows/ContentMargins.h"
 
 #include <algorithm>
@@ -56,6 +57,60 @@ int iconOf(std::int16_t piButtons)
 
 namespace {
 Result layoutAsWritten(const Input &in);
+
+constexpr int StripFaces = 3;
+
+int buttonRowWidth(int count, int stripWidth)
+{
+    return count * (stripWidth + ButtonGap) - ButtonGap;
+}
+
+// Pictures too big for the room are scaled down: the button row to the
+// widest column, the icon to half of it (the title sits beside it). A window
+// still too tall then takes back what it is over from the icon, down to a
+// third of the room, then from the buttons, down to a third; the prompt
+// scrolls in what remains. Returns whether anything was scaled.
+bool fitPictures(Input &in, QSize &strip)
+{
+    const int widest = std::max(1, in.available.width() - WindowExtraWidth);
+    const int count = int(buttonResults(in.piButtons).size());
+    Input fitted = in;
+    strip = QSize(in.stripWidth, rounded(in.buttonHeight * StripFaces));
+    const auto takeStrip = [&](QSize faceBound) {
+        strip = ButtonMetrics::fittedStrip(strip, StripFaces, faceBound);
+        if (strip.width() != fitted.stripWidth || strip.height() != rounded(fitted.buttonHeight * StripFaces)) {
+            fitted.stripWidth = strip.width();
+            fitted.buttonHeight = strip.height() / double(StripFaces);
+        }
+    };
+    if (buttonRowWidth(count, strip.width()) > widest)
+        takeStrip(QSize(std::max(1, (widest + ButtonGap) / count - ButtonGap), strip.height()));
+    if (in.iconShown && in.iconSize.width() > widest)
+        fitted.iconSize = ButtonMetrics::fittedSize(in.iconSize, QSize(std::max(1, std::min(widest, in.W) / 2),
+                                                                       in.iconSize.height()));
+
+    // Pictures no taller than a third keep their height: only taller ones are laid out again.
+    const int third = std::max(1, in.available.height() / 3);
+    const bool tall = (in.iconShown && fitted.iconSize.height() > third) || fitted.buttonHeight > third;
+    int excess = tall ? layoutAsWritten(fitted).window.height() - in.available.height() : 0;
+    if (excess > 0 && in.iconShown) {
+        const int h = fitted.iconSize.height();
+        const int target = std::max(h - excess, std::min(h, third));
+        fitted.iconSize = ButtonMetrics::fittedSize(fitted.iconSize, QSize(fitted.iconSize.width(), target));
+        excess = layoutAsWritten(fitted).window.height() - in.available.height();
+    }
+    if (excess > 0) {
+        const int h = int(fitted.buttonHeight);
+        takeStrip(QSize(strip.width(), std::max(h - excess, std::min(h, third))));
+    }
+    const bool stripFitted = fitted.stripWidth != in.stripWidth || fitted.buttonHeight != in.buttonHeight;
+    if (!stripFitted)
+        strip = QSize();
+    if (!stripFitted && fitted.iconSize == in.iconSize)
+        return false;
+    in = fitted;
+    return true;
+}
 } // namespace
 
 Result layout(const Input &in)
@@ -63,16 +118,34 @@ Result layout(const Input &in)
     if (!in.available.isValid())
         return layoutAsWritten(in);
     // Content wider or taller than the screen's room: the width first (the
-    // prompt wraps narrower), then the prompt's rows are cut to what fits.
+    // prompt wraps narrower), then the pictures, then the prompt's rows are
+    // cut to what fits.
     Input capped = in;
     if (in.W > in.available.width() - WindowExtraWidth)
         capped.W = std::max(1, in.available.width() - WindowExtraWidth);
+    QSize strip;
+    const Input asGiven = capped;
+    const bool pictureFitted = fitPictures(capped, strip);
+    if (pictureFitted) {
+        // Pictures beyond the outline's 16 bits stay a failure, scaled or not.
+        Input bare = asGiven;
+        bare.messageHeight = nullptr;
+        const QSize window = layoutAsWritten(bare).window;
+        Conversions::toInt16(window.width());
+        Conversions::toInt16(window.height());
+    }
     Result r = layoutAsWritten(capped);
+    r.pictureFitted = pictureFitted;
+    if (pictureFitted)
+        r.strip = strip;
     if (r.window.height() > in.available.height()) {
         const int full = r.message.height();
         const int shown = std::max(0, full - (r.window.height() - in.available.height()));
         capped.messageHeight = [shown](int) { return shown; };
         r = layoutAsWritten(capped);
+        r.pictureFitted = pictureFitted;
+        if (pictureFitted)
+            r.strip = strip;
         r.messageScrolls = true;
         r.messageFullHeight = full;
     }

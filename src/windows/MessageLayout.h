@@ -54,6 +54,10 @@ struct Result {
     // prompt, shown at message's size, scrolls over its full wrapped height.
     bool messageScrolls = false;
     int messageFullHeight = 0;
+    // Pictures beyond the room are drawn scaled down to fit it: icon then
+    // holds the icon's drawn size, strip the button strip's (all its faces).
+    bool pictureFitted = false;
+    QSize strip;                        // invalid: the strip is drawn as it is
 };
 
 Result layout(const Input &in);

@@ -4,6 +4,9 @@
 #include "windows/SuggestPlacement.h"
 
 #include "core/Conversions.h"
+#include "framework/ButtonMetrics.h"
+
+#include <algorithm>
 
 namespace Wisplet::SuggestPlacement {
 
@@ -22,12 +25,24 @@ QPoint place(const Input &in, int SW)
     return QPoint(left, top);
 }
 
+QSize bulbSize(QSize picture, QSize available)
+{
+    return available.isValid() ? ButtonMetrics::fittedSize(picture, available) : picture;
+}
+
 QPoint place(const Input &in, const QRect &available)
 {
     Input local = in;
     local.CL -= available.left();
     local.CT -= available.top();
-    return place(local, available.width()) + available.topLeft();
+    const QPoint at = place(local, available.width()) + available.topLeft();
+    if (!in.keepOnScreen)
+        return at;
+    const auto inside = [](int v, int from, int length, int size) {
+        return std::clamp(v, from, std::max(from, from + length - size));
+    };
+    return QPoint(inside(at.x(), available.left(), available.width(), in.FW),
+                  inside(at.y(), available.top(), available.height(), in.FH));
 }
 
 } // namespace Wisplet::SuggestPlacement

@@ -6,6 +6,7 @@
 #include <Wisplet/Enums.h>
 
 #include "core/Conversions.h"
+#include "framework/ButtonMetrics.h"
 
 #include <algorithm>
 
@@ -18,6 +19,7 @@ constexpr int SeparatorGap = 6;
 constexpr int GapWithoutButton = 5;   // with no separator above, the box sits 10 below the text
 constexpr int ButtonGap = 5;
 constexpr int BodyAboveCursor = 27;
+constexpr int StripFaces = 3;
 constexpr int WindowExtraWidth = 55;
 constexpr int WindowExtraHeight = 45;
 
@@ -40,6 +42,34 @@ Result layout(const Input &in)
     const int widest = in.available.width() - WindowExtraWidth;
     if (capped.piTipWidth > widest)
         capped.piTipWidth = std::int16_t(std::max(1, widest));
+    // A strip too big for the room is scaled down: to the widest column,
+    // then, when the tip without its text is still too tall, by what it is
+    // over and a third of the room for the text.
+    QSize strip(in.stripWidth, in.buttonHeight * StripFaces);
+    if (in.piButtons == wpTipOKOnly) {
+        if (strip.width() > widest)
+            strip = ButtonMetrics::fittedStrip(strip, StripFaces, QSize(std::max(1, widest), in.buttonHeight));
+        // A third of the room is kept for the text, the strip keeps a third at
+        // least: a strip no taller than that is not laid out again.
+        const int third = std::max(1, in.available.height() / 3);
+        Input bare = capped;
+        bare.stripWidth = strip.width();
+        bare.buttonHeight = strip.height() / StripFaces;
+        bare.messageHeight = nullptr;
+        const int h = bare.buttonHeight;
+        const int excess = h > third ? layoutAsWritten(bare).window.height() - in.available.height() : 0;
+        if (excess > 0)
+            strip = ButtonMetrics::fittedStrip(strip, StripFaces,
+                                               QSize(strip.width(), std::max(h - excess - third, std::min(h, third))));
+        if (strip.width() != in.stripWidth || strip.height() / StripFaces != in.buttonHeight) {
+            capped.stripWidth = strip.width();
+            capped.buttonHeight = strip.height() / StripFaces;
+        } else {
+            strip = QSize();
+        }
+    } else {
+        strip = QSize();
+    }
     // The text is measured once; the rest of the tip is laid out without it
     // first, so that a text too tall for 16 bits can still be shown in part.
     const int W = std::max<int>(capped.piTipWidth, capped.stripWidth);
@@ -51,6 +81,7 @@ Result layout(const Input &in)
     Result r = layoutAsWritten(capped);
     r.messageScrolls = shown < full;
     r.messageFullHeight = full;
+    r.strip = strip;
     return r;
 }
 

@@ -44,6 +44,9 @@ struct Result {
     // text, shown at message's size, scrolls over its full wrapped height.
     bool messageScrolls = false;
     int messageFullHeight = 0;
+    // A button strip too big for the room is drawn scaled down to this size
+    // (all its faces), one face buttonHeight = strip height / 3 high.
+    QSize strip;                        // invalid: the strip is drawn as it is
 };
 
 /*! The layout of a tip. Throws Error 6 (Overflow) where a 16-bit position
@@ -52,7 +55,8 @@ struct Result {
     taller than 32767 (a cursor beyond 32749). With an available room, a
     window taller than it shows only as much of the text as fits, and a
     piTipWidth wider than it is narrowed to it; the 16 bits then count for
-    what is shown, except the width as asked for. */
+    what is shown, except the width as asked for. A button strip wider than the
+    room, or too tall for it with no text, is scaled down (see Result::strip). */
 Result layout(const Input &in);
 
 } // namespace Wisplet::TipLayout

@@ -147,6 +147,16 @@ void frmBalloon::InicializarForm()
     Conversions::toInt16(r.window.width());
     Conversions::toInt16(r.window.height());
 
+    // Pictures too big for the screen are drawn at the size the layout fitted
+    // them to: the strip pixel for pixel, so its faces keep their colours.
+    if (r.strip.isValid() && r.strip != strip.size()) {
+        m_buttons->setStrip(strip.scaled(r.strip, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        m_buttons->sizeButtons();
+    }
+    if (in.iconShown && r.icon.size() != in.iconSize)
+        m_imgIcono->setPixmap(iconPicture.scaled(r.icon.size() * iconPicture.devicePixelRatio(), Qt::IgnoreAspectRatio,
+                                                 Qt::SmoothTransformation));
+
     if (r.widthRaised)
         Q_EMIT balloonWidthRaised(r.W);
     if (in.iconShown) {

@@ -171,8 +171,17 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
     if (r.titleIsApplicationName)
         Q_EMIT titleDefaulted(TextLabels::applicationTitle());
 
+    // Pictures too big for the screen are drawn at the size the layout fitted
+    // them to: the strips pixel for pixel, so their faces keep their colours.
+    if (r.strip.isValid())
+        m_buttons->setStrip(strip.scaled(r.strip, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    if (r.bulletStrip.isValid())
+        m_options->setStrip(m_options->strip().scaled(r.bulletStrip, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    const bool iconFitted = !icon.isNull() && r.icon.size() != icon.deviceIndependentSize().toSize();
     holdScrolledParts(r);
-    placeTexts(r, icon);
+    placeTexts(r, iconFitted ? icon.scaled(r.icon.size() * icon.devicePixelRatio(), Qt::IgnoreAspectRatio,
+                                         Qt::SmoothTransformation)
+                           : icon);
     placeOptions(r);
     placeButtons(r);
     setTabOrder();

@@ -5,6 +5,7 @@
 
 #include <Wisplet/Error.h>
 
+#include "core/Conversions.h"
 #include "framework/BalloonWindow.h"
 #include "framework/TimeOutTimer.h"
 #include "framework/WindowContext.h"
@@ -13,6 +14,7 @@
 #include "host/MessageBox.h"
 #include "host/WindowSystem.h"
 #include "resources/Resources.h"
+#include "windows/ContentScroll.h"
 #include "windows/SuggestAccessible.h"
 #include "windows/SuggestPlacement.h"
 #include "windows/TransparentCtl.h"
@@ -78,7 +80,17 @@ void frmSuggest::InicializarForm()
     markOpened();
     const BalloonSettings g = WindowContext::current().settings();
     m_tntTransparent->setMaskColor(g.maskColor);
-    m_tntTransparent->setMaskPicture(g.suggestPicture.isNull() ? Resources::bitmap(103) : g.suggestPicture);
+    // A picture bigger than the screen is scaled down to it pixel for pixel:
+    // the bulb's shape is cut by its exact mask colour.
+    const QPixmap picture = g.suggestPicture.isNull() ? Resources::bitmap(103) : g.suggestPicture;
+    // Still, no window reaches beyond the screen's 16-bit coordinates.
+    Conversions::toInt16(picture.width());
+    Conversions::toInt16(picture.height());
+    const QSize size = SuggestPlacement::bulbSize(picture.size(), ContentScroll::availableRoom());
+    m_capped = size != picture.size();
+    m_tntTransparent->setMaskPicture(size == picture.size()
+                                         ? picture
+                                         : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
     // Placed before it is shown: unlike a balloon, it is never drawn elsewhere first.
     MoveToAgent();
     WindowSystem::showWithoutActivating(this);
@@ -103,6 +115,7 @@ void frmSuggest::MoveToAgent()
         in.DY = s.distanceY;
         in.FW = width();
         in.FH = height();
+        in.keepOnScreen = m_capped;
         // The screen the character is on; the placement counts from its origin.
         const QRect screen = WindowSystem::availableGeometryAt(QPoint(c.left + c.width / 2, c.top));
         move(SuggestPlacement::place(in, screen));

@@ -75,6 +75,7 @@ private:
     QPoint m_lastSeen;
     bool m_followingStopped = false;   // a failed placement ended the following
     bool m_initialised = false;
+    bool m_capped = false;             // its picture was scaled down to the screen
 };
 
 } // namespace Wisplet

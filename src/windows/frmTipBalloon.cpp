@@ -132,6 +132,12 @@ void frmTipBalloon::InicializarForm()
     // Overflows here leave the window hidden: nothing of it is shown yet.
     const TipLayout::Result r = TipLayout::layout(in);
     piTipWidth = r.piTipWidth;
+    // A strip too big for the screen is drawn at the size the layout fitted it
+    // to, pixel for pixel, so its faces keep their colours.
+    if (r.strip.isValid()) {
+        m_buttons->setStrip(strip.scaled(r.strip, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        m_buttons->sizeButtons();
+    }
 
     placeMessage(r.message, r.messageScrolls);
     // Placed before they are shown: a widget shown at no size of its own is
