@@ -71,15 +71,21 @@ void CaptionText::layOut(int width)
     const QFontMetricsF metrics(m_layout->font());
     if (text.contains(u'\t'))
         option.setTabStopDistance(qRound(metrics.horizontalAdvance(u'x') * 8));
+    // A line that does not wrap keeps its trailing spaces, which then count
+    // in its centring.
+    if (width == Unwrapped)
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
     m_layout->setTextOption(option);
     m_layout->setFormats(underlines);
     m_layout->setCacheEnabled(true);
 
+    constexpr qreal UnwrappedLineWidth = 0x01000000;
+    const qreal lineWidth = width == Unwrapped ? UnwrappedLineWidth : std::max<qreal>(0, width);
     const qreal leading = metrics.leading();
     qreal height = -leading;
     m_layout->beginLayout();
     for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
-        line.setLineWidth(std::max<qreal>(0, width));
+        line.setLineWidth(lineWidth);
         height = std::ceil(height + leading);
         line.setPosition(QPointF(0, height));
         height += line.ascent() + line.descent();
@@ -105,6 +111,42 @@ bool CaptionText::handles(const QLabel *label)
     return handles(label->text()) && label->textFormat() == Qt::PlainText && label->wordWrap()
         && (label->alignment() & Mask) == (Qt::AlignLeft | Qt::AlignTop) && label->margin() == 0
         && label->indent() <= 0 && label->contentsMargins().isNull() && label->frameShape() == QFrame::NoFrame;
+}
+
+bool CaptionText::handlesLine(const QLabel *label)
+{
+    const QString text = label->text();
+    const bool oneLine = !text.contains(u'\n') && !text.contains(u'\r') && !text.contains(u'\t')
+            && !text.contains(QChar::LineSeparator) && !text.contains(QChar::ParagraphSeparator);
+    return handles(text) && oneLine && label->textFormat() == Qt::PlainText && !label->wordWrap()
+        && label->alignment() == Qt::AlignCenter && label->margin() == 0 && label->indent() <= 0
+        && label->contentsMargins().isNull() && label->frameShape() == QFrame::NoFrame && label->isEnabled()
+        && label->pixmap().isNull() && label->layoutDirection() == Qt::LeftToRight;
+}
+
+void CaptionText::paintCentredLabel(QLabel *label)
+{
+    const QString text = label->text();
+    const bool marked = label->buddy() != nullptr && text.contains(u'&');
+    const Style style{label->font(), label->logicalDpiY(), marked, marked && underlinesKeys(label)};
+    if (!m_valid || m_source != text || m_width != Unwrapped || !(m_style == style)) {
+        m_source = text;
+        m_style = style;
+        if (!m_layout)
+            m_layout = std::make_unique<QTextLayout>();
+        m_layout->setFont(QFont(style.font, label));
+        layOut(Unwrapped);
+    }
+    if (m_layout->lineCount() != 1)
+        return;
+    // Centred as the painter centres a label's text: the line's advance
+    // across, the text's height down, neither rounded.
+    const QTextLine line = m_layout->lineAt(0);
+    const QRect r = label->contentsRect();
+    const QPointF offset(r.x() + (r.width() - line.horizontalAdvance()) / 2, r.y() + (r.height() - line.height()) / 2);
+    QPainter painter(label);
+    painter.setPen(label->palette().color(label->foregroundRole()));
+    m_layout->draw(&painter, offset);
 }
 
 int CaptionText::labelHeight(const QLabel *label, int width)
