@@ -744,7 +744,8 @@ void tst_PictureButton::captionPaintsAsALabel_data()
 }
 
 // The caption draws its kept layout exactly as a label of its settings
-// paints, also after its text and font changed since its last paint.
+// paints, also after its text and font changed since its last paint and
+// when another caption of its text in another font was painted before.
 void tst_PictureButton::captionPaintsAsALabel()
 {
     QFETCH(QString, text);
@@ -767,6 +768,17 @@ void tst_PictureButton::captionPaintsAsALabel()
     }
     caption.setText(QStringLiteral("&Earlier"));
     caption.grab();   // laid out for the earlier text and font
+    ButtonCaption other(nullptr, 1, &holder);
+    other.setTextFormat(Qt::PlainText);
+    other.setAlignment(Qt::AlignCenter);
+    other.setGeometry(caption.geometry());
+    QFont otherFont = font;
+    otherFont.setBold(!bold);
+    otherFont.setPointSize(font.pointSize() + 2);
+    other.setFont(otherFont);
+    other.setBuddy(buddy ? &target : nullptr);
+    other.setText(text);
+    other.grab();   // its layout is kept for the same text in the other font
 
     font.setBold(bold);
     for (QLabel *l : {static_cast<QLabel *>(&caption), &label}) {

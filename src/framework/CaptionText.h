@@ -59,14 +59,14 @@ public:
 private:
     // The width of a layout that does not wrap: a line as long as its text.
     static constexpr int Unwrapped = -1;
-    void layOut(int width);
+    void layOut(int width, const QFont &font);
 
     QString m_source;
     Style m_style;
     int m_width = -1;
     int m_height = 0;
     bool m_valid = false;
-    std::unique_ptr<QTextLayout> m_layout;   // a layout is neither copied nor moved: the caption takes it whole
+    std::shared_ptr<const QTextLayout> m_layout;   // shared with other captions of the same text and style
 };
 
 } // namespace Wisplet
