@@ -69,6 +69,23 @@ private:
     bool m_shown = false;
 };
 
+// \a label as a plain QLabel of its text, font, colours and shape paints it.
+QImage paintedAsLabel(const QLabel *label)
+{
+    QWidget holder;
+    QLabel reference(&holder);
+    reference.setAttribute(Qt::WA_TranslucentBackground, label->testAttribute(Qt::WA_TranslucentBackground));
+    reference.setTextFormat(label->textFormat());
+    reference.setWordWrap(label->wordWrap());
+    reference.setAlignment(label->alignment());
+    reference.setPalette(label->palette());
+    reference.setFont(label->font());
+    reference.setBuddy(label->buddy());
+    reference.setText(label->text());
+    reference.resize(label->size());
+    return reference.grab().toImage();
+}
+
 QPixmap filled(QSize size, const QColor &colour)
 {
     QPixmap picture(size);
@@ -526,6 +543,9 @@ void tst_MsgBalloon::changedSettingShowsInTheNextBalloon()
             case Setting::Font:
                 QCOMPARE(w->findChild<QLabel *>(QStringLiteral("lblMsg"))->font(), fonts[round]);
                 QCOMPARE(buttonCaption(w, 1)->font(), fonts[round]);
+                // Drawn in it, not from a text laid out in the earlier font.
+                for (QLabel *label : {w->findChild<QLabel *>(QStringLiteral("lblMsg")), buttonCaption(w, 1)})
+                    QCOMPARE(label->grab().toImage(), paintedAsLabel(label));
                 break;
             case Setting::ButtonsCaptions:
                 QCOMPARE(buttonCaption(w, 0)->text(), shownCaptions[round]);

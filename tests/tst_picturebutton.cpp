@@ -3,6 +3,7 @@
 
 #include "TestSupport.h"
 
+#include "framework/ButtonCaption.h"
 #include "framework/ButtonMetrics.h"
 #include "framework/PictureButtonGroup.h"
 #include "core/Conversions.h"
@@ -151,6 +152,8 @@ private Q_SLOTS:
     void noFilterLeftAfterDestruction();
     void buttonsAreMadeWhenShown();
     void focusDotsTakeALaterTextColour();
+    void captionPaintsAsALabel_data();
+    void captionPaintsAsALabel();
 };
 
 void tst_PictureButton::init()
@@ -721,6 +724,69 @@ void tst_PictureButton::focusDotsTakeALaterTextColour()
     const QImage focused = w.box(0)->grab().toImage();
     QCOMPARE(focused.pixelColor(6, 4), later);
     QCOMPARE(focused.pixelColor(61, 18), later);
+}
+
+void tst_PictureButton::captionPaintsAsALabel_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("buddy");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<int>("width");
+    QTest::newRow("plain") << QStringLiteral("Yes") << true << false << 67;
+    QTest::newRow("access key") << QStringLiteral("&Cancel") << true << false << 67;
+    QTest::newRow("access key, bold") << QStringLiteral("&Cancel") << true << true << 67;
+    QTest::newRow("\"&\" without a buddy") << QStringLiteral("&No") << false << false << 67;
+    QTest::newRow("\"&&\"") << QStringLiteral("Save && close") << true << false << 90;
+    QTest::newRow("trailing spaces") << QStringLiteral("OK   ") << true << false << 67;
+    QTest::newRow("odd width") << QStringLiteral("Retry") << true << false << 66;
+    QTest::newRow("wider than the box") << QStringLiteral("A caption far wider than its box") << true << false << 67;
+    QTest::newRow("two lines") << QStringLiteral("Two\nlines") << true << false << 67;
+}
+
+// The caption draws its kept layout exactly as a label of its settings
+// paints, also after its text and font changed since its last paint and
+// when another caption of its text in another font was painted before.
+void tst_PictureButton::captionPaintsAsALabel()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, buddy);
+    QFETCH(bool, bold);
+    QFETCH(int, width);
+    QWidget holder;
+    QWidget target(&holder);
+    ButtonCaption caption(nullptr, 0, &holder);
+    QLabel label(&holder);
+    QFont font = holder.font();
+    QPalette palette = caption.palette();
+    palette.setColor(QPalette::WindowText, TextColour);
+    for (QLabel *l : {static_cast<QLabel *>(&caption), &label}) {
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignCenter);
+        l->setPalette(palette);
+        l->setBuddy(&target);
+        l->setGeometry(0, 0, width, l->fontMetrics().height());
+    }
+    caption.setText(QStringLiteral("&Earlier"));
+    caption.grab();   // laid out for the earlier text and font
+    ButtonCaption other(nullptr, 1, &holder);
+    other.setTextFormat(Qt::PlainText);
+    other.setAlignment(Qt::AlignCenter);
+    other.setGeometry(caption.geometry());
+    QFont otherFont = font;
+    otherFont.setBold(!bold);
+    otherFont.setPointSize(font.pointSize() + 2);
+    other.setFont(otherFont);
+    other.setBuddy(buddy ? &target : nullptr);
+    other.setText(text);
+    other.grab();   // its layout is kept for the same text in the other font
+
+    font.setBold(bold);
+    for (QLabel *l : {static_cast<QLabel *>(&caption), &label}) {
+        l->setFont(font);
+        l->setBuddy(buddy ? &target : nullptr);
+        l->setText(text);
+    }
+    QCOMPARE(caption.grab().toImage(), label.grab().toImage());
 }
 
 QTEST_MAIN(tst_PictureButton)

@@ -17,4 +17,12 @@ QPointF ButtonCaption::positionInControl(QPointF position) const
     return QPointF(position.x(), y() + position.y());
 }
 
+void ButtonCaption::paintEvent(QPaintEvent *event)
+{
+    if (CaptionText::handlesLine(this))
+        m_text.paintCentredLabel(this);
+    else
+        QLabel::paintEvent(event);
+}
+
 } // namespace Wisplet

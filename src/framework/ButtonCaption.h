@@ -4,13 +4,15 @@
 #pragma once
 
 #include "framework/ButtonPart.h"
+#include "framework/CaptionText.h"
 
 #include <QLabel>
 
 namespace Wisplet {
 
 /*! The caption of picture control \a index (lblBoton_i), a child of its box;
-    its pointer reports count in the box's coordinates. */
+    its pointer reports count in the box's coordinates. Its one line is laid
+    out once and drawn from that layout at every paint. */
 class ButtonCaption : public ButtonPart<QLabel>
 {
 public:
@@ -18,6 +20,10 @@ public:
 
 protected:
     QPointF positionInControl(QPointF position) const override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    CaptionText m_text;
 };
 
 } // namespace Wisplet

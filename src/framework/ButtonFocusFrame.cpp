@@ -4,6 +4,7 @@
 #include "framework/ButtonFocusFrame.h"
 
 #include <QPainter>
+#include <QPen>
 
 namespace Wisplet {
 
@@ -41,9 +42,11 @@ void ButtonFocusFrame::paintEvent(QPaintEvent *)
 {
     if (!m_marked)
         return;
+    // One pass of single-pixel points: a cosmetic pen without antialiasing
+    // sets exactly the pixel at each dot.
     QPainter painter(this);
-    for (const QPoint &dot : std::as_const(m_dots))
-        painter.fillRect(QRect(dot, QSize(1, 1)), m_colour);
+    painter.setPen(QPen(m_colour, 0));
+    painter.drawPoints(m_dots.constData(), int(m_dots.size()));
 }
 
 } // namespace Wisplet

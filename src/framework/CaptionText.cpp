@@ -3,6 +3,7 @@
 
 #include "framework/CaptionText.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPaintDevice>
@@ -16,6 +17,65 @@
 
 namespace Wisplet {
 
+namespace {
+
+// Layouts kept between labels and between balloons: a balloon asked for
+// again shows the same captions, prompt and title, which are then shaped
+// once. A layout is found by everything it was laid out from, so a change
+// of text, font, resolution, access key or width finds another.
+struct KeptLayout {
+    QString source;
+    CaptionText::Style style;
+    int width = 0;
+    std::shared_ptr<const QTextLayout> layout;
+    int height = 0;
+};
+
+constexpr qsizetype KeptLayoutCount = 32;
+
+QList<KeptLayout> &keptLayouts()
+{
+    static QList<KeptLayout> kept;
+    return kept;
+}
+
+bool releaseHooked = false;
+
+void releaseKeptLayouts()
+{
+    // Before the fonts they hold are cleaned up with the application.
+    keptLayouts().clear();
+    releaseHooked = false;
+}
+
+const KeptLayout *findKept(const QString &source, const CaptionText::Style &style, int width)
+{
+    QList<KeptLayout> &kept = keptLayouts();
+    for (qsizetype i = 0; i < kept.size(); ++i) {
+        if (kept.at(i).width == width && kept.at(i).source == source && kept.at(i).style == style) {
+            // The most recent first, so that the least used one goes.
+            if (i > 0)
+                kept.move(i, 0);
+            return &kept.first();
+        }
+    }
+    return nullptr;
+}
+
+void keep(KeptLayout laid)
+{
+    if (!releaseHooked) {
+        qAddPostRoutine(releaseKeptLayouts);
+        releaseHooked = true;
+    }
+    QList<KeptLayout> &kept = keptLayouts();
+    if (kept.size() >= KeptLayoutCount)
+        kept.removeLast();
+    kept.prepend(std::move(laid));
+}
+
+} // namespace
+
 int CaptionText::height(const QString &text, const QFont &font, const QPaintDevice *device, int width, bool mnemonic,
                         bool underline)
 {
@@ -27,18 +87,24 @@ int CaptionText::height(const QString &text, const QFont &font, const QPaintDevi
         return m_height;
     m_source = text;
     m_style = style;
-    if (!m_layout)
-        m_layout = std::make_unique<QTextLayout>();
-    m_layout->setFont(device ? QFont(font, device) : font);
-    layOut(width);
+    layOut(width, device ? QFont(font, device) : font);
     return m_height;
 }
 
 // As the painter's word-wrapping text does it for a label: line breaks
 // become line separators, tabs stop every eight "x", "&" goes, the key after it is underlined, and
 // each line starts on a whole pixel, the font's leading below the last.
-void CaptionText::layOut(int width)
+void CaptionText::layOut(int width, const QFont &font)
 {
+    if (const KeptLayout *laid = findKept(m_source, m_style, width)) {
+        m_layout = laid->layout;
+        m_width = width;
+        m_height = laid->height;
+        m_valid = true;
+        return;
+    }
+    auto layout = std::make_shared<QTextLayout>();
+    layout->setFont(font);
     QString text = m_source;
     QList<QTextLayout::FormatRange> underlines;
     qsizetype out = 0;
@@ -64,30 +130,38 @@ void CaptionText::layOut(int width)
     }
     text.truncate(out);
 
-    m_layout->setText(text);
+    layout->setText(text);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft);
-    const QFontMetricsF metrics(m_layout->font());
+    const QFontMetricsF metrics(layout->font());
     if (text.contains(u'\t'))
         option.setTabStopDistance(qRound(metrics.horizontalAdvance(u'x') * 8));
-    m_layout->setTextOption(option);
-    m_layout->setFormats(underlines);
-    m_layout->setCacheEnabled(true);
+    // A line that does not wrap keeps its trailing spaces, which then count
+    // in its centring.
+    if (width == Unwrapped)
+        option.setFlags(QTextOption::IncludeTrailingSpaces);
+    layout->setTextOption(option);
+    layout->setFormats(underlines);
+    layout->setCacheEnabled(true);
 
+    constexpr qreal UnwrappedLineWidth = 0x01000000;
+    const qreal lineWidth = width == Unwrapped ? UnwrappedLineWidth : std::max<qreal>(0, width);
     const qreal leading = metrics.leading();
     qreal height = -leading;
-    m_layout->beginLayout();
-    for (QTextLine line = m_layout->createLine(); line.isValid(); line = m_layout->createLine()) {
-        line.setLineWidth(std::max<qreal>(0, width));
+    layout->beginLayout();
+    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+        line.setLineWidth(lineWidth);
         height = std::ceil(height + leading);
         line.setPosition(QPointF(0, height));
         height += line.ascent() + line.descent();
     }
-    m_layout->endLayout();
+    layout->endLayout();
+    m_layout = layout;
     m_width = width;
     m_height = int(std::ceil(height));
     m_valid = true;
+    keep({m_source, m_style, width, m_layout, m_height});
 }
 
 namespace {
@@ -105,6 +179,39 @@ bool CaptionText::handles(const QLabel *label)
     return handles(label->text()) && label->textFormat() == Qt::PlainText && label->wordWrap()
         && (label->alignment() & Mask) == (Qt::AlignLeft | Qt::AlignTop) && label->margin() == 0
         && label->indent() <= 0 && label->contentsMargins().isNull() && label->frameShape() == QFrame::NoFrame;
+}
+
+bool CaptionText::handlesLine(const QLabel *label)
+{
+    const QString text = label->text();
+    const bool oneLine = !text.contains(u'\n') && !text.contains(u'\r') && !text.contains(u'\t')
+            && !text.contains(QChar::LineSeparator) && !text.contains(QChar::ParagraphSeparator);
+    return handles(text) && oneLine && label->textFormat() == Qt::PlainText && !label->wordWrap()
+        && label->alignment() == Qt::AlignCenter && label->margin() == 0 && label->indent() <= 0
+        && label->contentsMargins().isNull() && label->frameShape() == QFrame::NoFrame && label->isEnabled()
+        && label->pixmap().isNull() && label->layoutDirection() == Qt::LeftToRight;
+}
+
+void CaptionText::paintCentredLabel(QLabel *label)
+{
+    const QString text = label->text();
+    const bool marked = label->buddy() != nullptr && text.contains(u'&');
+    const Style style{label->font(), label->logicalDpiY(), marked, marked && underlinesKeys(label)};
+    if (!m_valid || m_source != text || m_width != Unwrapped || !(m_style == style)) {
+        m_source = text;
+        m_style = style;
+        layOut(Unwrapped, QFont(style.font, label));
+    }
+    if (m_layout->lineCount() != 1)
+        return;
+    // Centred as the painter centres a label's text: the line's advance
+    // across, the text's height down, neither rounded.
+    const QTextLine line = m_layout->lineAt(0);
+    const QRect r = label->contentsRect();
+    const QPointF offset(r.x() + (r.width() - line.horizontalAdvance()) / 2, r.y() + (r.height() - line.height()) / 2);
+    QPainter painter(label);
+    painter.setPen(label->palette().color(label->foregroundRole()));
+    m_layout->draw(&painter, offset);
 }
 
 int CaptionText::labelHeight(const QLabel *label, int width)

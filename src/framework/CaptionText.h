@@ -42,6 +42,14 @@ public:
     /*! Paints \a label's text, from this layout, as the label's paint event would. */
     void paintLabel(QLabel *label);
 
+    /*! Whether \a label is a one-line caption this draws as the label would:
+        plain left-to-right text on one line, not wrapping, centred, without
+        frame, margin, indent or picture, enabled. */
+    static bool handlesLine(const QLabel *label);
+    /*! Paints \a label's text, from a layout kept between paints, as the
+        paint event of a centred one-line label would. */
+    void paintCentredLabel(QLabel *label);
+
     /*! The text's height wrapped to \a width, as a label's heightForWidth; laid out again only when anything changed. */
     int height(const QString &text, const QFont &font, const QPaintDevice *device, int width, bool mnemonic, bool underline);
     /*! Draws the text as laid out last, its top-left corner at (0, 0), in the painter's pen. */
@@ -49,14 +57,16 @@ public:
     bool isLaidOutFor(const QString &text, int width) const { return m_valid && m_source == text && m_width == width; }
 
 private:
-    void layOut(int width);
+    // The width of a layout that does not wrap: a line as long as its text.
+    static constexpr int Unwrapped = -1;
+    void layOut(int width, const QFont &font);
 
     QString m_source;
     Style m_style;
     int m_width = -1;
     int m_height = 0;
     bool m_valid = false;
-    std::unique_ptr<QTextLayout> m_layout;   // a layout is neither copied nor moved: the caption takes it whole
+    std::shared_ptr<const QTextLayout> m_layout;   // shared with other captions of the same text and style
 };
 
 } // namespace Wisplet

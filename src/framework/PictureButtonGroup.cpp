@@ -68,14 +68,26 @@ void PictureButtonGroup::build(int index)
     b.caption->setPalette(palette);
     b.caption->resize(0, 0);
     b.caption->show();
-
-    // Shown with the box, unmarked until its button has the focus.
-    b.frame = new ButtonFocusFrame(b.box);
-    b.frame->setColour(m_textColour);
-    b.frame->setMarked(false);
-    b.frame->resize(0, 0);
-    b.frame->show();
     m_built = index + 1;
+    // Every window gives its first focus to button 0, so its frame is made
+    // now, hidden with the box: shown later, it would ask the box for a
+    // layout on the way to the first frame. The others are made when first
+    // marked, as most of them never are.
+    if (index == 0)
+        ensureFrame(0);
+}
+
+void PictureButtonGroup::ensureFrame(int index)
+{
+    Button &b = m_buttons[index];
+    if (b.frame)
+        return;
+    // Shown with the box from now on, over the image and the caption.
+    b.frame = new ButtonFocusFrame(b.box);
+    b.frame->setDots(b.dots, m_textColour);
+    b.frame->setMarked(false);
+    b.frame->setGeometry(b.box->rect());
+    b.frame->show();
 }
 
 bool PictureButtonGroup::ensureBuilt(int index) const
@@ -145,7 +157,8 @@ void PictureButtonGroup::setTextColour(const QColor &colour)
         palette.setColor(QPalette::WindowText, colour);
         caption->setPalette(palette);
         // The dots stay where sizeButtons() put them: only their colour changes.
-        m_buttons[i].frame->setColour(colour);
+        if (m_buttons[i].frame)
+            m_buttons[i].frame->setColour(colour);
     }
 }
 
@@ -154,7 +167,7 @@ void PictureButtonGroup::setBorderFocus(bool on)
     m_borderFocus = on;
     if (!on) {
         for (Button &b : m_buttons) {
-            if (b.box)
+            if (b.box && b.frame)
                 b.frame->setMarked(false);
         }
     }
@@ -186,17 +199,21 @@ void PictureButtonGroup::sizeButtons()
         b.image->setGeometry(0, 0, m_strip.width(), m_strip.height());
         b.box->resize(s.boxWidth, int(Conversions::roundHalfEven(s.boxHeight)));
         b.caption->setGeometry(0, s.captionTop, s.boxWidth, captionHeight);
-        b.frame->setGeometry(b.box->rect());
-        b.frame->raise();
+        if (b.frame) {
+            b.frame->setGeometry(b.box->rect());
+            b.frame->raise();
+        }
         b.restingTopTwips = s.restingTopTwips;
         m_upOffsetTwips = s.upOffsetTwips;
         m_downOffsetTwips = s.downOffsetTwips;
         // Boxes of one size share their dots: a row of buttons counts them once.
         const int previous = i - 1;
         if (previous >= 0 && valid(previous) && m_buttons[previous].box->size() == b.box->size())
-            b.frame->setDots(m_buttons[previous].frame->dots(), m_textColour);
+            b.dots = m_buttons[previous].dots;
         else
-            updateFrame(i);
+            b.dots = focusDotsOf(i);
+        if (b.frame)
+            b.frame->setDots(b.dots, m_textColour);
     }
 }
 
@@ -256,7 +273,11 @@ void PictureButtonGroup::showFocus(int index, bool shown)
 {
     if (!valid(index))
         return;
-    m_buttons[index].frame->setMarked(shown && m_borderFocus);
+    const bool marked = shown && m_borderFocus;
+    if (!marked && !m_buttons.at(index).frame)
+        return;
+    ensureFrame(index);
+    m_buttons[index].frame->setMarked(marked);
 }
 
 QWidget *PictureButtonGroup::control(int index) const
@@ -276,20 +297,21 @@ void PictureButtonGroup::stateWasReset()
         if (!valid(i))
             continue;
         showFace(i, ButtonState::Flat);
-        m_buttons[i].frame->setMarked(false);
+        if (m_buttons[i].frame)
+            m_buttons[i].frame->setMarked(false);
     }
 }
 
-void PictureButtonGroup::updateFrame(int index)
+QList<QPoint> PictureButtonGroup::focusDotsOf(int index) const
 {
-    Button &b = m_buttons[index];
+    const Button &b = m_buttons.at(index);
     const QList<QPoint> twips = focusDots(toTwips(b.box->width(), m_twipsPerPixelX),
                                           toTwips(b.box->height(), m_twipsPerPixelY));
     QList<QPoint> pixels;
     pixels.reserve(twips.size());
     for (const QPoint &dot : twips)
         pixels.append(toPixels(dot, m_twipsPerPixelX, m_twipsPerPixelY));
-    b.frame->setDots(std::move(pixels), m_textColour);
+    return pixels;
 }
 
 } // namespace Wisplet

@@ -78,7 +78,8 @@ private:
         QPointer<QWidget> box;   // deleted with the window or by the group
         QLabel *image = nullptr;
         QLabel *caption = nullptr;
-        ButtonFocusFrame *frame = nullptr;
+        ButtonFocusFrame *frame = nullptr;   // made when first marked
+        QList<QPoint> dots;                  // the frame's, from sizeButtons()
         QString text;
         int restingTopTwips = 0;
     };
@@ -86,7 +87,8 @@ private:
     // Makes buttons up to \a index; the getters are const, the buttons they make are not state.
     bool ensureBuilt(int index) const;
     void build(int index);
-    void updateFrame(int index);
+    void ensureFrame(int index);
+    QList<QPoint> focusDotsOf(int index) const;
 
     QWidget *m_window;
     QList<Button> m_buttons;
