@@ -32,6 +32,9 @@ struct KeptLayout {
 };
 
 constexpr qsizetype KeptLayoutCount = 32;
+// A prompt of pages is laid out for its own balloon only: kept, its glyphs
+// would hold megabytes long after the balloon has gone.
+constexpr qsizetype KeptTextLength = 4096;
 
 QList<KeptLayout> &keptLayouts()
 {
@@ -161,7 +164,8 @@ void CaptionText::layOut(int width, const QFont &font)
     m_width = width;
     m_height = int(std::ceil(height));
     m_valid = true;
-    keep({m_source, m_style, width, m_layout, m_height});
+    if (m_source.size() <= KeptTextLength)
+        keep({m_source, m_style, width, m_layout, m_height});
 }
 
 namespace {
