@@ -224,18 +224,20 @@ int CaptionText::labelHeight(const QLabel *label, int width)
     return height(label->text(), label->font(), label, width, label->buddy() != nullptr, underlinesKeys(label));
 }
 
-void CaptionText::paintLabel(QLabel *label)
+void CaptionText::paintLabel(QLabel *label, const QRect &exposed)
 {
     labelHeight(label, label->width());
     QPainter painter(label);
     painter.setPen(label->palette().color(label->foregroundRole()));
-    draw(&painter);
+    draw(&painter, exposed);
 }
 
-void CaptionText::draw(QPainter *painter) const
+void CaptionText::draw(QPainter *painter, const QRect &exposed) const
 {
+    // Lines outside the exposed part are skipped: a long prompt scrolls, and
+    // only the lines in view are drawn.
     if (m_valid && m_layout)
-        m_layout->draw(painter, QPointF(0, 0));
+        m_layout->draw(painter, QPointF(0, 0), {}, QRectF(exposed));
 }
 
 } // namespace Wisplet

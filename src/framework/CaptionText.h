@@ -40,7 +40,7 @@ public:
     /*! \a label's heightForWidth, from this layout. */
     int labelHeight(const QLabel *label, int width);
     /*! Paints \a label's text, from this layout, as the label's paint event would. */
-    void paintLabel(QLabel *label);
+    void paintLabel(QLabel *label, const QRect &exposed);
 
     /*! Whether \a label is a one-line caption this draws as the label would:
         plain left-to-right text on one line, not wrapping, centred, without
@@ -53,7 +53,7 @@ public:
     /*! The text's height wrapped to \a width, as a label's heightForWidth; laid out again only when anything changed. */
     int height(const QString &text, const QFont &font, const QPaintDevice *device, int width, bool mnemonic, bool underline);
     /*! Draws the text as laid out last, its top-left corner at (0, 0), in the painter's pen. */
-    void draw(QPainter *painter) const;
+    void draw(QPainter *painter, const QRect &exposed = QRect()) const;
     bool isLaidOutFor(const QString &text, int width) const { return m_valid && m_source == text && m_width == width; }
 
 private:

@@ -31,7 +31,7 @@ int OptionCaption::heightForWidth(int width) const
 void OptionCaption::paintEvent(QPaintEvent *event)
 {
     if (CaptionText::handles(this))
-        m_text.paintLabel(this);
+        m_text.paintLabel(this, event->rect());
     else
         ButtonPart<QLabel>::paintEvent(event);
 }

@@ -18,7 +18,7 @@ int PlainTextLabel::heightForWidth(int width) const
 void PlainTextLabel::paintEvent(QPaintEvent *event)
 {
     if (CaptionText::handles(this))
-        m_text.paintLabel(this);
+        m_text.paintLabel(this, event->rect());
     else
         QLabel::paintEvent(event);
 }
