@@ -11,13 +11,17 @@ namespace Wisplet {
 
 /*! A label that measures and draws its plain, word-wrapping text from one
     layout (CaptionText): shaped when it is measured, not again in every
-    paint. Any other kind of content it shows as QLabel does. */
+    paint. Any other kind of content it shows as QLabel does. Its window
+    places it (by heightForWidth), never a layout: its size hints are its
+    size, where QLabel's wrap the whole text at several widths to find one. */
 class PlainTextLabel : public QLabel
 {
 public:
     explicit PlainTextLabel(QWidget *parent = nullptr);
 
     int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent *event) override;
