@@ -311,6 +311,10 @@ void tst_BalloonWindow::wrappedTextFollowsItsSettings()
     both([&](QLabel *l) { l->setBuddy(&buddy); });
     compareWithQLabel(balloonLabel, qLabel, 150);
     compareWithQLabel(balloonLabel, qLabel, 90);
+    // A text of pages keeps its shaping and breaks its lines again at a new width.
+    both([](QLabel *l) { l->setText(QStringLiteral("Save the &changes before closing? ").repeated(130)); });
+    compareWithQLabel(balloonLabel, qLabel, 150);
+    compareWithQLabel(balloonLabel, qLabel, 90);
 }
 
 namespace {

@@ -86,8 +86,17 @@ int CaptionText::height(const QString &text, const QFont &font, const QPaintDevi
     // label got its buddy still serves.
     const bool marked = mnemonic && text.contains(u'&');
     const Style style{font, device ? device->logicalDpiY() : 0, marked, marked && underline};
-    if (m_valid && m_source == text && m_width == width && m_style == style)
-        return m_height;
+    if (m_valid && m_source == text && m_style == style) {
+        if (m_width == width)
+            return m_height;
+        // A long text's shaping is most of its layout, and the same at every
+        // width; a wrapped one breaks its lines again (an unwrapped one
+        // keeps its trailing spaces, so it is laid out afresh).
+        if (m_own && m_layout == m_own && width != Unwrapped && m_width != Unwrapped) {
+            breakLines(width);
+            return m_height;
+        }
+    }
     m_source = text;
     m_style = style;
     layOut(width, device ? QFont(font, device) : font);
@@ -100,6 +109,7 @@ int CaptionText::height(const QString &text, const QFont &font, const QPaintDevi
 void CaptionText::layOut(int width, const QFont &font)
 {
     if (const KeptLayout *laid = findKept(m_source, m_style, width)) {
+        m_own.reset();
         m_layout = laid->layout;
         m_width = width;
         m_height = laid->height;
@@ -148,24 +158,32 @@ void CaptionText::layOut(int width, const QFont &font)
     layout->setFormats(underlines);
     layout->setCacheEnabled(true);
 
+    m_own = layout;
+    m_layout = layout;
+    breakLines(width);
+    if (m_source.size() <= KeptTextLength) {
+        keep({m_source, m_style, width, m_layout, m_height});
+        m_own.reset();   // shared from now on: never changed again
+    }
+}
+
+void CaptionText::breakLines(int width)
+{
     constexpr qreal UnwrappedLineWidth = 0x01000000;
     const qreal lineWidth = width == Unwrapped ? UnwrappedLineWidth : std::max<qreal>(0, width);
-    const qreal leading = metrics.leading();
+    const qreal leading = QFontMetricsF(m_own->font()).leading();
     qreal height = -leading;
-    layout->beginLayout();
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+    m_own->beginLayout();
+    for (QTextLine line = m_own->createLine(); line.isValid(); line = m_own->createLine()) {
         line.setLineWidth(lineWidth);
         height = std::ceil(height + leading);
         line.setPosition(QPointF(0, height));
         height += line.ascent() + line.descent();
     }
-    layout->endLayout();
-    m_layout = layout;
+    m_own->endLayout();
     m_width = width;
     m_height = int(std::ceil(height));
     m_valid = true;
-    if (m_source.size() <= KeptTextLength)
-        keep({m_source, m_style, width, m_layout, m_height});
 }
 
 namespace {

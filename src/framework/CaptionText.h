@@ -60,6 +60,8 @@ private:
     // The width of a layout that does not wrap: a line as long as its text.
     static constexpr int Unwrapped = -1;
     void layOut(int width, const QFont &font);
+    // Breaks the lines of the layout this caption made anew for \a width.
+    void breakLines(int width);
 
     QString m_source;
     Style m_style;
@@ -67,6 +69,9 @@ private:
     int m_height = 0;
     bool m_valid = false;
     std::shared_ptr<const QTextLayout> m_layout;   // shared with other captions of the same text and style
+    // The layout of a text too long to be kept, this caption's own: shaped
+    // once, its lines broken again when only the width changes.
+    std::shared_ptr<QTextLayout> m_own;
 };
 
 } // namespace Wisplet
