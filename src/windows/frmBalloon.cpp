@@ -16,9 +16,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QGuiApplication>
 #include <QPalette>
-#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
