@@ -6,6 +6,7 @@
 #include "framework/ButtonCaptions.h"
 #include "framework/PlainTextLabel.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QPalette>
 
@@ -43,6 +44,22 @@ void setTextColour(QWidget *widget, const QColor &colour)
     QPalette p = widget->palette();
     p.setColor(QPalette::WindowText, colour);
     widget->setPalette(p);
+}
+
+void setLineColour(QWidget *line, const QColor &colour)
+{
+    QPalette p = line->palette();
+    p.setColor(QPalette::Window, colour);
+    line->setPalette(p);
+}
+
+void setTextBoxLook(QWidget *box, const QColor &background, const QColor &text, const QFont &font)
+{
+    QPalette p = box->palette();
+    p.setColor(QPalette::Base, background);
+    p.setColor(QPalette::Text, text);
+    box->setPalette(p);
+    box->setFont(font);
 }
 
 } // namespace Wisplet::TextLabels

@@ -6,10 +6,12 @@
 #include <QString>
 
 class QColor;
+class QFont;
 class QLabel;
 class QWidget;
 
-// The text labels every balloon window lays out: made alike, measured alike.
+// The text labels every balloon window lays out: made alike, measured alike;
+// and the colours of the parts every window shows alike.
 namespace Wisplet::TextLabels {
 
 /*! What stands in for an empty title beside an icon. */
@@ -26,5 +28,9 @@ int wrappedHeight(const QLabel *label, int width);
 QString shownText(const QLabel *label);
 
 void setTextColour(QWidget *widget, const QColor &colour);
+/*! The separator line is its window colour. */
+void setLineColour(QWidget *line, const QColor &colour);
+/*! A text box's background, text colour and font. */
+void setTextBoxLook(QWidget *box, const QColor &background, const QColor &text, const QFont &font);
 
 } // namespace Wisplet::TextLabels

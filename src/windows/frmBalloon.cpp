@@ -73,23 +73,13 @@ void frmBalloon::applyFontsAndColours(const BalloonSettings &g)
     setColours(back, toQColor(g.borderColor));
     setFont(g.font);
 
-    QPalette linePalette = m_lneLineaSep->palette();
-    linePalette.setColor(QPalette::Window, toQColor(g.lineColor));
-    m_lneLineaSep->setPalette(linePalette);
+    TextLabels::setLineColour(m_lneLineaSep, toQColor(g.lineColor));
 
-    if (m_txtInput) {
-        QPalette boxPalette = m_txtInput->palette();
-        boxPalette.setColor(QPalette::Base, toQColor(g.textBoxBColor));
-        boxPalette.setColor(QPalette::Text, fore);
-        m_txtInput->setPalette(boxPalette);
-        m_txtInput->setFont(g.font);
-    }
+    if (m_txtInput)
+        TextLabels::setTextBoxLook(m_txtInput, toQColor(g.textBoxBColor), fore, g.font);
 
-    for (QLabel *label : {m_lblMsg, m_lblTitulo}) {
-        QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, fore);
-        label->setPalette(p);
-    }
+    for (QLabel *label : {m_lblMsg, m_lblTitulo})
+        TextLabels::setTextColour(label, fore);
     m_lblMsg->setFont(g.font);
     QFont titleFont = g.font;
     titleFont.setBold(true);

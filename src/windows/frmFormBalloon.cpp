@@ -96,17 +96,10 @@ void frmFormBalloon::applyFontsAndColours(const BalloonSettings &g)
     setColours(toQColor(g.backColor), toQColor(g.borderColor));
     setFont(g.font);
 
-    QPalette linePalette = m_lneLineaSep->palette();
-    linePalette.setColor(QPalette::Window, toQColor(g.lineColor));
-    m_lneLineaSep->setPalette(linePalette);
+    TextLabels::setLineColour(m_lneLineaSep, toQColor(g.lineColor));
 
-    if (m_txtInput) {
-        QPalette boxPalette = m_txtInput->palette();
-        boxPalette.setColor(QPalette::Base, toQColor(g.textBoxBColor));
-        boxPalette.setColor(QPalette::Text, fore);
-        m_txtInput->setPalette(boxPalette);
-        m_txtInput->setFont(g.font);
-    }
+    if (m_txtInput)
+        TextLabels::setTextBoxLook(m_txtInput, toQColor(g.textBoxBColor), fore, g.font);
 
     for (QLabel *label : {m_lblMsg, m_lblComent, m_lblTitulo}) {
         TextLabels::setTextColour(label, fore);

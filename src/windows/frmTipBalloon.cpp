@@ -84,9 +84,7 @@ void frmTipBalloon::applyFontsAndColours(const BalloonSettings &g)
     setColours(toQColor(g.backColor), toQColor(g.borderColor));
     setFont(g.font);
 
-    QPalette linePalette = m_lneLineaSep->palette();
-    linePalette.setColor(QPalette::Window, toQColor(g.lineColor));
-    m_lneLineaSep->setPalette(linePalette);
+    TextLabels::setLineColour(m_lneLineaSep, toQColor(g.lineColor));
 
     m_lblMsg->setFont(g.font);
     TextLabels::setTextColour(m_lblMsg, fore);
