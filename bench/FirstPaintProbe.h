@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <QTimer>
@@ -29,6 +30,18 @@ class FirstPaintProbe : public QObject
 public:
     using Painted = std::function<void(QWidget *window)>;
 
+    /*! Where the time of one run went, in ns from arm(); -1 for a mark not
+        reached. The top-level's Show event comes once its native window
+        exists, just before Qt asks the window system to map it; Expose is
+        the window system's answer; the window's own Paint event starts the
+        first paint pass, whose end (flushed) is what arm()'s callback sees. */
+    struct Marks {
+        qint64 shown = -1;
+        qint64 exposed = -1;
+        qint64 paintStarted = -1;
+        qint64 flushed = -1;
+    };
+
     /*! Watches every event of the application from now on. */
     FirstPaintProbe();
     ~FirstPaintProbe() override;
@@ -38,6 +51,8 @@ public:
         instead (so a waiting call returns) and timedOut() turns true. */
     void arm(const QString &objectName, Painted painted, int timeoutMs = 10000);
     bool timedOut() const { return m_timedOut; }
+    /*! The marks of the run armed last. */
+    const Marks &marks() const { return m_marks; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -46,7 +61,10 @@ private:
     void giveUp();
 
     QString m_name;
+    QString m_nativeName;   // the top-level's QWindow, which gets the Expose
     Painted m_painted;
+    QElapsedTimer m_clock;
+    Marks m_marks;
     bool m_armed = false;
     bool m_timedOut = false;
     QTimer m_watchdog;

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QEventLoop>
+#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -44,10 +46,23 @@ void Rounds::addTwice(const std::string &name, const std::string &again, Run run
         m_samples.push_back({again, {}});
 }
 
+double Rounds::runSettled(const Contender &contender, const std::string &name, bool counting)
+{
+    if (m_settleMs > 0) {
+        QEventLoop settling;
+        QTimer::singleShot(m_settleMs, &settling, &QEventLoop::quit);
+        settling.exec();
+    }
+    const double seconds = contender.run();
+    if (seconds >= 0 && counting && m_onCounted)
+        m_onCounted(name);
+    return seconds;
+}
+
 bool Rounds::runOnce(const Contender &contender, bool counting)
 {
-    const double first = contender.run();
-    const double second = first >= 0 && !contender.again.empty() ? contender.run() : 0;
+    const double first = runSettled(contender, contender.name, counting);
+    const double second = first >= 0 && !contender.again.empty() ? runSettled(contender, contender.again, counting) : 0;
     releaseClosedWindows();
     if (first < 0 || second < 0) {
         std::printf("%s did not paint or was not answered\n",

@@ -36,6 +36,16 @@ public:
         same kind right after the first). */
     void addTwice(const std::string &name, const std::string &again, Run run);
 
+    /*! Before every run, the event loop turns for \a ms first, so that the
+        window system has finished with the window before (its unmapping,
+        the focus handed back): each run then starts from a quiet display.
+        0 (the default) runs them back to back, as a host asking in turn does. */
+    void setSettleMs(int ms) { m_settleMs = ms; }
+    /*! Called after every counted run with the name its sample counts for
+        ("again" for the second of addTwice), to read what else the run left
+        (FirstPaintProbe::marks()). */
+    void setOnCounted(std::function<void(const std::string &name)> onCounted) { m_onCounted = std::move(onCounted); }
+
     /*! Runs every round. False after the first failed run, having printed
         which contender failed. */
     bool run();
@@ -52,9 +62,12 @@ private:
         Run run;
     };
     bool runOnce(const Contender &contender, bool counting);
+    double runSettled(const Contender &contender, const std::string &name, bool counting);
 
     int m_warmUp;
     int m_counted;
+    int m_settleMs = 0;
+    std::function<void(const std::string &)> m_onCounted;
     std::vector<Contender> m_contenders;
     std::vector<std::pair<std::string, std::vector<double>>> m_samples;
 };

@@ -5,8 +5,13 @@
 // dialog with the same content and against a bare shaped frameless window
 // of the balloon's size and shape, all built fresh and measured in turn in
 // the same rounds. Each balloon is shown twice in a row in every round: the
-// second one is what a host that asks again pays.
-//   bench_firstpaint [--json FILE]
+// second one is what a host that asks again pays. A second table gives,
+// for each, where its time went: the call to its Show event (building it and
+// its native window), to Expose (the window system mapping it), to the start
+// of its first paint, and to the frame's flush.
+//   bench_firstpaint [--settle MS] [--json FILE]
+// --settle lets the event loop run MS ms before every run, so that each
+// window starts on a display that has finished with the one before.
 // Exits 1 when a goal is missed or a window did not paint or end as it should.
 
 #include "BenchHost.h"
@@ -34,7 +39,10 @@
 #include <QVBoxLayout>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -82,17 +90,15 @@ double firstPaint(FirstPaintProbe &probe, const QString &window, const std::func
                   const std::function<void(QWidget *)> &answer, const std::function<bool()> &ended,
                   Shape *capture = nullptr)
 {
-    QElapsedTimer clock;
     qint64 painted = -1;
     probe.arm(window, [&](QWidget *w) {
-        painted = clock.nsecsElapsed();
+        painted = probe.marks().flushed;
         if (!w)
             return;
         if (capture && capture->geometry.isEmpty())
             *capture = {w->geometry(), w->mask()};
         answer(w);
     });
-    clock.start();
     open();
     while (painted < 0 && !probe.timedOut())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -101,10 +107,16 @@ double firstPaint(FirstPaintProbe &probe, const QString &window, const std::func
     return double(painted) / 1e9;
 }
 
+// How a window asks for the focus: not at all (the tip), activated (a
+// non-full-modal message), or activated and application-modal.
+enum class Focus { None, Activated, Modal };
+
 // A frameless top-most tool window of the balloon's size, its mask set to
 // the balloon's region (already built: the bare window pays only for
-// setting it), one label: the least a shaped window shows.
-double bareFirstPaint(FirstPaintProbe &probe, const Shape &shape, const QString &text)
+// setting it), one label: the least a shaped window shows. With \a focus it
+// also takes the focus as the balloon does, which the window manager answers
+// with work of its own.
+double bareFirstPaint(FirstPaintProbe &probe, const Shape &shape, const QString &text, Focus focus = Focus::None)
 {
     if (shape.geometry.isEmpty())
         return -1;
@@ -120,7 +132,11 @@ double bareFirstPaint(FirstPaintProbe &probe, const Shape &shape, const QString 
             label->setGeometry(QRect(QPoint(0, 0), shape.geometry.size()).adjusted(24, 8, -36, -40));
             window->setGeometry(shape.geometry);
             window->setMask(shape.mask);
+            if (focus == Focus::Modal)
+                window->setWindowModality(Qt::ApplicationModal);
             window->show();
+            if (focus != Focus::None)
+                window->activateWindow();
         },
         [&](QWidget *w) { closed = w->close(); }, [&] { return closed; });
     return t;
@@ -130,6 +146,7 @@ struct Row {
     std::string name;        // figures are named "<name>/<what>"
     std::string peer;        // what the peer is, for the report
     QString text;            // the bare window's label
+    Focus focus;             // how the balloon takes the focus
     std::function<double(Shape *)> balloon;
     std::function<double()> peerRun;
     Shape shape;
@@ -298,11 +315,39 @@ double tipBox(FirstPaintProbe &probe)
         [&] { return answer == QMessageBox::Ok; });
 }
 
+// Removes "--settle MS" from the arguments; 0 without it.
+int takeSettleMs(int &argc, char **argv)
+{
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::strcmp(argv[i], "--settle") != 0)
+            continue;
+        const int ms = std::max(0, std::atoi(argv[i + 1]));
+        for (int j = i; j + 2 <= argc; ++j)
+            argv[j] = argv[j + 2];
+        argc -= 2;
+        return ms;
+    }
+    return 0;
+}
+
+using Marks = FirstPaintProbe::Marks;
+
+double medianMs(const std::vector<Marks> &runs, qint64 Marks::*mark)
+{
+    std::vector<double> values;
+    for (const Marks &m : runs) {
+        if (m.*mark >= 0)
+            values.push_back(double(m.*mark) / 1e6);
+    }
+    return WispletBench::median(values);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     BenchResults results("bench_firstpaint", argc, argv);
+    const int settleMs = takeSettleMs(argc, argv);
     WispletBench::preparePlatform();
     QApplication app(argc, argv);
     BenchHost host;
@@ -311,29 +356,38 @@ int main(int argc, char **argv)
     const bool onX = QGuiApplication::platformName() == QLatin1String("xcb");
 
     std::vector<Row> rows;
-    rows.push_back({"message-modal", "QMessageBox", MessagePrompt,
+    rows.push_back({"message-modal", "QMessageBox", MessagePrompt, Focus::Modal,
                     [&](Shape *s) { return messageBalloon(host, probe, wpModal, s); }, [&] { return messageBox(probe); }, {}});
-    rows.push_back({"message-nonfullmodal", "QMessageBox", MessagePrompt,
+    rows.push_back({"message-nonfullmodal", "QMessageBox", MessagePrompt, Focus::Activated,
                     [&](Shape *s) { return messageBalloon(host, probe, wpNoFullModal, s); },
                     [&] { return messageBox(probe); }, {}});
-    rows.push_back({"input", "QInputDialog", InputPrompt, [&](Shape *s) { return inputBalloon(host, probe, s); },
-                    [&] { return inputDialog(probe); }, {}});
-    rows.push_back({"form", "QDialog", FormMessage, [&](Shape *s) { return formBalloon(host, probe, s); },
-                    [&] { return formDialog(probe); }, {}});
-    rows.push_back({"tip", "QMessageBox with check box", TipText,
+    rows.push_back({"input", "QInputDialog", InputPrompt, Focus::Modal,
+                    [&](Shape *s) { return inputBalloon(host, probe, s); }, [&] { return inputDialog(probe); }, {}});
+    rows.push_back({"form", "QDialog", FormMessage, Focus::Modal,
+                    [&](Shape *s) { return formBalloon(host, probe, s); }, [&] { return formDialog(probe); }, {}});
+    rows.push_back({"tip", "QMessageBox with check box", TipText, Focus::None,
                     [&](Shape *s) { return tipBalloon(host, probe, s); }, [&] { return tipBox(probe); }, {}});
 
-    std::printf("first frame on %s (medians of %d rounds)\n", qPrintable(QGuiApplication::platformName()),
-                CountedRounds);
-    std::printf("  %-21s %9s %9s %9s %9s  %-26s %7s %7s %7s\n", "kind", "balloon", "again", "peer", "bare", "peer is",
-                "/peer", "/bare", "again/b");
+    std::printf("first frame on %s (medians of %d rounds)", qPrintable(QGuiApplication::platformName()), CountedRounds);
+    if (settleMs > 0)
+        std::printf(", each run after %d ms of quiet", settleMs);
+    std::printf("\n");
+    std::printf("  %-21s %9s %9s %9s %9s %9s  %-26s %7s %7s %7s %7s\n", "kind", "balloon", "again", "peer", "bare",
+                "focused", "peer is", "/peer", "/bare", "again/b", "/focus");
     bool ended = true;
+    std::string phases;
     for (Row &row : rows) {
         Rounds rounds(WarmUpRounds, CountedRounds);
+        rounds.setSettleMs(settleMs);
+        std::map<std::string, std::vector<Marks>> marks;
+        rounds.setOnCounted([&](const std::string &name) { marks[name].push_back(probe.marks()); });
         // The balloon goes first in the first warm-up round, so the bare window has its shape.
         rounds.addTwice("balloon", "again", [&row] { return row.balloon(&row.shape); });
         rounds.add("peer", row.peerRun);
         rounds.add("bare", [&] { return bareFirstPaint(probe, row.shape, row.text); });
+        // The bare window taking the focus as the balloon does: no goal, it shows what that costs.
+        if (row.focus != Focus::None)
+            rounds.add("focused", [&] { return bareFirstPaint(probe, row.shape, row.text, row.focus); });
         if (!rounds.run()) {
             std::printf("  %s: a window did not paint or did not end as it should\n", row.name.c_str());
             ended = false;
@@ -343,11 +397,14 @@ int main(int argc, char **argv)
         const double again = rounds.median("again") * 1e3;
         const double peer = rounds.median("peer") * 1e3;
         const double bare = rounds.median("bare") * 1e3;
+        const double focused = row.focus != Focus::None ? rounds.median("focused") * 1e3 : bare;
         const std::string key = row.name + "/";
         results.figure(key + "balloon_ms", balloon, "ms");
         results.figure(key + "again_ms", again, "ms");
         results.figure(key + "peer_ms", peer, "ms");
         results.figure(key + "bare_ms", bare, "ms");
+        results.figure(key + "focused_ms", focused, "ms");
+        results.figure(key + "ratio_focused", balloon / focused, "x");
         bool ok = true;
         if (onX) {
             results.figure(key + "ratio_peer", balloon / peer, "x");
@@ -358,14 +415,35 @@ int main(int argc, char **argv)
             results.figure(key + "ratio_bare", balloon / bare, "x");
             results.figure(key + "ratio_again_bare", again / bare, "x");
         }
-        std::printf("  %-21s %6.3f ms %6.3f ms %6.3f ms %6.3f ms  %-26s %7.2f %7.2f %7.2f %s\n", row.name.c_str(),
-                    balloon, again, peer, bare, row.peer.c_str(), balloon / peer, balloon / bare, again / bare,
-                    ok ? "ok" : "MISSED");
+        std::printf("  %-21s %6.3f ms %6.3f ms %6.3f ms %6.3f ms %6.3f ms  %-26s %7.2f %7.2f %7.2f %7.2f %s\n",
+                    row.name.c_str(), balloon, again, peer, bare, focused, row.peer.c_str(), balloon / peer,
+                    balloon / bare, again / bare, balloon / focused, ok ? "ok" : "MISSED");
+        for (const char *contender : {"balloon", "again", "peer", "bare", "focused"}) {
+            const std::vector<Marks> &runs = marks[contender];
+            if (runs.empty())
+                continue;
+            const double shown = medianMs(runs, &Marks::shown);
+            const double exposed = medianMs(runs, &Marks::exposed);
+            const double paint = medianMs(runs, &Marks::paintStarted);
+            const double flushed = medianMs(runs, &Marks::flushed);
+            const std::string name = key + contender;
+            results.figure(name + "_shown_ms", shown, "ms");
+            results.figure(name + "_exposed_ms", exposed, "ms");
+            results.figure(name + "_paint_ms", paint, "ms");
+            char line[160];
+            std::snprintf(line, sizeof line, "  %-21s %-8s %8.3f %8.3f %8.3f %8.3f\n",
+                          contender == std::string("balloon") ? row.name.c_str() : "", contender, shown, exposed,
+                          paint, flushed);
+            phases += line;
+        }
     }
+    std::printf("focused: the bare window taking the focus as the balloon does (the tip does not), no goal\n");
     if (onX)
         std::printf("goals under X: balloon / bare <= %.1f, again / bare < %.1f\n", BareGoal, BareGoal);
     else
         std::printf("goal offscreen: balloon / peer <= %.1f\n", PeerGoal);
+    std::printf("where the time went (ms from the call, medians)\n  %-21s %-8s %8s %8s %8s %8s\n%s", "kind", "", "Show",
+                "Expose", "paint", "flushed", phases.c_str());
     results.check("every window painted and ended as it should", ended);
     return results.finish();
 }

@@ -8,7 +8,9 @@
 // process is spawned and stops when the X server reports a window of that
 // process (_NET_WM_PID) viewable; the process is then ended with SIGTERM and
 // its peak resident set read from wait4(). Needs an X display with a window
-// manager: run it through scripts/with-display.sh.
+// manager: run it through scripts/with-display.sh. At the end, what wisplet
+// holds resident beyond the shaped window program, mapping by mapping
+// (/proc/PID/smaps read when the window turned viewable, last round).
 //   bench_startup [--json FILE] [ROUNDS]      (default 25, at least 20)
 // Exits 1 when wisplet misses a goal: faster than zenity and yad, within 1.25
 // times the QMessageBox program, within 1.05 times the shaped window's time
@@ -24,6 +26,8 @@
 #include <QString>
 
 #include <algorithm>
+#include <fstream>
+#include <map>
 #include <string>
 #include <cerrno>
 #include <csignal>
@@ -47,12 +51,38 @@ constexpr int GiveUpMs = 15000;          // a program that shows nothing in this
 constexpr double QMessageBoxGoal = 1.25; // wisplet within this many times the QMessageBox program
 constexpr double ShapedGoal = 1.05;      // time and peak RSS within this many times the shaped window's
 
+// Resident KiB by what is mapped: a file by its name, or [heap], [stack], [anon].
+using Residency = std::map<std::string, long>;
+
+Residency residency(pid_t pid)
+{
+    Residency resident;
+    std::ifstream smaps("/proc/" + std::to_string(pid) + "/smaps");
+    std::string line;
+    std::string mapping;
+    while (std::getline(smaps, line)) {
+        // "start-end perms offset dev inode [path]" opens each mapping's block.
+        const std::size_t dash = line.find('-');
+        if (dash != std::string::npos && dash > 0 && line.find_first_not_of("0123456789abcdef") == dash) {
+            const std::size_t path = line.find_first_of("/[", line.find(' '));
+            mapping = path == std::string::npos ? "[anon]" : line.substr(path);
+            const std::size_t slash = mapping.rfind('/');
+            if (slash != std::string::npos)
+                mapping = mapping.substr(slash + 1);
+        } else if (line.rfind("Rss:", 0) == 0) {
+            resident[mapping] += std::atol(line.c_str() + 4);
+        }
+    }
+    return resident;
+}
+
 struct Candidate {
     const char *name;
     QList<QByteArray> argv;
     QList<double> ms;
     QList<double> rssMiB;
     int failures = 0;
+    Residency resident;   // when the window turned viewable, last round
 };
 
 double median(QList<double> values)
@@ -184,6 +214,8 @@ void measure(Display &display, Candidate &candidate)
     }
     const bool shown = display.waitForViewable(pid, clock);
     const double ms = double(clock.nsecsElapsed()) / 1e6;
+    if (shown)
+        candidate.resident = residency(pid);
     ::kill(pid, SIGTERM);
     int status = 0;
     rusage usage{};
@@ -200,6 +232,32 @@ void measure(Display &display, Candidate &candidate)
 QByteArray found(const char *program)
 {
     return QFile::encodeName(QStandardPaths::findExecutable(QString::fromLatin1(program)));
+}
+
+// What \a mine holds resident beyond \a floor, mapping by mapping, the
+// largest first; differences under 16 KiB are summed as "the rest".
+void printResidencyBeyond(const Candidate &mine, const Candidate &floor)
+{
+    std::vector<std::pair<long, std::string>> differences;
+    long total = 0;
+    long rest = 0;
+    Residency all = mine.resident;
+    for (const auto &[mapping, kib] : floor.resident)
+        all.try_emplace(mapping, 0);
+    for (const auto &[mapping, kib] : all) {
+        const auto theirs = floor.resident.find(mapping);
+        const long difference = kib - (theirs == floor.resident.end() ? 0 : theirs->second);
+        total += difference;
+        if (std::abs(difference) >= 16)
+            differences.emplace_back(difference, mapping);
+        else
+            rest += difference;
+    }
+    std::sort(differences.begin(), differences.end(), std::greater<>());
+    std::printf("resident when viewable, %s beyond %s (KiB):\n", mine.name, floor.name);
+    for (const auto &[difference, mapping] : differences)
+        std::printf("  %+6ld  %s\n", difference, mapping.c_str());
+    std::printf("  %+6ld  the rest\n  %+6ld  in all\n", rest, total);
 }
 
 } // namespace
@@ -264,6 +322,7 @@ int main(int argc, char **argv)
             return 2;
         }
     }
+    printResidencyBeyond(candidates.at(0), candidates.at(4));
     using Bound = BenchResults::Bound;
     const double wisplet = median(candidates.at(0).ms);
     const double ratioZenity = wisplet / median(candidates.at(1).ms);
