@@ -22,6 +22,25 @@ double median(std::vector<double> values)
     return *middle;
 }
 
+std::vector<std::size_t> balancedOrder(std::size_t n, int round)
+{
+    std::vector<std::size_t> order;
+    if (n == 0)
+        return order;
+    // The first row runs 0, 1, n-1, 2, n-2, ...; row r adds r to each. For an
+    // odd n the rows come twice, the second time reversed.
+    const std::size_t rows = n % 2 ? 2 * n : n;
+    const std::size_t row = std::size_t(round) % rows;
+    for (std::size_t j = 0; j < n; ++j) {
+        const std::size_t step = (j + 1) / 2;
+        const std::size_t first = j % 2 ? step : (n - step) % n;
+        order.push_back((first + row) % n);
+    }
+    if (row >= n)
+        std::reverse(order.begin(), order.end());
+    return order;
+}
+
 void releaseClosedWindows()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -85,8 +104,8 @@ bool Rounds::run()
     const std::size_t n = m_contenders.size();
     for (int round = 0; round < m_warmUp + m_counted; ++round) {
         const bool counting = round >= m_warmUp;
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!runOnce(m_contenders[(std::size_t(round) + i) % n], counting))
+        for (const std::size_t i : balancedOrder(n, round)) {
+            if (!runOnce(m_contenders[i], counting))
                 return false;
         }
     }

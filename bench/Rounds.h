@@ -16,12 +16,20 @@ double median(std::vector<double> values);
     measured run starts from the same set of live windows. */
 void releaseClosedWindows();
 
+/*! The order of the contenders in round \a round of \a n: the rows of a
+    Williams square, so that over n rounds (2n for an odd n) every contender
+    goes first equally often and follows every other one equally often. A
+    run pays for what the one before left behind (a window manager still
+    busy with the window just closed, caches filled or emptied), and that
+    cost is then shared out evenly instead of always falling on the same
+    contender. */
+std::vector<std::size_t> balancedOrder(std::size_t n, int round);
+
 /*! Contenders measured in the same rounds, the way every program here
     measures: a few warm-up rounds (pictures, fonts, style data) that are not
-    counted, then the counted ones, each running every contender once. The
-    order turns by one each round (two contenders take turns going first), so
-    none always follows another's teardown. Closed windows are released after
-    every run. */
+    counted, then the counted ones, each running every contender once, in
+    the order balancedOrder() gives. Closed windows are released after every
+    run. */
 class Rounds
 {
 public:
