@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Wisplet developers
 // SPDX-License-Identifier: MIT
 
+#include "windows/ButtonRow.h"
 #include "windows/FormLayout.h"
 
 #include <Wisplet/Error.h>
@@ -94,7 +95,7 @@ void tst_FormLayout::buttonRow()
     in.stripWidth = stripWidth;
     const FormLayout::Result r = FormLayout::layout(in);
     QTEST(r.buttonRowWidth, "rowWidth");
-    QCOMPARE(FormLayout::buttonRowWidth(count, stripWidth), r.buttonRowWidth);
+    QCOMPARE(ButtonRow::width(count, stripWidth), r.buttonRowWidth);
     QCOMPARE(r.W, raisedWidth);
     QCOMPARE(r.widthRaised, raisedWidth != width);
     QTEST(xsOf(r.buttons), "xs");

@@ -7,6 +7,7 @@
 
 #include "core/Conversions.h"
 #include "framework/ButtonMetrics.h"
+#include "windows/ButtonRow.h"
 #include "windows/ContentMargins.h"
 
 #include <algorithm>
@@ -44,25 +45,6 @@ int topOf(int y)
 {
     return y != 0 ? y : TopMargin;
 }
-} // namespace
-
-int buttonRowWidth(int count, int stripWidth)
-{
-    return count > 0 ? count * (stripWidth + ButtonGap) - ButtonGap : 0;
-}
-
-namespace {
-// Centred on the content column, W already raised.
-QList<QPoint> buttonRow(const Input &in, int W, int rowWidth, int y)
-{
-    QList<QPoint> row;
-    int x = rounded(W / 2.0 + TextLeft - rowWidth / 2.0);
-    for (int i = 0; i < in.buttonCount; ++i) {
-        row.append(QPoint(x, y));
-        x = rounded(x + in.stripWidth + ButtonGap);
-    }
-    return row;
-}
 
 Result layoutAsWritten(const Input &in);
 Result layoutInRoom(const Input &in);
@@ -95,8 +77,8 @@ bool fitPictures(Input &in, FittedPictures &fitted)
             f.buttonHeight = strip.height() / double(StripFaces);
         }
     };
-    if (buttonRowWidth(in.buttonCount, strip.width()) > widest)
-        takeStrip(QSize(std::max(1, (widest + ButtonGap) / in.buttonCount - ButtonGap), strip.height()));
+    if (ButtonRow::width(in.buttonCount, strip.width()) > widest)
+        takeStrip(QSize(ButtonRow::widestFace(in.buttonCount, widest), strip.height()));
     if (in.iconShown && in.iconSize.width() > widest)
         f.iconSize = ButtonMetrics::fittedSize(in.iconSize, QSize(std::max(1, column / 2), in.iconSize.height()));
     QSize bulletStrip(in.bullet.width(), in.bullet.height() * ButtonMetrics::BulletFaces);
@@ -110,7 +92,7 @@ bool fitPictures(Input &in, FittedPictures &fitted)
     // The parts that stay when the rest scrolls.
     const auto frameOver = [&] {
         Input frame = f;
-        frame.W = std::max(column, buttonRowWidth(f.buttonCount, f.stripWidth));
+        frame.W = std::max(column, ButtonRow::width(f.buttonCount, f.stripWidth));
         frame.messageHeight = nullptr;
         frame.optionCount = 0;
         frame.textBox = false;
@@ -214,7 +196,7 @@ Result layoutInRoom(const Input &in)
     if (r.separatorY >= 0)
         r.separatorY -= cut;
     if (!r.buttons.isEmpty())
-        r.buttons = buttonRow(in, r.W, r.buttonRowWidth, r.buttons.first().y() - cut);
+        r.buttons = ButtonRow::place(in.buttonCount, in.stripWidth, r.W, r.buttons.first().y() - cut);
     r.contentBottom -= cut;
     r.y -= cut;
     r.H -= cut;
@@ -225,7 +207,7 @@ Result layoutInRoom(const Input &in)
 Result layoutAsWritten(const Input &in)
 {
     Result r;
-    r.buttonRowWidth = buttonRowWidth(in.buttonCount, in.stripWidth);
+    r.buttonRowWidth = ButtonRow::width(in.buttonCount, in.stripWidth);
     r.W = in.W;
     if (r.buttonRowWidth > r.W) {
         r.W = r.buttonRowWidth;
@@ -303,7 +285,7 @@ Result layoutAsWritten(const Input &in)
     }
 
     if (in.buttonCount > 0) {
-        r.buttons = buttonRow(in, W, r.buttonRowWidth, y);
+        r.buttons = ButtonRow::place(in.buttonCount, in.stripWidth, W, y);
         y = rounded(y + in.buttonHeight + RowGap);
     }
 

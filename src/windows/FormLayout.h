@@ -13,9 +13,6 @@
 // content's shape and of the measured text heights, checked without a window.
 namespace Wisplet::FormLayout {
 
-/*! Width of a row of \a count buttons of a face strip \a stripWidth wide; 0 without buttons. */
-int buttonRowWidth(int count, int stripWidth);
-
 struct Input {
     int W = 200;                         // gBalloonWidth before the buttons may raise it
     bool iconShown = false;

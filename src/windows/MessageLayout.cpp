@@ -5,6 +5,7 @@
 
 #include "core/Conversions.h"
 #include "framework/ButtonMetrics.h"
+#include "windows/ButtonRow.h"
 #include "windows/ContentMargins.h"
 
 #include <algorithm>
@@ -60,11 +61,6 @@ Result layoutAsWritten(const Input &in);
 
 constexpr int StripFaces = 3;
 
-int buttonRowWidth(int count, int stripWidth)
-{
-    return count * (stripWidth + ButtonGap) - ButtonGap;
-}
-
 // Pictures too big for the room are scaled down: the button row to the
 // widest column, the icon to half of it (the title sits beside it). A window
 // still too tall then takes back what it is over from the icon, down to a
@@ -83,8 +79,8 @@ bool fitPictures(Input &in, QSize &strip)
             fitted.buttonHeight = strip.height() / double(StripFaces);
         }
     };
-    if (buttonRowWidth(count, strip.width()) > widest)
-        takeStrip(QSize(std::max(1, (widest + ButtonGap) / count - ButtonGap), strip.height()));
+    if (ButtonRow::width(count, strip.width()) > widest)
+        takeStrip(QSize(ButtonRow::widestFace(count, widest), strip.height()));
     if (in.iconShown && in.iconSize.width() > widest)
         fitted.iconSize = ButtonMetrics::fittedSize(in.iconSize, QSize(std::max(1, std::min(widest, in.W) / 2),
                                                                        in.iconSize.height()));
@@ -157,7 +153,7 @@ Result layoutAsWritten(const Input &in)
 {
     Result r;
     const int count = int(buttonResults(in.piButtons).size());
-    const int rowWidth = count * (in.stripWidth + ButtonGap) - ButtonGap;
+    const int rowWidth = ButtonRow::width(count, in.stripWidth);
     r.W = in.W;
     if (rowWidth > r.W) {
         r.W = rowWidth;
@@ -200,11 +196,7 @@ Result layoutAsWritten(const Input &in)
         y += SeparatorGap;
     }
 
-    double x = rounded(W / 2.0 + TextLeft - rowWidth / 2.0);
-    for (int i = 0; i < count; ++i) {
-        r.buttons.append(QPoint(int(x), y));
-        x = rounded(x + in.stripWidth + ButtonGap);
-    }
+    r.buttons = ButtonRow::place(count, in.stripWidth, W, y);
     y = rounded(y + in.buttonHeight + RowGap);
 
     r.y = y;

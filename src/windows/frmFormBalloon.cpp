@@ -15,6 +15,7 @@
 #include "windows/TextLabels.h"
 #include "windows/ContentMargins.h"
 #include "windows/ContentScroll.h"
+#include "windows/ButtonRow.h"
 #include "windows/FormLayout.h"
 
 #include <QApplication>
@@ -149,7 +150,7 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
     setUpOptions(g);
 
     // The raised width stays, whatever happens to this balloon afterwards.
-    const int rowWidth = FormLayout::buttonRowWidth(buttonCount(), strip.width());
+    const int rowWidth = ButtonRow::width(buttonCount(), strip.width());
     if (rowWidth > g.balloonWidth)
         Q_EMIT balloonWidthRaised(rowWidth);
     const QPixmap icon = m_content.icon != wpNone ? iconPicture(g) : QPixmap();
