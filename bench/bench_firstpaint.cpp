@@ -396,14 +396,17 @@ int main(int argc, char **argv)
         const double again = rounds.median("again") * 1e3;
         const double peer = rounds.median("peer") * 1e3;
         const double bare = rounds.median("bare") * 1e3;
-        const double focused = row.focus != Focus::None ? rounds.median("focused") * 1e3 : bare;
+        const bool takesFocus = row.focus != Focus::None;
+        const double focused = takesFocus ? rounds.median("focused") * 1e3 : 0;
         const std::string key = row.name + "/";
         results.figure(key + "balloon_ms", balloon, "ms");
         results.figure(key + "again_ms", again, "ms");
         results.figure(key + "peer_ms", peer, "ms");
         results.figure(key + "bare_ms", bare, "ms");
-        results.figure(key + "focused_ms", focused, "ms");
-        results.figure(key + "ratio_focused", balloon / focused, "x");
+        if (takesFocus) {
+            results.figure(key + "focused_ms", focused, "ms");
+            results.figure(key + "ratio_focused", balloon / focused, "x");
+        }
         bool ok = true;
         if (onX) {
             results.figure(key + "ratio_peer", balloon / peer, "x");
@@ -414,9 +417,15 @@ int main(int argc, char **argv)
             results.figure(key + "ratio_bare", balloon / bare, "x");
             results.figure(key + "ratio_again_bare", again / bare, "x");
         }
-        std::printf("  %-21s %6.3f ms %6.3f ms %6.3f ms %6.3f ms %6.3f ms  %-26s %7.2f %7.2f %7.2f %7.2f %s\n",
-                    row.name.c_str(), balloon, again, peer, bare, focused, row.peer.c_str(), balloon / peer,
-                    balloon / bare, again / bare, balloon / focused, ok ? "ok" : "MISSED");
+        char focusedText[16] = "        -";
+        char focusedRatio[16] = "      -";
+        if (takesFocus) {
+            std::snprintf(focusedText, sizeof focusedText, "%6.3f ms", focused);
+            std::snprintf(focusedRatio, sizeof focusedRatio, "%7.2f", balloon / focused);
+        }
+        std::printf("  %-21s %6.3f ms %6.3f ms %6.3f ms %6.3f ms %s  %-26s %7.2f %7.2f %7.2f %s %s\n", row.name.c_str(),
+                    balloon, again, peer, bare, focusedText, row.peer.c_str(), balloon / peer, balloon / bare,
+                    again / bare, focusedRatio, ok ? "ok" : "MISSED");
         for (const char *contender : {"balloon", "again", "peer", "bare", "focused"}) {
             const std::vector<Marks> &runs = marks[contender];
             if (runs.empty())
