@@ -6,8 +6,8 @@
 #include <QList>
 #include <QPoint>
 
-// The row of picture buttons under a message or a form: buttons one face
-// strip wide, ButtonGap apart, centred on the content column.
+// The row of picture buttons under a message, a form or a tip: buttons one
+// face strip wide, ButtonGap apart, centred on the content column.
 namespace Wisplet::ButtonRow {
 
 /*! Width of a row of \a count buttons \a stripWidth wide; 0 without buttons. */

@@ -7,6 +7,7 @@
 
 #include "core/Conversions.h"
 #include "framework/ButtonMetrics.h"
+#include "windows/ButtonRow.h"
 
 #include <algorithm>
 
@@ -123,7 +124,7 @@ Result layoutAsWritten(const Input &in)
         y = cursor(y + SeparatorGap);
         if (in.checkBox)
             checkBoxBlock();
-        r.button = QPoint(int(Conversions::roundHalfEven(W / 2.0 + TextLeft - R / 2.0)), y);
+        r.button = ButtonRow::place(1, R, W, y).constFirst();
         y = cursor(y + in.buttonHeight + ButtonGap);
     }
 
