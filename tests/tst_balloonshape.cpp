@@ -229,8 +229,8 @@ void tst_BalloonShape::addPlacementRows()
     const int low = screen.top() + screen.height() * 3 / 4;       // room above
     const int high = screen.top() + 20;                            // no room above
     const int middle = screen.left() + screen.width() / 2;
-    const std::uint32_t back = Defaults::BackColor;
-    const std::uint32_t border = Defaults::BorderColor;
+    const std::uint32_t back = 0x00E1FFFF;   // the default BackColor and BorderColor
+    const std::uint32_t border = 0x00000000;
     const QColor lightYellow(255, 255, 225);
     const QColor black(0, 0, 0);
 

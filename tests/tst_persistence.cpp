@@ -9,6 +9,7 @@
 #include <Wisplet/PropertyBag.h>
 
 #include "control/Globals_p.h"
+#include "control/Settings_p.h"
 #include "host/PictureFetcher.h"
 #include "resources/Resources.h"
 
@@ -179,6 +180,30 @@ int errorOf(const std::function<void()> &call, QString *detail = nullptr)
     return 0;
 }
 
+// Converts to any member type: counts an aggregate's members by how many it accepts.
+struct AnyMember {
+    template<class T>
+    operator T() const;
+};
+
+template<class Aggregate, class... Members>
+constexpr int memberCount()
+{
+    if constexpr (requires { Aggregate{Members{}..., AnyMember{}}; })
+        return memberCount<Aggregate, Members..., AnyMember>();
+    else
+        return int(sizeof...(Members));
+}
+
+QStringList settingsListNames()
+{
+    return {
+#define NAME_OF(Owner, Kind, Type, Name, Default, Window) QStringLiteral(#Name),
+        WISPLET_SETTINGS(NAME_OF)
+#undef NAME_OF
+    };
+}
+
 } // namespace
 
 class tst_Persistence : public QObject
@@ -208,6 +233,8 @@ private Q_SLOTS:
     void resetRestoresSharedDefaultsOnly();
     void settersTellTheHost();
     void formBalloonIsFreshAfterTeardown();
+    void propertiesAndSettingsListAgree();
+    void windowsReadEverySetting();
 };
 
 void tst_Persistence::initTestCase()
@@ -712,6 +739,50 @@ void tst_Persistence::formBalloonIsFreshAfterTeardown()
         QCOMPARE(e.number(), int(Error::Overflow));
     }
     QCOMPARE(fresh->Icon(), -1);
+}
+
+// A property declared in Balloon.h but missing from the settings list would
+// be neither reset nor saved; the list's order is the document's.
+void tst_Persistence::propertiesAndSettingsListAgree()
+{
+    QStringList properties;
+    const QMetaObject &meta = Balloon::staticMetaObject;
+    for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+        properties << QString::fromLatin1(meta.property(i).name());
+    QStringList listed = settingsListNames();
+    QCOMPARE(listed, SavedKeys);
+    properties.sort();
+    listed.sort();
+    QCOMPARE(properties, listed);
+}
+
+// A member added to the windows' settings value but not to the list would
+// silently read as zero in every window.
+void tst_Persistence::windowsReadEverySetting()
+{
+    using namespace Wisplet;   // the list's names are the library's own
+    int readByWindows = 0;
+    auto count = [&](auto window) { readByWindows += !std::is_same_v<decltype(window), std::nullptr_t>; };
+#define COUNT_WINDOW_MEMBER(Owner, Kind, Type, Name, Default, Window) count(Window);
+    WISPLET_SETTINGS(COUNT_WINDOW_MEMBER)
+#undef COUNT_WINDOW_MEMBER
+    QCOMPARE(memberCount<Wisplet::BalloonSettings>(), readByWindows);
+
+    // And each arrives as itself, not as a neighbour: every changed setting differs from the others of its type.
+    Balloon balloon;
+    changeEverything(balloon);
+    const Wisplet::BalloonSettings settings = Wisplet::WindowContext::current().settings();
+    QStringList wrong;
+    auto check = [&](const char *name, auto window, const auto &value) {
+        if constexpr (!std::is_same_v<decltype(window), std::nullptr_t>) {
+            if (!sameProperty(QVariant::fromValue(settings.*window), QVariant::fromValue(value)))
+                wrong << QString::fromLatin1(name);
+        }
+    };
+#define CHECK_WINDOW_MEMBER(Owner, Kind, Type, Name, Default, Window) check(#Name, Window, balloon.Name());
+    WISPLET_SETTINGS(CHECK_WINDOW_MEMBER)
+#undef CHECK_WINDOW_MEMBER
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(tst_Persistence)

@@ -25,20 +25,36 @@ namespace {
 constexpr double MarkerWidthTwips = 465;
 constexpr double MarkerHeightTwips = 435;
 
-const QString UrlButPct = QStringLiteral("UrlButPct");
-const QString UrlOptPct = QStringLiteral("UrlOptPct");
-const QString UrlIcoPct = QStringLiteral("UrlIcoPct");
-const QString UrlSugPct = QStringLiteral("UrlSugPct");
-
-QString urlPropertyOf(const QString &requestName)
+// A fetch is asked under a name of its own, which names the URL setting in failures.
+QString requestNameOf(const QString &urlKey)
 {
-    if (requestName == UrlButPct)
-        return QStringLiteral("URLButtonPicture");
-    if (requestName == UrlOptPct)
-        return QStringLiteral("URLOptionPicture");
-    if (requestName == UrlIcoPct)
-        return QStringLiteral("URLIconPicture");
-    return QStringLiteral("URLSuggestPicture");
+#define WISPLET_REQUEST_OF(Url, Request, Picture)                                                                   \
+    if (urlKey == QLatin1String(#Url))                                                                               \
+        return QStringLiteral(Request);
+    WISPLET_PICTURE_FETCHES(WISPLET_REQUEST_OF)
+#undef WISPLET_REQUEST_OF
+    return QString();
+}
+
+QString urlKeyOf(const QString &requestName)
+{
+#define WISPLET_URL_OF(Url, Request, Picture)                                                                       \
+    if (requestName == QLatin1String(Request))                                                                       \
+        return QStringLiteral(#Url);
+    WISPLET_PICTURE_FETCHES(WISPLET_URL_OF)
+#undef WISPLET_URL_OF
+    return requestName;
+}
+
+template<class T>
+void resetTo(T &, KeepOnReset)
+{
+}
+
+template<class T, class Default>
+void resetTo(T &field, const Default &value)
+{
+    field = T(value);
 }
 } // namespace
 
@@ -58,30 +74,12 @@ BalloonPrivate::BalloonPrivate(Balloon *q)
 
 void BalloonPrivate::setDefaults()
 {
-    Globales &g = basGlobales;
-    g.gBalloonWidth = Defaults::BalloonWidth;
-    g.gFont = q->QWidget::font();
-    g.gButtonPicture = Resources::bitmap(101);
-    g.gOptionPicture = Resources::bitmap(102);
-    g.gSuggestPicture = Resources::bitmap(103);
-    g.gLinkMouseIcon = QPixmap();
-    g.gURLButtonPicture.clear();
-    g.gURLOptionPicture.clear();
-    g.gURLIconPicture.clear();
-    g.gURLSuggestPicture.clear();
-    g.gForeColor = Defaults::ForeColor;
-    g.gBorderColor = Defaults::BorderColor;
-    g.gBackColor = Defaults::BackColor;
-    g.gLineColor = Defaults::LineColor;
-    g.gTextBoxBColor = Defaults::TextBoxBColor;
-    g.gMaskColor = Defaults::MaskColor;
-    g.gUserMove = Defaults::UserMove;
-    g.gButtonsCaptions = Defaults::ButtonsCaptions();
-    g.gBorderFocus = Defaults::BorderFocus;
-    style = Defaults::Style;
-    g.gMoveStyle = Defaults::MoveStyle;
-    g.gBalloonDistanceX = Defaults::BalloonDistanceX;
-    g.gBalloonDistanceY = Defaults::BalloonDistanceY;
+    BalloonPrivate *const d = this;
+    const QWidget &control = *q;
+#define WISPLET_SET_DEFAULT(Owner, Kind, Type, Name, Default, Window) \
+    resetTo(WISPLET_SETTING_STORAGE_##Owner(Name), Default);
+    WISPLET_SETTINGS(WISPLET_SET_DEFAULT)
+#undef WISPLET_SET_DEFAULT
 }
 
 void BalloonPrivate::notify(const QString &key)
@@ -97,18 +95,19 @@ PictureFetcher *BalloonPrivate::ensureFetcher()
                          [this](const QString &name, const QPixmap &picture) { onPictureFetched(name, picture); });
         // No box for these (the picture just stays as it was); a host's failure handler hears of them.
         QObject::connect(fetcher, &PictureFetcher::failed, q, [](const QString &name, const QString &reason) {
-            MessageBox::reportToReceiver(QStringLiteral("%1: the picture was not fetched").arg(urlPropertyOf(name)), reason);
+            MessageBox::reportToReceiver(QStringLiteral("%1: the picture was not fetched").arg(urlKeyOf(name)), reason);
         });
     }
     return fetcher;
 }
 
-void BalloonPrivate::setUrl(QString &field, const QString &value, const QString &key, const QString &requestName)
+void BalloonPrivate::setUrl(QString &field, const QString &value, const QString &key)
 {
     if (field == value)
         return;
     field = value;
     notify(key);
+    const QString requestName = requestNameOf(key);
     // A request that cannot start ends the setter silently; the string stays stored.
     // Clearing the URL asks too: any request, even a refused one, gives up the
     // fetch still running for the name, whose picture would otherwise land later.
@@ -121,15 +120,13 @@ void BalloonPrivate::setUrl(QString &field, const QString &value, const QString 
 void BalloonPrivate::onPictureFetched(const QString &requestName, const QPixmap &picture)
 {
     // A failed download never arrives here: the picture stays as it was.
-    Globales &g = basGlobales;
-    if (requestName == UrlButPct)
-        g.gButtonPicture = picture;
-    else if (requestName == UrlOptPct)
-        g.gOptionPicture = picture;
-    else if (requestName == UrlIcoPct)
-        g.gIconPicture = picture;
-    else if (requestName == UrlSugPct)
-        g.gSuggestPicture = picture;
+#define WISPLET_STORE_FETCHED(Url, Request, Picture)                                                                \
+    if (requestName == QLatin1String(Request)) {                                                                     \
+        basGlobales.g##Picture = picture;                                                                            \
+        return;                                                                                                      \
+    }
+    WISPLET_PICTURE_FETCHES(WISPLET_STORE_FETCHED)
+#undef WISPLET_STORE_FETCHED
 }
 
 Balloon::Balloon(QWidget *parent)
@@ -188,7 +185,7 @@ namespace {
 bool movesWithHost()
 {
     const Globales &g = basGlobales;
-    return g.gMoveStyle == wpMoveHiding || g.gVisibleBalloon == wpSuggestVisible
+    return hidesWhileMoving(g) || g.gVisibleBalloon == wpSuggestVisible
         || g.gVisibleBalloon == wpTipBalloonVisible;
 }
 
@@ -231,62 +228,13 @@ void Balloon::setFormBalloon(std::shared_ptr<clsFrmBalloon> value)
     basGlobales.gFormBalloon = std::move(value);
 }
 
-#define WISPLET_SHARED_PROPERTY(Type, Name)                                                                  \
-    Type Balloon::Name() const { return basGlobales.g##Name; }                                                 \
-    void Balloon::set##Name(Type value)                                                                        \
-    {                                                                                                          \
-        basGlobales.g##Name = value;                                                                           \
-        d->notify(QStringLiteral(#Name));                                                                      \
+#define WISPLET_SETTING_ACCESSORS(Owner, Kind, Type, Name, Default, Window)                                        \
+    Type Balloon::Name() const { return WISPLET_SETTING_STORAGE_##Owner(Name); }                                       \
+    void Balloon::set##Name(SettingParameter<Type> value)                                                              \
+    {                                                                                                                  \
+        d->store<SettingKind::Kind, Type>(WISPLET_SETTING_STORAGE_##Owner(Name), value, QStringLiteral(#Name));       \
     }
-
-#define WISPLET_SHARED_OBJECT_PROPERTY(Type, Name)                                                           \
-    Type Balloon::Name() const { return basGlobales.g##Name; }                                                 \
-    void Balloon::set##Name(const Type &value)                                                                 \
-    {                                                                                                          \
-        basGlobales.g##Name = value;                                                                           \
-        d->notify(QStringLiteral(#Name));                                                                      \
-    }
-
-#define WISPLET_URL_PROPERTY(Name, RequestName)                                                              \
-    QString Balloon::Name() const { return basGlobales.g##Name; }                                              \
-    void Balloon::set##Name(const QString &value)                                                              \
-    {                                                                                                          \
-        d->setUrl(basGlobales.g##Name, value, QStringLiteral(#Name), RequestName);                             \
-    }
-
-WISPLET_SHARED_PROPERTY(std::int32_t, BalloonWidth)
-WISPLET_SHARED_OBJECT_PROPERTY(QPixmap, ButtonPicture)
-WISPLET_URL_PROPERTY(URLButtonPicture, UrlButPct)
-WISPLET_SHARED_OBJECT_PROPERTY(QPixmap, OptionPicture)
-WISPLET_URL_PROPERTY(URLOptionPicture, UrlOptPct)
-WISPLET_SHARED_OBJECT_PROPERTY(QPixmap, SuggestPicture)
-WISPLET_URL_PROPERTY(URLSuggestPicture, UrlSugPct)
-WISPLET_SHARED_OBJECT_PROPERTY(QFont, Font)
-WISPLET_SHARED_PROPERTY(std::uint32_t, ForeColor)
-WISPLET_SHARED_PROPERTY(std::uint32_t, BackColor)
-WISPLET_SHARED_PROPERTY(std::uint32_t, LineColor)
-WISPLET_SHARED_PROPERTY(std::uint32_t, BorderColor)
-WISPLET_SHARED_PROPERTY(std::uint32_t, MaskColor)
-WISPLET_SHARED_PROPERTY(bool, UserMove)
-WISPLET_SHARED_OBJECT_PROPERTY(QString, ButtonsCaptions)
-WISPLET_SHARED_OBJECT_PROPERTY(QPixmap, IconPicture)
-WISPLET_URL_PROPERTY(URLIconPicture, UrlIcoPct)
-WISPLET_SHARED_PROPERTY(bool, BorderFocus)
-WISPLET_SHARED_OBJECT_PROPERTY(QPixmap, LinkMouseIcon)
-WISPLET_SHARED_PROPERTY(std::uint32_t, TextBoxBColor)
-WISPLET_SHARED_PROPERTY(std::int32_t, MoveStyle)
-WISPLET_SHARED_PROPERTY(std::int16_t, BalloonDistanceX)
-WISPLET_SHARED_PROPERTY(std::int16_t, BalloonDistanceY)
-
-std::int32_t Balloon::Style() const
-{
-    return d->style;
-}
-
-void Balloon::setStyle(std::int32_t value)
-{
-    d->style = value;
-    d->notify(QStringLiteral("Style"));
-}
+WISPLET_SETTINGS(WISPLET_SETTING_ACCESSORS)
+#undef WISPLET_SETTING_ACCESSORS
 
 } // namespace Wisplet

@@ -26,7 +26,7 @@ std::shared_ptr<frmBalloon> ensureMessageWindow()
                 basGlobales.gInputText = text;
         });
         QObject::connect(window, &frmBalloon::balloonWidthRaised, window,
-                         [](std::int32_t width) { basGlobales.gBalloonWidth = width; });
+                         [](std::int32_t width) { raiseBalloonWidth(basGlobales, width); });
     });
 }
 
@@ -71,7 +71,7 @@ bool runMessageRequest(const QString &failurePrefix, bool modal, std::shared_ptr
 std::int32_t Balloon::MsgBalloon(const QString &Prompt, std::int32_t Buttons, const QString &Title,
                                  std::shared_ptr<IAgentCtlCharacter> oAgent, std::shared_ptr<IAgentCharacter> oAgentSvr)
 {
-    const bool pressed = runMessageRequest(QStringLiteral("Error [MsgBalloon()]: "), d->style == wpModal, std::move(oAgent),
+    const bool pressed = runMessageRequest(QStringLiteral("Error [MsgBalloon()]: "), showsModal(*d), std::move(oAgent),
                                            std::move(oAgentSvr), [&](frmBalloon &window) {
                                                window.psMsg = Prompt;
                                                window.piButtons = Conversions::toInt16(Buttons);
@@ -89,7 +89,7 @@ std::int32_t Balloon::MsgBalloon(const QString &Prompt, std::int32_t Buttons, co
 QString Balloon::InputBalloon(const QString &Prompt, const QString &Title, const QString &Default,
                               std::shared_ptr<IAgentCtlCharacter> oAgent, std::shared_ptr<IAgentCharacter> oAgentSvr)
 {
-    const bool pressed = runMessageRequest(QStringLiteral("Error [InputBalloon()]: "), d->style == wpModal, std::move(oAgent),
+    const bool pressed = runMessageRequest(QStringLiteral("Error [InputBalloon()]: "), showsModal(*d), std::move(oAgent),
                                            std::move(oAgentSvr), [&](frmBalloon &window) {
                                                window.psTitulo = Title;
                                                window.psMsg = Prompt;

@@ -52,7 +52,7 @@ void Balloon::TipBalloon(const QString &Tip, std::int16_t IDTip, bool Button, co
         window->piButtons = Button ? wpTipOKOnly : wpTipNone;
         window->psChkBoxText = ChkBoxText;
         window->setTimeOut(TimeOut);
-        window->piTipWidth = TipWidth != 0 ? TipWidth : Conversions::toInt16(g.gBalloonWidth);
+        window->piTipWidth = TipWidth != 0 ? TipWidth : Conversions::toInt16(defaultTipWidth(g));
         window->InicializarForm();
         window->MoveToAgent();
     } catch (const Error &e) {

@@ -10,6 +10,17 @@
 namespace Wisplet {
 
 namespace {
+template<class T>
+void copyToWindow(BalloonSettings &settings, T BalloonSettings::*member, const T &value)
+{
+    settings.*member = value;
+}
+
+template<class T>
+void copyToWindow(BalloonSettings &, std::nullptr_t, const T &)
+{
+}
+
 // The windows read the shared settings and the character through this.
 class SharedStateContext : public WindowContext
 {
@@ -18,25 +29,13 @@ public:
     {
         const Globales &g = basGlobales;
         BalloonSettings s;
-        s.balloonWidth = g.gBalloonWidth;
-        s.font = g.gFont;
-        s.buttonPicture = g.gButtonPicture;
-        s.optionPicture = g.gOptionPicture;
-        s.iconPicture = g.gIconPicture;
-        s.suggestPicture = g.gSuggestPicture;
-        s.linkMouseIcon = g.gLinkMouseIcon;
-        s.foreColor = g.gForeColor;
-        s.backColor = g.gBackColor;
-        s.lineColor = g.gLineColor;
-        s.borderColor = g.gBorderColor;
-        s.maskColor = g.gMaskColor;
-        s.textBoxBColor = g.gTextBoxBColor;
-        s.userMove = g.gUserMove;
-        s.borderFocus = g.gBorderFocus;
-        s.buttonsCaptions = g.gButtonsCaptions;
-        s.moveStyle = g.gMoveStyle;
-        s.distanceX = g.gBalloonDistanceX;
-        s.distanceY = g.gBalloonDistanceY;
+#define WISPLET_WINDOW_COPY_Shared(Name, Window) copyToWindow(s, Window, g.g##Name);
+#define WISPLET_WINDOW_COPY_Control(Name, Window)
+#define WISPLET_WINDOW_COPY(Owner, Kind, Type, Name, Default, Window) WISPLET_WINDOW_COPY_##Owner(Name, Window)
+        WISPLET_SETTINGS(WISPLET_WINDOW_COPY)
+#undef WISPLET_WINDOW_COPY
+#undef WISPLET_WINDOW_COPY_Control
+#undef WISPLET_WINDOW_COPY_Shared
         return s;
     }
 

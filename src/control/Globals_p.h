@@ -4,17 +4,17 @@
 #pragma once
 
 // The process-wide shared state: every Balloon control in the process reads
-// and writes these fields, and the balloon windows read the settings from here
-// when they initialise. Everything runs on the UI thread; there are no locks.
+// and writes these fields, the shared settings of control/Settings_p.h among
+// them, and the balloon windows read the settings from here when they
+// initialise. Everything runs on the UI thread; there are no locks.
 
 #include <Wisplet/Character.h>
 #include <Wisplet/Enums.h>
 
+#include "control/Settings_p.h"
 #include "control/WindowRegistry.h"
 #include "host/SystemColours.h"
 
-#include <QFont>
-#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <cstdint>
@@ -25,25 +25,7 @@ namespace Wisplet {
 class Balloon;
 class clsFrmBalloon;
 
-// Keep in step with the defaults table of tst_Persistence.
-namespace Defaults {
-constexpr std::int32_t BalloonWidth = 200;
-constexpr std::uint32_t ForeColor = 0x00000000;
-constexpr std::uint32_t BackColor = 0x00E1FFFF;
-constexpr std::uint32_t LineColor = 0x00E0E0E0;
-constexpr std::uint32_t BorderColor = 0x00000000;
-constexpr std::uint32_t MaskColor = 0x00FF0000;
-constexpr std::uint32_t TextBoxBColor = 0x80000005;
-constexpr bool UserMove = true;
-constexpr bool BorderFocus = true;
-constexpr std::int32_t Style = wpModal;
-constexpr std::int32_t MoveStyle = wpMoveFollowing;
-constexpr std::int16_t BalloonDistanceX = 0;
-constexpr std::int16_t BalloonDistanceY = 0;
-inline QString ButtonsCaptions() { return QStringLiteral("&Ok;&Cancel;&Abort;&Retry;&Ignore;&Yes;&No"); }
-} // namespace Defaults
-
-struct Globales {
+struct Globales : SharedSettingFields {
     std::int32_t gVisibleBalloon = wpNoneVisible;
     std::int16_t gMsgResult = 0;
     QString gInputText;
@@ -54,31 +36,6 @@ struct Globales {
     std::int16_t gCharacterWidth = 0;
     QPointer<Balloon> gBalloonControl;
     std::shared_ptr<clsFrmBalloon> gFormBalloon;
-
-    // One field per persistent property except Style, which each control holds.
-    std::int32_t gBalloonWidth = 0;
-    QPixmap gButtonPicture;
-    QString gURLButtonPicture;
-    QPixmap gOptionPicture;
-    QString gURLOptionPicture;
-    QPixmap gSuggestPicture;
-    QString gURLSuggestPicture;
-    QFont gFont;
-    std::uint32_t gForeColor = 0;
-    std::uint32_t gBackColor = 0;
-    std::uint32_t gLineColor = 0;
-    std::uint32_t gBorderColor = 0;
-    std::uint32_t gMaskColor = 0;
-    bool gUserMove = false;
-    QString gButtonsCaptions;
-    QPixmap gIconPicture;
-    QString gURLIconPicture;
-    bool gBorderFocus = false;
-    QPixmap gLinkMouseIcon;
-    std::uint32_t gTextBoxBColor = 0;
-    std::int32_t gMoveStyle = 0;
-    std::int16_t gBalloonDistanceX = 0;
-    std::int16_t gBalloonDistanceY = 0;
 
     // What Balloon::lastResult() reports: the button that ended the last
     // message or input request that went ahead, 0 when none did.
