@@ -57,7 +57,7 @@ private:
                                  finishClick(window, false, index, text);
                              });
             QObject::connect(window, &frmFormBalloon::balloonWidthRaised, window,
-                             [](std::int32_t width) { raiseBalloonWidth(basGlobales, width); });
+                             [](std::int32_t width) { widenBalloons(basGlobales, width); });
             QObject::connect(window, &frmFormBalloon::titleDefaulted, window, [this](const QString &title) {
                 if (const std::shared_ptr<clsFrmBalloon> form = m_shown.lock())
                     form->setTitle(title);

@@ -26,7 +26,7 @@ std::shared_ptr<frmBalloon> ensureMessageWindow()
                 basGlobales.gInputText = text;
         });
         QObject::connect(window, &frmBalloon::balloonWidthRaised, window,
-                         [](std::int32_t width) { raiseBalloonWidth(basGlobales, width); });
+                         [](std::int32_t width) { widenBalloons(basGlobales, width); });
     });
 }
 

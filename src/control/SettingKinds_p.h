@@ -83,7 +83,7 @@ struct Text {
     }
 };
 
-struct Font {
+struct FontObject {
     static QVariant stored(const QFont &font) { return font; }
     static QVariant savingDefault(const QFont &font) { return font; }
     static QFont read(const PropertyBag &bag, const QString &key, const QFont &defaultFont)

@@ -33,7 +33,7 @@
     X(Shared, Width, std::int32_t, BalloonWidth, 200, &BalloonSettings::balloonWidth)                              \
     X(Shared, Picture, QPixmap, ButtonPicture, Resources::bitmap(101), &BalloonSettings::buttonPicture)            \
     X(Shared, Picture, QPixmap, OptionPicture, Resources::bitmap(102), &BalloonSettings::optionPicture)            \
-    X(Shared, Font, QFont, Font, control.QWidget::font(), &BalloonSettings::font)                                  \
+    X(Shared, FontObject, QFont, Font, control.QWidget::font(), &BalloonSettings::font)                                  \
     X(Shared, Colour, std::uint32_t, ForeColor, 0x00000000u, &BalloonSettings::foreColor)                          \
     X(Shared, Colour, std::uint32_t, BackColor, 0x00E1FFFFu, &BalloonSettings::backColor)                          \
     X(Shared, Colour, std::uint32_t, TextBoxBColor, 0x80000005u, &BalloonSettings::textBoxBColor)                  \
@@ -111,7 +111,7 @@ constexpr std::array<SettingId, SettingCount> LoadOrder = [] {
 // What the entry points ask of particular settings.
 
 /*! A window that needed more room than BalloonWidth widens every later balloon. */
-inline void raiseBalloonWidth(SharedSettingFields &shared, std::int32_t width)
+inline void widenBalloons(SharedSettingFields &shared, std::int32_t width)
 {
     shared.gBalloonWidth = width;
 }
