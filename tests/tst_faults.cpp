@@ -68,6 +68,8 @@ private Q_SLOTS:
     void controlDestroyedDuringTheWait();
     void characterGoneWhileFollowing_data();
     void characterGoneWhileFollowing();
+    void failureReachesTheHostWithItsDetail_data() { addWaits(); }
+    void failureReachesTheHostWithItsDetail();
     void hostHidesTheWindow_data() { addWaits(); }
     void hostHidesTheWindow();
     void hostClosesTheWindow_data() { addWaits(); }
@@ -155,6 +157,30 @@ void tst_Faults::characterGoneWhileFollowing()
         delete host;
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
     verifyEveryKindWorks(balloon);
+}
+
+// Every kind reports a character it cannot read the same way: the box shows
+// the text, and a host's failure handler gets that text and the reason.
+void tst_Faults::failureReachesTheHostWithItsDetail()
+{
+    QFETCH(Wait, wait);
+    const QString text = QStringLiteral("Error [MoveToAgent()]: 91 Object variable or With block variable not set");
+    Balloon balloon;
+    auto *host = new QWidget;
+    const auto character = std::make_shared<WidgetCharacter>(host);
+    delete host;
+
+    QStringList reports;
+    const Balloon::FailureHandler previous = Balloon::setFailureHandler(
+        [&reports](const QString &message, const QString &detail) { reports << message << detail; });
+    show(balloon, wait, [&](QWidget *window) { answer(wait, window); }, character);
+    Balloon::setFailureHandler(previous);
+    QCOMPARE(reports, (QStringList{text, QStringLiteral("the character window is gone or hidden; the balloon stays where it is "
+                                                         "and no longer follows its character")}));
+
+    MessageRecorder boxes;
+    show(balloon, wait, [&](QWidget *window) { answer(wait, window); }, character);
+    QCOMPARE(boxes.texts, QStringList{text});
 }
 
 // The host hides the balloon window itself: the call ends with the neutral

@@ -656,9 +656,10 @@ void tst_MsgBalloon::failureReportsGoToTheHostsHandler()
     QCOMPARE(reports, (QStringList{QStringLiteral("Error [MsgBalloon()]: 6 Overflow"), QString(),
                                    QStringLiteral("Error [MoveToAgent()]: 91 Object variable or With block variable not set"),
                                    QStringLiteral("gone; the balloon stays where it is and no longer follows its character")}));
-    // Any box of the component, from whatever window shows one, goes there too.
-    Wisplet::MessageBox::show(QStringLiteral("Error [TipBalloon()]: 5 Invalid procedure call or argument"));
-    QCOMPARE(reports.mid(4), (QStringList{QStringLiteral("Error [TipBalloon()]: 5 Invalid procedure call or argument"), QString()}));
+    // Any failure of the component, whichever entry point catches it, goes there too.
+    balloon.TipBalloon(QStringLiteral("tip"), 1, false, QString(), -1);
+    balloon.HideTipBalloon();   // the failed tip waits hidden for the next request
+    QCOMPARE(reports.mid(4), (QStringList{QStringLiteral("Error [TipBalloon()]: 380 Invalid property value"), QString()}));
     reports = reports.mid(0, 4);
     QVERIFY(box.texts.isEmpty());
 

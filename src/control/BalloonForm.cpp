@@ -111,7 +111,7 @@ QVariant Balloon::ShowFormBalloon(std::shared_ptr<IAgentCtlCharacter> oAgent, st
         const std::shared_ptr<clsFrmBalloon> form = FormBalloon();
         form->Show(std::move(oAgent), std::move(oAgentSvr));
     } catch (const Error &e) {
-        MessageBox::show(e.message(QStringLiteral("Error [ShowFormBalloon()]: ")));
+        MessageBox::reportError(QStringLiteral("Error [ShowFormBalloon()]: "), e);
         g.gVisibleBalloon = wpNoneVisible;
     }
     // The characters stay stored: the window follows them until it closes.

@@ -61,7 +61,7 @@ bool runMessageRequest(const QString &failurePrefix, bool modal, std::shared_ptr
     } catch (const Error &e) {
         // The window stays as it is, and so do the characters: the next request
         // overwrites them and reuses the window if it is still there.
-        MessageBox::showFailure(e.message(failurePrefix), e.detail());
+        MessageBox::reportError(failurePrefix, e);
         g.gVisibleBalloon = wpNoneVisible;
         return false;
     }

@@ -48,7 +48,7 @@ void Balloon::Suggest(std::int16_t IDSuggest, float TimeOut, std::shared_ptr<IAg
         window->InicializarForm();
     } catch (const Error &e) {
         // The state stays as it is, see TipBalloon().
-        MessageBox::show(e.message(QStringLiteral("Error [Suggest()]: ")));
+        MessageBox::reportError(QStringLiteral("Error [Suggest()]: "), e);
     }
 }
 

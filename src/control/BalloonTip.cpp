@@ -59,7 +59,7 @@ void Balloon::TipBalloon(const QString &Tip, std::int16_t IDTip, bool Button, co
         // The state stays as it is: a window that failed before it opened is
         // reused by the next request; one that failed after waits hidden for
         // the next request or HideTipBalloon to close it. The characters stay too.
-        MessageBox::show(e.message(QStringLiteral("Error [TipBalloon()]: ")));
+        MessageBox::reportError(QStringLiteral("Error [TipBalloon()]: "), e);
     }
 }
 

@@ -7,9 +7,9 @@
 #include <Wisplet/Error.h>
 
 #include "framework/Placement.h"
+#include "framework/PlacementFailure.h"
 #include "framework/WindowContext.h"
 #include "host/CharacterSource.h"
-#include "host/MessageBox.h"
 #include "host/WindowSystem.h"
 
 #include <QApplication>
@@ -30,13 +30,6 @@ constexpr int OutlineOverhang = 40;
 
 // What a host hears beside the box's text: the source's own reason, and that
 // the balloon no longer follows (it stays where it is, still answerable).
-QString detailOf(const Error &e, bool stoppedFollowing)
-{
-    if (!stoppedFollowing)
-        return e.detail();
-    const QString stopped = QStringLiteral("the balloon stays where it is and no longer follows its character");
-    return e.detail().isEmpty() ? stopped : e.detail() + QStringLiteral("; ") + stopped;
-}
 } // namespace
 
 BalloonWindow::BalloonWindow(const QString &objectName, std::int32_t kind)
@@ -149,7 +142,7 @@ void BalloonWindow::MoveToAgent()
         // Stopped before the box: its own event loop would deliver more ticks.
         const bool wasFollowing = m_following;
         stopFollowing();
-        MessageBox::showFailure(e.message(QStringLiteral("Error [MoveToAgent()]: ")), detailOf(e, wasFollowing));
+        reportPlacementFailure(QStringLiteral("Error [MoveToAgent()]: "), e, wasFollowing);
     }
 }
 
@@ -163,7 +156,7 @@ void BalloonWindow::ControlarPosicion()
         const bool wasFollowing = m_following;
         stopFollowing();
         if (reportsPositionFailures())
-            MessageBox::showFailure(e.message(QStringLiteral("Error [ControlarPosicion()]: ")), detailOf(e, wasFollowing));
+            reportPlacementFailure(QStringLiteral("Error [ControlarPosicion()]: "), e, wasFollowing);
     }
 }
 

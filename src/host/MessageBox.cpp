@@ -28,11 +28,6 @@ QString defaultTitle()
 
 void show(const QString &text, Icon icon)
 {
-    // Every box of the component reports a failure: a host that takes them gets this one too.
-    if (const FailureReceiver receiver = currentReceiver()) {
-        receiver(text, QString());
-        return;
-    }
     if (const Handler &handler = currentHandler()) {
         handler(text, icon);
         return;
@@ -50,13 +45,18 @@ Handler setHandler(Handler handler)
     return previous;
 }
 
-void showFailure(const QString &message, const QString &detail)
+void reportFailure(const QString &message, const QString &detail, Icon icon)
 {
     // Copied: a receiver may replace itself while it runs.
     if (const FailureReceiver receiver = currentReceiver())
         receiver(message, detail);
     else
-        show(message);
+        show(message, icon);
+}
+
+void reportError(const QString &prefix, const Error &error)
+{
+    reportFailure(error.message(prefix), error.detail());
 }
 
 void reportToReceiver(const QString &message, const QString &detail)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <Wisplet/Error.h>
+
 #include <QString>
 #include <functional>
 
@@ -12,10 +14,9 @@ enum class Icon { None, Critical };
 
 using Handler = std::function<void(const QString &text, Icon icon)>;
 
-/*! Shows a message box with only an OK button and the default title "Wisplet",
-    and returns when the user closed it; with a failure receiver set, hands
-    \a text to it instead (every box of the component reports a failure).
-    Prefer showFailure() where the failure's detail is at hand. */
+/*! The component's message box itself: \a text, only an OK button, the
+    default title "Wisplet"; returns when the user closed it. Failures do not
+    call it directly: they go through reportFailure(), which a host may redirect. */
 void show(const QString &text, Icon icon = Icon::None);
 
 /*! Replaces the real message box (tests record the texts instead of blocking);
@@ -25,11 +26,14 @@ Handler setHandler(Handler handler);
 /*! Where a host wants the failure reports instead of the box. */
 using FailureReceiver = std::function<void(const QString &message, const QString &detail)>;
 
-/*! Reports a failure an entry point or a window caught: \a message is the
-    box's text ("Error [MsgBalloon()]: 6 Overflow"), \a detail what exactly
-    went wrong, or empty. Goes to the failure receiver when one is set,
-    otherwise to show(). */
-void showFailure(const QString &message, const QString &detail = QString());
+/*! The one way a failure an entry point, a collection or a window caught is
+    reported: \a message is the box's text exactly ("Error [MsgBalloon()]: 6
+    Overflow"), \a detail what exactly went wrong, or empty. A failure receiver,
+    when one is set, gets both; otherwise the box shows \a message. */
+void reportFailure(const QString &message, const QString &detail = QString(), Icon icon = Icon::None);
+
+/*! reportFailure() for a caught \a error: its message after \a prefix, and its detail. */
+void reportError(const QString &prefix, const Error &error);
 
 /*! Reports a failure the box never shows (a picture fetch that failed keeps
     the old picture silently): only a failure receiver hears of it. */

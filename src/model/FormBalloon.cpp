@@ -123,7 +123,7 @@ void clsFrmBalloon::Show(std::shared_ptr<IAgentCtlCharacter>, std::shared_ptr<IA
             throw Error(Error::InvalidProcedureCall);
         host.showForm(contentOf(*this), d->showStyle == wpModalForm, weak_from_this());
     } catch (const Error &e) {
-        MessageBox::show(e.message(QStringLiteral("Error [Show]: ")));
+        MessageBox::reportError(QStringLiteral("Error [Show]: "), e);
         UnloadForm();
         host.closeForm();
         host.clearVisibleBalloon();
@@ -138,7 +138,7 @@ void clsFrmBalloon::Hide()
         UnloadForm();
         host.releaseCharacters();
     } catch (const Error &e) {
-        MessageBox::show(e.message(QStringLiteral("Error [Metod Hide]: ")));
+        MessageBox::reportError(QStringLiteral("Error [Metod Hide]: "), e);
     }
 }
 
@@ -154,7 +154,7 @@ void clsFrmBalloon::UnloadForm()
         for (std::int32_t m = options->Count(); m > 0; --m)
             options->Remove(1);
     } catch (const Error &e) {
-        MessageBox::show(e.message(QStringLiteral("Error [Metod Unload]: ")));
+        MessageBox::reportError(QStringLiteral("Error [Metod Unload]: "), e);
     }
 }
 

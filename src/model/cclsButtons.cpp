@@ -28,9 +28,9 @@ std::shared_ptr<clsButton> cclsButtons::Add(const QString &Caption, const QStrin
         return nullptr;
     // The limit counts this collection's own buttons: the form window has four boxes.
     if (Count() >= MaxButtons) {
-        MessageBox::show(QStringLiteral("FormBalloon cannot add more than ") + QString::number(MaxButtons)
-                             + QStringLiteral(" buttons."),
-                         MessageBox::Icon::Critical);
+        MessageBox::reportFailure(QStringLiteral("FormBalloon cannot add more than ") + QString::number(MaxButtons)
+                                      + QStringLiteral(" buttons."),
+                                  QString(), MessageBox::Icon::Critical);
         return nullptr;
     }
     try {
@@ -39,7 +39,7 @@ std::shared_ptr<clsButton> cclsButtons::Add(const QString &Caption, const QStrin
         d->items.add(item, sKey);
         return item;
     } catch (const Error &e) {
-        MessageBox::show(e.message(QStringLiteral("[AddButton] ")));
+        MessageBox::reportError(QStringLiteral("[AddButton] "), e);
         return nullptr;
     }
 }

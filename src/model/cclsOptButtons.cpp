@@ -36,7 +36,7 @@ std::shared_ptr<clsOptButton> cclsOptButtons::Add(const QString &Caption, std::u
         d->items.add(item, sKey);
         return item;
     } catch (const Error &e) {
-        MessageBox::show(e.message(QStringLiteral("[AddOption] ")));
+        MessageBox::reportError(QStringLiteral("[AddOption] "), e);
         return nullptr;
     }
 }

@@ -7,11 +7,11 @@
 
 #include "core/Conversions.h"
 #include "framework/BalloonWindow.h"
+#include "framework/PlacementFailure.h"
 #include "framework/TimeOutTimer.h"
 #include "framework/WindowContext.h"
 #include "host/Accessibility.h"
 #include "host/CharacterSource.h"
-#include "host/MessageBox.h"
 #include "host/WindowSystem.h"
 #include "resources/Resources.h"
 #include "windows/ContentScroll.h"
@@ -96,7 +96,7 @@ void frmSuggest::InicializarForm()
     WindowSystem::showWithoutActivating(this);
     Accessibility::announce(this);
     // A bulb whose first placement failed stays where it stands.
-    if (!m_followingStopped && g.moveStyle == wpMoveFollowing)
+    if (followsItsCharacter())
         m_tmrPos->start();
 }
 
@@ -121,8 +121,9 @@ void frmSuggest::MoveToAgent()
         move(SuggestPlacement::place(in, screen));
     } catch (const Error &e) {
         // Stopped before the box: its own event loop would deliver more ticks.
+        const bool wasFollowing = followsItsCharacter();
         stopFollowing();
-        MessageBox::show(e.message(QStringLiteral("Error [MoveToAgent()]: ")));
+        reportPlacementFailure(QStringLiteral("Error [MoveToAgent()]: "), e, wasFollowing);
     }
 }
 
@@ -133,8 +134,9 @@ void frmSuggest::ControlarPosicion()
         if (QPoint(c.left, c.top) != m_lastSeen)
             MoveToAgent();
     } catch (const Error &e) {
+        const bool wasFollowing = followsItsCharacter();
         stopFollowing();
-        MessageBox::show(e.message(QStringLiteral("Error [ControlarPosicion()]: ")));
+        reportPlacementFailure(QStringLiteral("Error [ControlarPosicion()]: "), e, wasFollowing);
     }
 }
 
@@ -148,6 +150,11 @@ void frmSuggest::Click()
     Q_EMIT answered();
     close();
     Q_EMIT clicked(id);
+}
+
+bool frmSuggest::followsItsCharacter() const
+{
+    return !m_followingStopped && WindowContext::current().settings().moveStyle == wpMoveFollowing;
 }
 
 void frmSuggest::stopFollowing()

@@ -67,6 +67,7 @@ protected:
 private:
     friend class LifecycleWindow;
     frmSuggest();
+    bool followsItsCharacter() const;
     void stopFollowing();
 
     TransparentCtl *m_tntTransparent;
