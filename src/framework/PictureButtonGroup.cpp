@@ -197,7 +197,7 @@ void PictureButtonGroup::sizeButtons()
         const Sizes s = ButtonMetrics::sizeButtons(m_strip.size(), ButtonFaces, captionHeight, m_twipsPerPixelY);
         b.image->setPixmap(m_strip);
         b.image->setGeometry(0, 0, m_strip.width(), m_strip.height());
-        b.box->resize(s.boxWidth, int(Conversions::roundHalfEven(s.boxHeight)));
+        b.box->resize(s.boxWidth, Conversions::roundHalfEvenToInt(s.boxHeight));
         b.caption->setGeometry(0, s.captionTop, s.boxWidth, captionHeight);
         if (b.frame) {
             b.frame->setGeometry(b.box->rect());

@@ -17,6 +17,7 @@
 namespace Wisplet::FormLayout {
 
 using namespace ContentMargins;
+using Conversions::roundHalfEvenToInt;
 
 namespace {
 // Keep in step with tst_FormLayout: these are in its expected numbers.
@@ -29,11 +30,6 @@ constexpr int AfterOptions = -3;       // so the next row starts 5 below the las
 constexpr int TextBoxPadding = 8;      // frame and margins around the text lines
 // The outline's coordinates are 16-bit.
 constexpr int LargestWindowHeight = std::numeric_limits<std::int16_t>::max();
-
-int rounded(double v)
-{
-    return int(Conversions::roundHalfEven(v));
-}
 
 int heightOf(const std::function<int(int)> &measure, int width)
 {
@@ -69,10 +65,10 @@ bool fitPictures(Input &in, FittedPictures &fitted)
     const int column = std::max(1, std::min(widest, in.W));
     const int third = std::max(1, in.available.height() / 3);
     Input f = in;
-    QSize strip(in.stripWidth, rounded(in.buttonHeight * StripFaces));
+    QSize strip(in.stripWidth, roundHalfEvenToInt(in.buttonHeight * StripFaces));
     const auto takeStrip = [&](QSize faceBound) {
         strip = ButtonMetrics::fittedStrip(strip, StripFaces, faceBound);
-        if (strip.width() != f.stripWidth || strip.height() != rounded(f.buttonHeight * StripFaces)) {
+        if (strip.width() != f.stripWidth || strip.height() != roundHalfEvenToInt(f.buttonHeight * StripFaces)) {
             f.stripWidth = strip.width();
             f.buttonHeight = strip.height() / double(StripFaces);
         }
@@ -218,7 +214,7 @@ Result layoutAsWritten(const Input &in)
     int y = 0;
     if (in.iconShown) {
         r.icon = QRect(QPoint(TextLeft, TopMargin), in.iconSize);
-        y = rounded(in.iconSize.height() + TopMargin + RowGap);
+        y = roundHalfEvenToInt(in.iconSize.height() + TopMargin + RowGap);
     }
 
     r.titleIsApplicationName = in.titleEmpty && in.iconShown;
@@ -232,17 +228,17 @@ Result layoutAsWritten(const Input &in)
                             width, h);
         } else {
             r.title = QRect(TextLeft, TopMargin, width, h);
-            y = rounded(h + TopMargin + RowGap);
+            y = roundHalfEvenToInt(h + TopMargin + RowGap);
         }
     }
 
     const int messageTop = topOf(y);
     const int messageHeight = heightOf(in.messageHeight, W);
     r.message = QRect(TextLeft, messageTop, W, messageHeight);
-    y = rounded(messageTop + messageHeight + RowGap);
+    y = roundHalfEvenToInt(messageTop + messageHeight + RowGap);
 
     // Checked before the options, which may end the layout first.
-    const int textBoxHeight = rounded(in.textBoxLines * double(in.lineHeight) + TextBoxPadding);
+    const int textBoxHeight = roundHalfEvenToInt(in.textBoxLines * double(in.lineHeight) + TextBoxPadding);
     if (in.textBox && textBoxHeight < 0)
         throw Error(Error::InvalidPropertyValue);
 
@@ -256,7 +252,7 @@ Result layoutAsWritten(const Input &in)
             const int ch = in.optionCaptionHeight ? in.optionCaptionHeight(i, cw) : 0;
             r.bullets.append(QRect(QPoint(BulletLeft, y), in.bullet));
             r.captions.append(QRect(TextLeft + bw + BulletToCaption, y - CaptionRaise, cw, ch));
-            y += rounded(std::max(ch, in.bullet.height())) + OptionRowGap;
+            y += roundHalfEvenToInt(std::max(ch, in.bullet.height())) + OptionRowGap;
             // The rows below only add to the height: a list that is already
             // too tall for the outline ends here, unmeasured past this row.
             if (y + AfterOptions - BodyAboveCursor + WindowExtraHeight > LargestWindowHeight)
@@ -269,13 +265,13 @@ Result layoutAsWritten(const Input &in)
         const int top = topOf(y);
         const int height = textBoxHeight;
         r.textBox = QRect(TextLeft, top, W, height);
-        y = rounded(top + height + RowGap);
+        y = roundHalfEvenToInt(top + height + RowGap);
     }
 
     if (in.commentShown) {
         const int h = heightOf(in.commentHeight, W);
         r.comment = QRect(TextLeft, y, W, h);
-        y = rounded(topOf(y) + h + RowGap);
+        y = roundHalfEvenToInt(topOf(y) + h + RowGap);
     }
 
     r.contentBottom = y;
@@ -286,7 +282,7 @@ Result layoutAsWritten(const Input &in)
 
     if (in.buttonCount > 0) {
         r.buttons = ButtonRow::place(in.buttonCount, in.stripWidth, W, y);
-        y = rounded(y + in.buttonHeight + RowGap);
+        y = roundHalfEvenToInt(y + in.buttonHeight + RowGap);
     }
 
     r.y = y;

@@ -13,13 +13,7 @@
 namespace Wisplet::MessageLayout {
 
 using namespace ContentMargins;
-
-namespace {
-int rounded(double v)
-{
-    return int(Conversions::roundHalfEven(v));
-}
-} // namespace
+using Conversions::roundHalfEvenToInt;
 
 QList<std::int16_t> buttonResults(std::int16_t piButtons)
 {
@@ -71,10 +65,10 @@ bool fitPictures(Input &in, QSize &strip)
     const int widest = std::max(1, in.available.width() - WindowExtraWidth);
     const int count = int(buttonResults(in.piButtons).size());
     Input fitted = in;
-    strip = QSize(in.stripWidth, rounded(in.buttonHeight * StripFaces));
+    strip = QSize(in.stripWidth, roundHalfEvenToInt(in.buttonHeight * StripFaces));
     const auto takeStrip = [&](QSize faceBound) {
         strip = ButtonMetrics::fittedStrip(strip, StripFaces, faceBound);
-        if (strip.width() != fitted.stripWidth || strip.height() != rounded(fitted.buttonHeight * StripFaces)) {
+        if (strip.width() != fitted.stripWidth || strip.height() != roundHalfEvenToInt(fitted.buttonHeight * StripFaces)) {
             fitted.stripWidth = strip.width();
             fitted.buttonHeight = strip.height() / double(StripFaces);
         }
@@ -183,12 +177,12 @@ Result layoutAsWritten(const Input &in)
     const int messageTop = y != 0 ? y : TopMargin;
     const int messageHeight = in.messageHeight ? in.messageHeight(W) : 0;
     r.message = QRect(TextLeft, messageTop, W, messageHeight);
-    y = rounded(messageTop + messageHeight + RowGap);
+    y = roundHalfEvenToInt(messageTop + messageHeight + RowGap);
 
     if (in.input) {
         const int top = y != 0 ? y : TopMargin;
         r.textBox = QRect(TextLeft, top, W, in.textBoxHeight);
-        y = rounded(top + in.textBoxHeight + RowGap);
+        y = roundHalfEvenToInt(top + in.textBoxHeight + RowGap);
     }
 
     if (in.iconShown) {
@@ -197,7 +191,7 @@ Result layoutAsWritten(const Input &in)
     }
 
     r.buttons = ButtonRow::place(count, in.stripWidth, W, y);
-    y = rounded(y + in.buttonHeight + RowGap);
+    y = roundHalfEvenToInt(y + in.buttonHeight + RowGap);
 
     r.y = y;
     r.H = y - BodyAboveCursor;

@@ -47,8 +47,8 @@ frmTipBalloon::frmTipBalloon()
     , m_tmrTOut(new TimeOutTimer(this))
 {
     m_chkCheckBox->setObjectName(QStringLiteral("chkCheckBox"));
-    const int box = int(Conversions::roundHalfEven(CheckBoxTwips / Units::twipsPerPixelX(screen())));
-    m_chkCheckBox->setFixedSize(box, int(Conversions::roundHalfEven(CheckBoxTwips / Units::twipsPerPixelY(screen()))));
+    const int box = Conversions::roundHalfEvenToInt(CheckBoxTwips / Units::twipsPerPixelX(screen()));
+    m_chkCheckBox->setFixedSize(box, Conversions::roundHalfEvenToInt(CheckBoxTwips / Units::twipsPerPixelY(screen())));
     m_chkCheckBox->hide();
     m_lneLineaSep->setObjectName(QStringLiteral("lneLineaSep"));
     m_lneLineaSep->setAutoFillBackground(true);
