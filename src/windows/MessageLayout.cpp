@@ -158,19 +158,21 @@ Result layoutAsWritten(const Input &in)
     int y = 0;
     if (in.iconShown) {
         r.icon = QRect(QPoint(TextLeft, TopMargin), in.iconSize);
-        y = in.iconSize.height() + 12;
+        y = in.iconSize.height() + TopMargin + RowGap;
     }
 
     r.titleIsApplicationName = in.titleEmpty && in.iconShown;
     r.titleShown = !in.titleEmpty || in.iconShown;
     if (r.titleShown) {
-        const int width = in.iconShown ? W - in.iconSize.width() - 5 : W;
+        const int width = in.iconShown ? W - in.iconSize.width() - BesideIconGap : W;
         const int h = in.titleHeight ? in.titleHeight(width) : 0;
         if (in.iconShown) {
-            r.title = QRect(in.iconSize.width() + 31, in.iconSize.height() + TopMargin - h, width, h);
+            // Its bottom level with the icon's.
+            r.title = QRect(TextLeft + in.iconSize.width() + BesideIconGap, in.iconSize.height() + TopMargin - h,
+                            width, h);
         } else {
             r.title = QRect(TextLeft, TopMargin, width, h);
-            y = h + 12;
+            y = h + TopMargin + RowGap;
         }
     }
 

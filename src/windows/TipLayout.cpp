@@ -8,21 +8,17 @@
 #include "core/Conversions.h"
 #include "framework/ButtonMetrics.h"
 #include "windows/ButtonRow.h"
+#include "windows/ContentMargins.h"
 
 #include <algorithm>
 
 namespace Wisplet::TipLayout {
 
+using namespace ContentMargins;
+
 namespace {
-constexpr int TopMargin = 7;
-constexpr int RowGap = 5;
-constexpr int SeparatorGap = 6;
 constexpr int GapWithoutButton = 5;   // with no separator above, the box sits 10 below the text
-constexpr int ButtonGap = 5;
-constexpr int BodyAboveCursor = 27;
 constexpr int StripFaces = 3;
-constexpr int WindowExtraWidth = 55;
-constexpr int WindowExtraHeight = 45;
 
 // The cursor and the window's sizes are 16-bit: rounded, halves to even, or Overflow.
 std::int16_t cursor(double v)
@@ -125,7 +121,7 @@ Result layoutAsWritten(const Input &in)
         if (in.checkBox)
             checkBoxBlock();
         r.button = ButtonRow::place(1, R, W, y).constFirst();
-        y = cursor(y + in.buttonHeight + ButtonGap);
+        y = cursor(y + in.buttonHeight + RowGap);
     }
 
     r.y = y;

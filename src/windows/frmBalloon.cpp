@@ -10,6 +10,7 @@
 #include "core/Conversions.h"
 #include "host/SystemColours.h"
 #include "resources/Resources.h"
+#include "windows/ContentMargins.h"
 #include "windows/ContentScroll.h"
 #include "windows/TextLabels.h"
 #include "windows/MessageLayout.h"
@@ -162,7 +163,7 @@ void frmBalloon::InicializarForm()
     if (m_txtInput)
         m_txtInput->setVisible(pbInput);
     if (r.separatorY >= 0)
-        m_lneLineaSep->setGeometry(26, r.separatorY, r.W, 1);
+        m_lneLineaSep->setGeometry(ContentMargins::TextLeft, r.separatorY, r.W, 1);
     m_lneLineaSep->setVisible(r.separatorY >= 0);
     for (int i = 0; i < m_buttonCount; ++i)
         m_buttons->moveButton(i, r.buttons.at(i));

@@ -13,6 +13,7 @@
 #include "host/Units.h"
 #include "host/WindowSystem.h"
 #include "resources/Resources.h"
+#include "windows/ContentMargins.h"
 #include "windows/ContentScroll.h"
 #include "windows/TextLabels.h"
 #include "windows/TipLayout.h"
@@ -141,7 +142,7 @@ void frmTipBalloon::InicializarForm()
     // Placed before they are shown: a widget shown at no size of its own is
     // first sized to its hint, a whole text layout for a label.
     if (r.separatorY >= 0)
-        m_lneLineaSep->setGeometry(TipLayout::TextLeft, r.separatorY, piTipWidth, 1);
+        m_lneLineaSep->setGeometry(ContentMargins::TextLeft, r.separatorY, piTipWidth, 1);
     m_lneLineaSep->setVisible(r.separatorY >= 0);
     if (r.checkBox) {
         m_chkCheckBox->move(*r.checkBox);
