@@ -17,6 +17,7 @@
 namespace Wisplet::FormLayout {
 
 using namespace ContentMargins;
+using ButtonMetrics::ButtonFaces;
 using Conversions::roundHalfEvenToInt;
 
 namespace {
@@ -45,7 +46,6 @@ int topOf(int y)
 Result layoutAsWritten(const Input &in);
 Result layoutInRoom(const Input &in);
 
-constexpr int StripFaces = 3;
 
 struct FittedPictures {
     QSize strip;
@@ -65,12 +65,12 @@ bool fitPictures(Input &in, FittedPictures &fitted)
     const int column = std::max(1, std::min(widest, in.W));
     const int third = std::max(1, in.available.height() / 3);
     Input f = in;
-    QSize strip(in.stripWidth, roundHalfEvenToInt(in.buttonHeight * StripFaces));
+    QSize strip(in.stripWidth, roundHalfEvenToInt(in.buttonHeight * ButtonFaces));
     const auto takeStrip = [&](QSize faceBound) {
-        strip = ButtonMetrics::fittedStrip(strip, StripFaces, faceBound);
-        if (strip.width() != f.stripWidth || strip.height() != roundHalfEvenToInt(f.buttonHeight * StripFaces)) {
+        strip = ButtonMetrics::fittedStrip(strip, ButtonFaces, faceBound);
+        if (strip.width() != f.stripWidth || strip.height() != roundHalfEvenToInt(f.buttonHeight * ButtonFaces)) {
             f.stripWidth = strip.width();
-            f.buttonHeight = strip.height() / double(StripFaces);
+            f.buttonHeight = strip.height() / double(ButtonFaces);
         }
     };
     if (ButtonRow::width(in.buttonCount, strip.width()) > widest)

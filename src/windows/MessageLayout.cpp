@@ -13,6 +13,7 @@
 namespace Wisplet::MessageLayout {
 
 using namespace ContentMargins;
+using ButtonMetrics::ButtonFaces;
 using Conversions::roundHalfEvenToInt;
 
 QList<std::int16_t> buttonResults(std::int16_t piButtons)
@@ -53,7 +54,6 @@ int iconOf(std::int16_t piButtons)
 namespace {
 Result layoutAsWritten(const Input &in);
 
-constexpr int StripFaces = 3;
 
 // Pictures too big for the room are scaled down: the button row to the
 // widest column, the icon to half of it (the title sits beside it). A window
@@ -65,12 +65,12 @@ bool fitPictures(Input &in, QSize &strip)
     const int widest = std::max(1, in.available.width() - WindowExtraWidth);
     const int count = int(buttonResults(in.piButtons).size());
     Input fitted = in;
-    strip = QSize(in.stripWidth, roundHalfEvenToInt(in.buttonHeight * StripFaces));
+    strip = QSize(in.stripWidth, roundHalfEvenToInt(in.buttonHeight * ButtonFaces));
     const auto takeStrip = [&](QSize faceBound) {
-        strip = ButtonMetrics::fittedStrip(strip, StripFaces, faceBound);
-        if (strip.width() != fitted.stripWidth || strip.height() != roundHalfEvenToInt(fitted.buttonHeight * StripFaces)) {
+        strip = ButtonMetrics::fittedStrip(strip, ButtonFaces, faceBound);
+        if (strip.width() != fitted.stripWidth || strip.height() != roundHalfEvenToInt(fitted.buttonHeight * ButtonFaces)) {
             fitted.stripWidth = strip.width();
-            fitted.buttonHeight = strip.height() / double(StripFaces);
+            fitted.buttonHeight = strip.height() / double(ButtonFaces);
         }
     };
     if (ButtonRow::width(count, strip.width()) > widest)

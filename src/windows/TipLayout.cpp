@@ -15,10 +15,10 @@
 namespace Wisplet::TipLayout {
 
 using namespace ContentMargins;
+using ButtonMetrics::ButtonFaces;
 
 namespace {
 constexpr int GapWithoutButton = 5;   // with no separator above, the box sits 10 below the text
-constexpr int StripFaces = 3;
 
 // The cursor and the window's sizes are 16-bit: rounded, halves to even, or Overflow.
 std::int16_t cursor(double v)
@@ -42,25 +42,25 @@ Result layout(const Input &in)
     // A strip too big for the room is scaled down: to the widest column,
     // then, when the tip without its text is still too tall, by what it is
     // over and a third of the room for the text.
-    QSize strip(in.stripWidth, in.buttonHeight * StripFaces);
+    QSize strip(in.stripWidth, in.buttonHeight * ButtonFaces);
     if (in.piButtons == wpTipOKOnly) {
         if (strip.width() > widest)
-            strip = ButtonMetrics::fittedStrip(strip, StripFaces, QSize(std::max(1, widest), in.buttonHeight));
+            strip = ButtonMetrics::fittedStrip(strip, ButtonFaces, QSize(std::max(1, widest), in.buttonHeight));
         // A third of the room is kept for the text, the strip keeps a third at
         // least: a strip no taller than that is not laid out again.
         const int third = std::max(1, in.available.height() / 3);
         Input bare = capped;
         bare.stripWidth = strip.width();
-        bare.buttonHeight = strip.height() / StripFaces;
+        bare.buttonHeight = strip.height() / ButtonFaces;
         bare.messageHeight = nullptr;
         const int h = bare.buttonHeight;
         const int excess = h > third ? layoutAsWritten(bare).window.height() - in.available.height() : 0;
         if (excess > 0)
-            strip = ButtonMetrics::fittedStrip(strip, StripFaces,
+            strip = ButtonMetrics::fittedStrip(strip, ButtonFaces,
                                                QSize(strip.width(), std::max(h - excess - third, std::min(h, third))));
-        if (strip.width() != in.stripWidth || strip.height() / StripFaces != in.buttonHeight) {
+        if (strip.width() != in.stripWidth || strip.height() / ButtonFaces != in.buttonHeight) {
             capped.stripWidth = strip.width();
-            capped.buttonHeight = strip.height() / StripFaces;
+            capped.buttonHeight = strip.height() / ButtonFaces;
         } else {
             strip = QSize();
         }

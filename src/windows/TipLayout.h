@@ -45,7 +45,7 @@ struct Result {
     bool messageScrolls = false;
     int messageFullHeight = 0;
     // A button strip too big for the room is drawn scaled down to this size
-    // (all its faces), one face buttonHeight = strip height / 3 high.
+    // (all its faces), one face buttonHeight = strip height / ButtonFaces high.
     QSize strip;                        // invalid: the strip is drawn as it is
 };
 

@@ -4,6 +4,7 @@
 #include "windows/frmBalloon.h"
 
 #include "framework/ButtonCaptions.h"
+#include "framework/ButtonMetrics.h"
 #include "framework/LineEditPanelStyle.h"
 #include "framework/PictureButtonGroup.h"
 #include "framework/WindowContext.h"
@@ -123,7 +124,7 @@ void frmBalloon::InicializarForm()
     in.iconShown = icon != 0;
     in.iconSize = iconPicture.isNull() ? QSize(0, 0) : iconPicture.deviceIndependentSize().toSize();
     in.stripWidth = strip.width();
-    in.buttonHeight = strip.height() / 3.0;
+    in.buttonHeight = strip.height() / double(ButtonMetrics::ButtonFaces);
     in.textBoxHeight = pbInput ? m_txtInput->sizeHint().height() : 0;
     in.titleEmpty = psTitulo.isEmpty();
     m_lblTitulo->setText(psTitulo.isEmpty() && in.iconShown ? TextLabels::applicationTitle() : psTitulo);

@@ -7,6 +7,7 @@
 
 #include "core/Conversions.h"
 #include "framework/ButtonCaptions.h"
+#include "framework/ButtonMetrics.h"
 #include "framework/OptionBulletGroup.h"
 #include "framework/PictureButtonGroup.h"
 #include "framework/WindowContext.h"
@@ -217,7 +218,7 @@ FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, cons
     in.sepLine = m_content.sepLine;
     in.buttonCount = buttonCount();
     in.stripWidth = strip.width();
-    in.buttonHeight = strip.height() / 3.0;
+    in.buttonHeight = strip.height() / double(ButtonMetrics::ButtonFaces);
     in.available = ContentScroll::availableRoom();
     in.scrollBarWidth = ContentScroll::barWidth(this);
     return in;
