@@ -9,6 +9,7 @@
 #include "framework/ButtonMetrics.h"
 #include "windows/ButtonRow.h"
 #include "windows/ContentMargins.h"
+#include "windows/ScreenFit.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +18,6 @@
 namespace Wisplet::FormLayout {
 
 using namespace ContentMargins;
-using ButtonMetrics::ButtonFaces;
 using Conversions::roundHalfEvenToInt;
 
 namespace {
@@ -46,7 +46,6 @@ int topOf(int y)
 Result layoutAsWritten(const Input &in);
 Result layoutInRoom(const Input &in);
 
-
 struct FittedPictures {
     QSize strip;
     QSize bulletStrip;
@@ -57,26 +56,22 @@ struct FittedPictures {
 // sit beside them), a bullet taller than half the room to that half. When
 // even the parts that never scroll are taller than the room, they give back
 // what they are over, leaving a third of the room to what scrolls: from the
-// icon first, down to a third of the room, then from the buttons, down to a
-// third. Returns whether anything was scaled.
+// icon first, then from the buttons (ScreenFit::givenBack()). Returns
+// whether anything was scaled.
 bool fitPictures(Input &in, FittedPictures &fitted)
 {
-    const int widest = std::max(1, in.available.width() - WindowExtraWidth);
-    const int column = std::max(1, std::min(widest, in.W));
-    const int third = std::max(1, in.available.height() / 3);
+    const int column = ScreenFit::column(in.W, in.available);
+    const int third = ScreenFit::third(in.available);
     Input f = in;
-    QSize strip(in.stripWidth, roundHalfEvenToInt(in.buttonHeight * ButtonFaces));
-    const auto takeStrip = [&](QSize faceBound) {
-        strip = ButtonMetrics::fittedStrip(strip, ButtonFaces, faceBound);
-        if (strip.width() != f.stripWidth || strip.height() != roundHalfEvenToInt(f.buttonHeight * ButtonFaces)) {
-            f.stripWidth = strip.width();
-            f.buttonHeight = strip.height() / double(ButtonFaces);
-        }
+    const ScreenFit::ButtonStrip asGiven{in.stripWidth, in.buttonHeight};
+    ScreenFit::ButtonStrip buttons = asGiven.fittedToRow(in.buttonCount, ScreenFit::widestColumn(in.available));
+    const auto takeButtons = [&] {
+        f.stripWidth = buttons.width;
+        f.buttonHeight = buttons.faceHeight;
     };
-    if (ButtonRow::width(in.buttonCount, strip.width()) > widest)
-        takeStrip(QSize(ButtonRow::widestFace(in.buttonCount, widest), strip.height()));
-    if (in.iconShown && in.iconSize.width() > widest)
-        f.iconSize = ButtonMetrics::fittedSize(in.iconSize, QSize(std::max(1, column / 2), in.iconSize.height()));
+    takeButtons();
+    if (in.iconShown && in.iconSize.width() > ScreenFit::widestColumn(in.available))
+        f.iconSize = ScreenFit::besideText(in.iconSize, column);
     QSize bulletStrip(in.bullet.width(), in.bullet.height() * ButtonMetrics::BulletFaces);
     if (in.optionCount > 0
         && (in.bullet.width() + BulletToCaption >= column || in.bullet.height() > in.available.height() / 2)) {
@@ -98,23 +93,20 @@ bool fitPictures(Input &in, FittedPictures &fitted)
     // Pictures no taller than a third keep their height: only taller ones are laid out again.
     const bool tall = (f.iconShown && f.iconSize.height() > third) || (f.buttonCount > 0 && f.buttonHeight > third);
     if (tall && frameOver() > third) {
-        if (f.iconShown) {
-            const int h = f.iconSize.height();
-            f.iconSize = ButtonMetrics::fittedSize(f.iconSize, QSize(f.iconSize.width(),
-                                                                     std::max(h - frameOver(), std::min(h, third))));
-        }
+        if (f.iconShown)
+            f.iconSize = ScreenFit::shortened(f.iconSize, frameOver(), third);
         const int excess = frameOver();
         if (excess > 0 && f.buttonCount > 0) {
-            const int h = int(f.buttonHeight);
-            takeStrip(QSize(strip.width(), std::max(h - excess, std::min(h, third))));
+            buttons = buttons.shortened(excess, third);
+            takeButtons();
         }
     }
 
-    const bool stripFitted = f.stripWidth != in.stripWidth || f.buttonHeight != in.buttonHeight;
+    const bool stripFitted = buttons != asGiven;
     const bool bulletFitted = f.bullet != in.bullet;
     if (!stripFitted && !bulletFitted && f.iconSize == in.iconSize)
         return false;
-    fitted.strip = stripFitted ? strip : QSize();
+    fitted.strip = stripFitted ? buttons.size() : QSize();
     fitted.bulletStrip = bulletFitted ? bulletStrip : QSize();
     in = f;
     return true;
@@ -131,7 +123,7 @@ Result layout(const Input &in)
     if (pictureFitted) {
         // Pictures beyond the outline's 16 bits stay a failure, scaled or not.
         Input bare = in;
-        bare.W = std::max(1, std::min(in.W, in.available.width() - WindowExtraWidth));
+        bare.W = ScreenFit::column(in.W, in.available);
         bare.messageHeight = nullptr;
         bare.optionCount = 0;
         bare.textBox = false;
@@ -151,9 +143,7 @@ namespace {
 Result layoutInRoom(const Input &in)
 {
     Input capped = in;
-    const int widest = in.available.width() - WindowExtraWidth;
-    if (capped.W > widest)
-        capped.W = std::max(1, widest);
+    capped.W = ScreenFit::narrowed(in.W, in.available);
     // Each option row is at least a bullet high: a list whose rows alone pass
     // the room scrolls for certain, and is measured once, already narrowed.
     const qint64 leastRows = qint64(in.optionCount) * (in.bullet.height() + OptionRowGap);
