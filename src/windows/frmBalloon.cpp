@@ -19,9 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <algorithm>
 #include <limits>
 
 namespace Wisplet {
@@ -158,7 +155,7 @@ void frmBalloon::InicializarForm()
     if (r.titleShown)
         m_lblTitulo->setGeometry(r.title);
     m_lblTitulo->setVisible(r.titleShown);
-    placeMessage(r);
+    ContentScroll::placeText(this, m_msgScroll, m_lblMsg, r.message, r.messageScrolls);
     if (pbInput)
         m_txtInput->setGeometry(r.textBox);
     if (m_txtInput)
@@ -184,31 +181,6 @@ void frmBalloon::InicializarForm()
 
     setOutlineSize(r.W, r.H);
     startFollowingIfWanted();
-}
-
-void frmBalloon::placeMessage(const MessageLayout::Result &r)
-{
-    if (!r.messageScrolls) {
-        // A window kept by a failure may still hold the prompt in its scroller.
-        if (m_msgScroll && m_msgScroll->widget() == m_lblMsg) {
-            m_msgScroll->takeWidget();
-            m_lblMsg->setParent(this);
-        }
-        if (m_msgScroll)
-            m_msgScroll->hide();
-        m_lblMsg->setGeometry(r.message);
-        m_lblMsg->show();
-        return;
-    }
-    if (!m_msgScroll)
-        m_msgScroll = ContentScroll::make(this, QStringLiteral("scrMsg"));
-    m_msgScroll->setGeometry(r.message);
-    if (m_msgScroll->widget() != m_lblMsg)
-        ContentScroll::hold(m_msgScroll, m_lblMsg);
-    const int inner = std::max(1, r.message.width() - m_msgScroll->verticalScrollBar()->sizeHint().width());
-    m_lblMsg->resize(inner, m_lblMsg->heightForWidth(inner));
-    m_lblMsg->show();
-    m_msgScroll->show();
 }
 
 void frmBalloon::giveInitialFocus()

@@ -64,7 +64,6 @@ private:
     friend class LifecycleWindow;
     frmBalloon();
     void applyFontsAndColours(const BalloonSettings &settings);
-    void placeMessage(const MessageLayout::Result &layout);
 
     QLabel *m_imgIcono;
     QLabel *m_lblTitulo;

@@ -22,10 +22,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPalette>
-#include <QScrollArea>
-#include <QScrollBar>
-
-#include <algorithm>
 
 namespace Wisplet {
 
@@ -138,7 +134,7 @@ void frmTipBalloon::InicializarForm()
         m_buttons->sizeButtons();
     }
 
-    placeMessage(r.message, r.messageScrolls);
+    ContentScroll::placeText(this, m_msgScroll, m_lblMsg, r.message, r.messageScrolls);
     // Placed before they are shown: a widget shown at no size of its own is
     // first sized to its hint, a whole text layout for a label.
     if (r.separatorY >= 0)
@@ -163,31 +159,6 @@ void frmTipBalloon::InicializarForm()
     WindowSystem::showWithoutActivating(this);
     Accessibility::announce(this);
     startFollowingIfWanted();
-}
-
-void frmTipBalloon::placeMessage(const QRect &shown, bool scrolls)
-{
-    if (!scrolls) {
-        // A window kept by a failure may still hold the text in its scroller.
-        if (m_msgScroll && m_msgScroll->widget() == m_lblMsg) {
-            m_msgScroll->takeWidget();
-            m_lblMsg->setParent(this);
-        }
-        if (m_msgScroll)
-            m_msgScroll->hide();
-        m_lblMsg->setGeometry(shown);
-        m_lblMsg->show();
-        return;
-    }
-    if (!m_msgScroll)
-        m_msgScroll = ContentScroll::make(this, QStringLiteral("scrMsg"));
-    m_msgScroll->setGeometry(shown);
-    if (m_msgScroll->widget() != m_lblMsg)
-        ContentScroll::hold(m_msgScroll, m_lblMsg);
-    const int inner = std::max(1, shown.width() - m_msgScroll->verticalScrollBar()->sizeHint().width());
-    m_lblMsg->resize(inner, m_lblMsg->heightForWidth(inner));
-    m_lblMsg->show();
-    m_msgScroll->show();
 }
 
 void frmTipBalloon::CloseTip()
