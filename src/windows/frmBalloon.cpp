@@ -172,12 +172,7 @@ void frmBalloon::InicializarForm()
     m_lblMsg->setBuddy(first);
     m_lblTitulo->setTextFormat(Qt::PlainText);
 
-    // Screen readers name the window by the title it shows, by the prompt without one.
-    const QString title = r.titleShown ? TextLabels::shownText(m_lblTitulo) : QString();
-    setAccessibleName(title.isEmpty() ? TextLabels::shownText(m_lblMsg) : title);
-    setAccessibleDescription(TextLabels::shownText(m_lblMsg));
-    if (m_txtInput)
-        m_txtInput->setAccessibleName(TextLabels::shownText(m_lblMsg));
+    TextLabels::nameWindow(this, m_lblTitulo, r.titleShown, m_lblMsg, m_txtInput);
 
     setOutlineSize(r.W, r.H);
     startFollowingIfWanted();
