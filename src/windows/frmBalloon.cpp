@@ -91,15 +91,11 @@ void frmBalloon::applyFontsAndColours(const BalloonSettings &g)
 
 void frmBalloon::InicializarForm()
 {
-    markOpened();
-    const BalloonSettings g = WindowContext::current().settings();
-    m_buttons->resetState();
+    const BalloonSettings g = openAfresh(*m_buttons);
     if (pbInput)
         txtInput();
     applyFontsAndColours(g);
-
-    const QPixmap strip = g.buttonPicture.isNull() ? Resources::bitmap(101) : g.buttonPicture;
-    m_buttons->setStrip(strip);
+    const QPixmap strip = m_buttons->strip();
 
     const int icon = MessageLayout::iconOf(piButtons);
     const QPixmap iconPicture = icon == 80 ? g.iconPicture : (icon ? Resources::icon(icon) : QPixmap());

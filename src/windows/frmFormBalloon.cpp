@@ -137,17 +137,14 @@ void frmFormBalloon::setUpOptions(const BalloonSettings &g)
 
 void frmFormBalloon::InicializarForm(const FormContent &content)
 {
-    markOpened();
+    const BalloonSettings g = openAfresh(*m_buttons);
     m_content = content;
     m_chosen = false;
-    const BalloonSettings g = WindowContext::current().settings();
-    m_buttons->resetState();
     m_options->resetState();
     if (m_content.textBox)
         ensureTextBox();
     applyFontsAndColours(g);
-    const QPixmap strip = g.buttonPicture.isNull() ? Resources::bitmap(101) : g.buttonPicture;
-    m_buttons->setStrip(strip);
+    const QPixmap strip = m_buttons->strip();
     setUpOptions(g);
 
     // The raised width stays, whatever happens to this balloon afterwards.

@@ -12,7 +12,6 @@
 #include "host/SystemColours.h"
 #include "host/Units.h"
 #include "host/WindowSystem.h"
-#include "resources/Resources.h"
 #include "windows/ContentMargins.h"
 #include "windows/ContentScroll.h"
 #include "windows/TextLabels.h"
@@ -98,13 +97,9 @@ void frmTipBalloon::applyFontsAndColours(const BalloonSettings &g)
 
 void frmTipBalloon::InicializarForm()
 {
-    markOpened();
-    const BalloonSettings g = WindowContext::current().settings();
-    m_buttons->resetState();
+    const BalloonSettings g = openAfresh(*m_buttons);
     applyFontsAndColours(g);
-
-    const QPixmap strip = g.buttonPicture.isNull() ? Resources::bitmap(101) : g.buttonPicture;
-    m_buttons->setStrip(strip);
+    const QPixmap strip = m_buttons->strip();
     const bool withButton = piButtons == wpTipOKOnly;
     m_buttons->setVisibleCount(withButton ? 1 : 0);
     if (withButton) {
