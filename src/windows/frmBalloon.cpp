@@ -34,7 +34,7 @@ frmBalloon::frmBalloon()
     , m_lblTitulo(TextLabels::make(this, QStringLiteral("lblTitulo")))
     , m_lblMsg(TextLabels::make(this, QStringLiteral("lblMsg")))
     , m_lneLineaSep(new QWidget(this))
-    , m_buttons(new PictureButtonGroup(this, 3))
+    , m_buttons(new PictureButtonGroup(this, ButtonBoxes))
 {
     m_imgIcono->setObjectName(QStringLiteral("imgIcono"));
     m_imgIcono->hide();
@@ -89,6 +89,14 @@ void frmBalloon::applyFontsAndColours(const BalloonSettings &g)
     m_buttons->setBorderFocus(g.borderFocus);
 }
 
+namespace {
+// What the layout lays an icon out at: a custom icon without a picture takes no room.
+QSize laidOutSize(const QPixmap &icon)
+{
+    return icon.isNull() ? QSize(0, 0) : icon.deviceIndependentSize().toSize();
+}
+} // namespace
+
 void frmBalloon::InicializarForm()
 {
     const BalloonSettings g = openAfresh(*m_buttons);
@@ -96,58 +104,92 @@ void frmBalloon::InicializarForm()
         txtInput();
     applyFontsAndColours(g);
     const QPixmap strip = m_buttons->strip();
+    const QPixmap icon = iconPicture(g);
+    m_imgIcono->setPixmap(icon);
+    setUpButtons(g);
 
+    const MessageLayout::Result r = MessageLayout::layout(measured(g.balloonWidth, strip, icon));
+    // The outline's coordinates are 16-bit: a larger window cannot be shaped.
+    Conversions::toInt16(r.window.width());
+    Conversions::toInt16(r.window.height());
+
+    drawFittedPictures(r, strip, icon);
+    if (r.widthRaised)
+        Q_EMIT balloonWidthRaised(r.W);
+    placeParts(r);
+    setBuddies();
+    TextLabels::nameWindow(this, m_lblTitulo, r.titleShown, m_lblMsg, m_txtInput);
+    setOutlineSize(r.W, r.H);
+    startFollowingIfWanted();
+}
+
+bool frmBalloon::iconShown() const
+{
+    return MessageLayout::iconOf(piButtons) != wpNone;
+}
+
+QPixmap frmBalloon::iconPicture(const BalloonSettings &g) const
+{
     const int icon = MessageLayout::iconOf(piButtons);
-    const QPixmap iconPicture = icon == 80 ? g.iconPicture : (icon ? Resources::icon(icon) : QPixmap());
-    m_imgIcono->setPixmap(iconPicture);
+    if (icon == wpIconCustom)
+        return g.iconPicture;
+    return icon != wpNone ? Resources::icon(icon) : QPixmap();
+}
 
+void frmBalloon::setUpButtons(const BalloonSettings &g)
+{
     const QList<std::int16_t> results = MessageLayout::buttonResults(piButtons);
     m_buttonCount = int(results.size());
     m_buttons->setVisibleCount(m_buttonCount);
+    // A style outside the grid shows the OK caption on its one button.
     for (int i = 0; i < m_buttonCount; ++i) {
         const int entry = results.at(i) == 0 ? 1 : results.at(i);
         m_buttons->setCaption(i, ButtonCaptions::entry(g.buttonsCaptions, entry));
     }
     m_buttons->sizeButtons();
+}
 
+MessageLayout::Input frmBalloon::measured(int width, const QPixmap &strip, const QPixmap &icon)
+{
     MessageLayout::Input in;
-    in.W = g.balloonWidth;
+    in.W = width;
     in.piButtons = piButtons;
     in.input = pbInput;
-    in.iconShown = icon != 0;
-    in.iconSize = iconPicture.isNull() ? QSize(0, 0) : iconPicture.deviceIndependentSize().toSize();
+    in.iconShown = iconShown();
+    in.iconSize = laidOutSize(icon);
     in.stripWidth = strip.width();
     in.buttonHeight = strip.height() / double(ButtonMetrics::ButtonFaces);
     in.textBoxHeight = pbInput ? m_txtInput->sizeHint().height() : 0;
     in.titleEmpty = psTitulo.isEmpty();
     m_lblTitulo->setText(psTitulo.isEmpty() && in.iconShown ? TextLabels::applicationTitle() : psTitulo);
     m_lblMsg->setText(psMsg);
-    in.titleHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblTitulo, width); };
-    in.messageHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblMsg, width); };
+    in.titleHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblTitulo, w); };
+    in.messageHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblMsg, w); };
     in.available = ContentScroll::availableRoom();
-    const MessageLayout::Result r = MessageLayout::layout(in);
-    // The outline's coordinates are 16-bit: a larger window cannot be shaped.
-    Conversions::toInt16(r.window.width());
-    Conversions::toInt16(r.window.height());
+    return in;
+}
 
-    // Pictures too big for the screen are drawn at the size the layout fitted
-    // them to: the strip pixel for pixel, so its faces keep their colours.
+// Pictures too big for the screen are drawn at the size the layout fitted
+// them to: the strip pixel for pixel, so its faces keep their colours.
+void frmBalloon::drawFittedPictures(const MessageLayout::Result &r, const QPixmap &strip, const QPixmap &icon)
+{
     if (r.strip.isValid() && r.strip != strip.size()) {
         m_buttons->setStrip(strip.scaled(r.strip, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         m_buttons->sizeButtons();
     }
-    if (in.iconShown && r.icon.size() != in.iconSize)
-        m_imgIcono->setPixmap(iconPicture.scaled(r.icon.size() * iconPicture.devicePixelRatio(), Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation));
+    if (iconShown() && r.icon.size() != laidOutSize(icon))
+        m_imgIcono->setPixmap(icon.scaled(r.icon.size() * icon.devicePixelRatio(), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation));
+}
 
-    if (r.widthRaised)
-        Q_EMIT balloonWidthRaised(r.W);
-    if (in.iconShown) {
+void frmBalloon::placeParts(const MessageLayout::Result &r)
+{
+    // Each part is placed before it is shown: a child shown without a size
+    // is first sized to its hint, which for a wrapping label lays out its text.
+    if (iconShown()) {
         m_imgIcono->setGeometry(r.icon);
         m_imgIcono->show();
     }
-    // Each part is placed before it is shown: a child shown without a size
-    // is first sized to its hint, which for a wrapping label lays out its text.
     if (r.titleShown)
         m_lblTitulo->setGeometry(r.title);
     m_lblTitulo->setVisible(r.titleShown);
@@ -161,17 +203,15 @@ void frmBalloon::InicializarForm()
     m_lneLineaSep->setVisible(r.separatorY >= 0);
     for (int i = 0; i < m_buttonCount; ++i)
         m_buttons->moveButton(i, r.buttons.at(i));
+}
 
-    // Prompt and title access keys lead to the first control, as the tab order does.
+// Prompt and title access keys lead to the first control, as the tab order does.
+void frmBalloon::setBuddies()
+{
     QWidget *first = pbInput ? static_cast<QWidget *>(m_txtInput) : m_buttons->button(0);
     m_lblTitulo->setBuddy(first);
     m_lblMsg->setBuddy(first);
     m_lblTitulo->setTextFormat(Qt::PlainText);
-
-    TextLabels::nameWindow(this, m_lblTitulo, r.titleShown, m_lblMsg, m_txtInput);
-
-    setOutlineSize(r.W, r.H);
-    startFollowingIfWanted();
 }
 
 void frmBalloon::giveInitialFocus()
