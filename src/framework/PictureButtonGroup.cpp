@@ -4,7 +4,7 @@
 #include "framework/PictureButtonGroup.h"
 
 #include "framework/ButtonBox.h"
-#include "framework/ButtonCaption.h"
+#include "framework/ButtonCaptionLabel.h"
 #include "framework/ButtonCaptions.h"
 #include "framework/ButtonFocusFrame.h"
 #include "framework/ButtonMetrics.h"
@@ -33,7 +33,7 @@ void PictureButtonGroup::build(int index)
     Button &b = m_buttons[index];
     // The caption is made first so that it precedes its box in the tab
     // order, as a label precedes the control it names.
-    auto *caption = new ButtonCaption(this, index, m_window);
+    auto *caption = new ButtonCaptionLabel(this, index, m_window);
     auto *box = new ButtonBox(this, index, m_window);
     b.caption = caption;
     b.box = box;
