@@ -60,17 +60,18 @@ struct FittedPictures {
 // whether anything was scaled.
 bool fitPictures(Input &in, FittedPictures &fitted)
 {
+    const int widest = ScreenFit::widestColumn(in.available);
     const int column = ScreenFit::column(in.W, in.available);
     const int third = ScreenFit::third(in.available);
     Input f = in;
     const ScreenFit::ButtonStrip asGiven{in.stripWidth, in.buttonHeight};
-    ScreenFit::ButtonStrip buttons = asGiven.fittedToRow(in.buttonCount, ScreenFit::widestColumn(in.available));
+    ScreenFit::ButtonStrip buttons = asGiven.fittedToRow(in.buttonCount, widest);
     const auto takeButtons = [&] {
         f.stripWidth = buttons.width;
         f.buttonHeight = buttons.faceHeight;
     };
     takeButtons();
-    if (in.iconShown && in.iconSize.width() > ScreenFit::widestColumn(in.available))
+    if (in.iconShown && in.iconSize.width() > widest)
         f.iconSize = ScreenFit::besideText(in.iconSize, column);
     QSize bulletStrip(in.bullet.width(), in.bullet.height() * ButtonMetrics::BulletFaces);
     if (in.optionCount > 0

@@ -60,16 +60,17 @@ Result layoutAsWritten(const Input &in);
 // scrolls in what remains. Returns whether anything was scaled.
 bool fitPictures(Input &in, QSize &strip)
 {
+    const int widest = ScreenFit::widestColumn(in.available);
     const int count = int(buttonResults(in.piButtons).size());
     Input fitted = in;
     const ScreenFit::ButtonStrip asGiven{in.stripWidth, in.buttonHeight};
-    ScreenFit::ButtonStrip buttons = asGiven.fittedToRow(count, ScreenFit::widestColumn(in.available));
+    ScreenFit::ButtonStrip buttons = asGiven.fittedToRow(count, widest);
     const auto takeButtons = [&] {
         fitted.stripWidth = buttons.width;
         fitted.buttonHeight = buttons.faceHeight;
     };
     takeButtons();
-    if (in.iconShown && in.iconSize.width() > ScreenFit::widestColumn(in.available))
+    if (in.iconShown && in.iconSize.width() > widest)
         fitted.iconSize = ScreenFit::besideText(in.iconSize, ScreenFit::column(in.W, in.available));
 
     // Pictures no taller than a third keep their height: only taller ones are laid out again.
