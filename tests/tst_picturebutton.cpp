@@ -3,7 +3,7 @@
 
 #include "TestSupport.h"
 
-#include "framework/ButtonCaption.h"
+#include "framework/ButtonCaptionLabel.h"
 #include "framework/ButtonMetrics.h"
 #include "framework/PictureButtonGroup.h"
 #include "core/Conversions.h"
@@ -754,7 +754,7 @@ void tst_PictureButton::captionPaintsAsALabel()
     QFETCH(int, width);
     QWidget holder;
     QWidget target(&holder);
-    ButtonCaption caption(nullptr, 0, &holder);
+    ButtonCaptionLabel caption(nullptr, 0, &holder);
     QLabel label(&holder);
     QFont font = holder.font();
     QPalette palette = caption.palette();
@@ -768,7 +768,7 @@ void tst_PictureButton::captionPaintsAsALabel()
     }
     caption.setText(QStringLiteral("&Earlier"));
     caption.grab();   // laid out for the earlier text and font
-    ButtonCaption other(nullptr, 1, &holder);
+    ButtonCaptionLabel other(nullptr, 1, &holder);
     other.setTextFormat(Qt::PlainText);
     other.setAlignment(Qt::AlignCenter);
     other.setGeometry(caption.geometry());

@@ -151,8 +151,8 @@ Balloon::~Balloon()
 QSize Balloon::sizeHint() const
 {
     const QScreen *s = screen();
-    return QSize(int(Conversions::roundHalfEven(MarkerWidthTwips / Units::twipsPerPixelX(s))),
-                 int(Conversions::roundHalfEven(MarkerHeightTwips / Units::twipsPerPixelY(s))));
+    return QSize(Conversions::roundHalfEvenToInt(MarkerWidthTwips / Units::twipsPerPixelX(s)),
+                 Conversions::roundHalfEvenToInt(MarkerHeightTwips / Units::twipsPerPixelY(s)));
 }
 
 void Balloon::resizeEvent(QResizeEvent *event)

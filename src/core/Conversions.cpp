@@ -21,6 +21,11 @@ double roundHalfEven(double value)
     return std::fmod(down, 2.0) == 0 ? down : down + 1;
 }
 
+int roundHalfEvenToInt(double value)
+{
+    return static_cast<int>(roundHalfEven(value));
+}
+
 std::int16_t toInt16(std::int64_t value)
 {
     if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())

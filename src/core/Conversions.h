@@ -10,6 +10,8 @@ namespace Wisplet::Conversions {
 
 /*! Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4, -2.5 -> -2). */
 double roundHalfEven(double value);
+/*! roundHalfEven() as an int, for pixels and twips; \a value must round into the int range. */
+int roundHalfEvenToInt(double value);
 
 /*! 16-bit conversion as the published types do it; throws Error(6) outside -32768..32767. */
 std::int16_t toInt16(std::int32_t value);

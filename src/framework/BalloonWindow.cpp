@@ -6,11 +6,13 @@
 #include <Wisplet/Enums.h>
 #include <Wisplet/Error.h>
 
+#include "framework/PictureButtonGroup.h"
 #include "framework/Placement.h"
 #include "framework/PlacementFailure.h"
 #include "framework/WindowContext.h"
 #include "host/CharacterSource.h"
 #include "host/WindowSystem.h"
+#include "resources/Resources.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -48,6 +50,15 @@ BalloonWindow::~BalloonWindow()
 {
     if (m_keyPreview)
         qApp->removeEventFilter(this);
+}
+
+BalloonSettings BalloonWindow::openAfresh(PictureButtonGroup &buttons)
+{
+    markOpened();
+    BalloonSettings settings = WindowContext::current().settings();
+    buttons.resetState();
+    buttons.setStrip(settings.buttonPicture.isNull() ? Resources::bitmap(101) : settings.buttonPicture);
+    return settings;
 }
 
 void BalloonWindow::setOutlineSize(int W, int H)

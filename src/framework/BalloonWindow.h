@@ -17,6 +17,9 @@ class QTimer;
 
 namespace Wisplet {
 
+class PictureButtonGroup;
+struct BalloonSettings;
+
 /*! What the message, form and tip windows share: the speech-balloon shape,
     placement beside the character and following it, the drag, key preview
     with the Alt-held flag and activation. */
@@ -58,6 +61,11 @@ public:
 protected:
     BalloonWindow(const QString &objectName, std::int32_t kind);
 
+    /*! Where each window's InicializarForm starts: the window becomes the
+        visible balloon (markOpened), its \a buttons start afresh on the
+        settings' strip, the built-in bitmap 101 when they give none; returns
+        the settings the rest is built from. */
+    BalloonSettings openAfresh(PictureButtonGroup &buttons);
     void setOutlineSize(int W, int H);
     void setColours(const QColor &background, const QColor &border);
     /*! Starts the position timer (PositionPollMs) when the move style is following; it

@@ -23,7 +23,7 @@ Sizes sizeButtons(QSize strip, int faces, int captionHeight, double twipsPerPixe
     Sizes s{};
     s.boxWidth = strip.width();
     s.boxHeight = faceHeight;
-    s.captionTop = int(Conversions::roundHalfEven(faceHeight / 2 - captionHeight / 2.0));
+    s.captionTop = Conversions::roundHalfEvenToInt(faceHeight / 2 - captionHeight / 2.0);
     s.restingTopTwips = toTwips(s.captionTop, twipsPerPixelY);
     const int faceTwips = toTwips(faceHeight, twipsPerPixelY);
     s.upOffsetTwips = ButtonState::Up * faceTwips;
@@ -49,7 +49,7 @@ QList<QPoint> focusDots(int widthTwips, int heightTwips)
 
 int bulletFaceHeight(int stripHeight)
 {
-    return int(Conversions::roundHalfEven(stripHeight / double(BulletFaces)));
+    return Conversions::roundHalfEvenToInt(stripHeight / double(BulletFaces));
 }
 
 QRect optionFocusBox(const QRect &caption, double twipsPerPixelX, double twipsPerPixelY)
@@ -112,7 +112,7 @@ QSize fittedStrip(QSize strip, int faces, QSize faceBound)
 
 int toPixels(double twips, double twipsPerPixel)
 {
-    return int(Conversions::roundHalfEven(twips / twipsPerPixel));
+    return Conversions::roundHalfEvenToInt(twips / twipsPerPixel);
 }
 
 QPoint toPixels(QPoint twips, double twipsPerPixelX, double twipsPerPixelY)
@@ -122,7 +122,7 @@ QPoint toPixels(QPoint twips, double twipsPerPixelX, double twipsPerPixelY)
 
 int toTwips(double pixels, double twipsPerPixel)
 {
-    return int(Conversions::roundHalfEven(pixels * twipsPerPixel));
+    return Conversions::roundHalfEvenToInt(pixels * twipsPerPixel);
 }
 
 } // namespace Wisplet::ButtonMetrics

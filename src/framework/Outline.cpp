@@ -415,7 +415,7 @@ void drawBorder(QPainter &painter, const Params &p, const QColor &colour)
 
 QSize minimumWindowSize(const Params &p)
 {
-    return QSize(p.W + 55, p.H + 45);
+    return QSize(p.W + WindowExtraWidth, p.H + WindowExtraHeight);
 }
 
 } // namespace Wisplet::Outline

@@ -16,6 +16,11 @@ class QPainter;
 // from x = 18 to W + 36 and y = 0 to H + 28, with one tail chosen by corner.
 namespace Wisplet::Outline {
 
+// The room the body's rounding and the tails take beyond the content, W x H:
+// every balloon window is this much larger than what it lays out.
+constexpr int WindowExtraWidth = 55;
+constexpr int WindowExtraHeight = 45;
+
 struct Params {
     int W = 0;                 // content width
     int H = 0;                 // body height
@@ -44,7 +49,7 @@ QRegion region(const Params &p);
     meant to be seen. */
 void drawBorder(QPainter &painter, const Params &p, const QColor &colour);
 
-/*! (W + 55, H + 45): the window must be at least this large for the tails. */
+/*! (W + WindowExtraWidth, H + WindowExtraHeight): the window must be at least this large for the tails. */
 QSize minimumWindowSize(const Params &p);
 
 } // namespace Wisplet::Outline

@@ -4,7 +4,7 @@
 #include "framework/PictureButtonGroup.h"
 
 #include "framework/ButtonBox.h"
-#include "framework/ButtonCaption.h"
+#include "framework/ButtonCaptionLabel.h"
 #include "framework/ButtonCaptions.h"
 #include "framework/ButtonFocusFrame.h"
 #include "framework/ButtonMetrics.h"
@@ -33,7 +33,7 @@ void PictureButtonGroup::build(int index)
     Button &b = m_buttons[index];
     // The caption is made first so that it precedes its box in the tab
     // order, as a label precedes the control it names.
-    auto *caption = new ButtonCaption(this, index, m_window);
+    auto *caption = new ButtonCaptionLabel(this, index, m_window);
     auto *box = new ButtonBox(this, index, m_window);
     b.caption = caption;
     b.box = box;
@@ -197,7 +197,7 @@ void PictureButtonGroup::sizeButtons()
         const Sizes s = ButtonMetrics::sizeButtons(m_strip.size(), ButtonFaces, captionHeight, m_twipsPerPixelY);
         b.image->setPixmap(m_strip);
         b.image->setGeometry(0, 0, m_strip.width(), m_strip.height());
-        b.box->resize(s.boxWidth, int(Conversions::roundHalfEven(s.boxHeight)));
+        b.box->resize(s.boxWidth, Conversions::roundHalfEvenToInt(s.boxHeight));
         b.caption->setGeometry(0, s.captionTop, s.boxWidth, captionHeight);
         if (b.frame) {
             b.frame->setGeometry(b.box->rect());

@@ -13,14 +13,6 @@ namespace Wisplet::Placement {
 
 namespace {
 
-// Odd widths put a half into cx = CL + CW / 2 and FW / 2. The comparisons use
-// the exact halves; left and F are rounded half to even only at the end, so
-// x.5 goes to the even neighbour (436.5 -> 436, 437.5 -> 438).
-int whole(double value)
-{
-    return int(Conversions::roundHalfEven(value));
-}
-
 // A narrow window or a short body would put the tail's written position
 // partly outside the window, where its shape cuts it off. These bounds keep
 // the tail on the body's straight edge; ordinary windows never reach them.
@@ -29,8 +21,12 @@ constexpr int BottomEdgeEndFromRight = 24;   // FW minus the x of its last one, 
 constexpr int TailWidth = 10;
 constexpr int LowestSideTailA = -2;          // the tail's upper join, A + 7, on the side's first straight row
 
+// Odd widths put a half into cx = CL + CW / 2 and FW / 2. The comparisons use
+// the exact halves; left and F are rounded half to even only at the end, so
+// x.5 goes to the even neighbour (436.5 -> 436, 437.5 -> 438).
 Result bottomPlacement(const Input &in)
 {
+    using Conversions::roundHalfEvenToInt;
     const double cx = in.CL + in.CW / 2.0;
     const double m = in.FW / 2.0 - 18;
     Result r;
@@ -39,17 +35,17 @@ Result bottomPlacement(const Input &in)
     if (cx < m) {
         // Body's left edge on the screen's left edge, tip over the character.
         r.left = -18;
-        r.F = std::min(whole(std::max(cx + 18, 60.0)), in.FW - BottomEdgeEndFromRight - TailWidth);
+        r.F = std::min(roundHalfEvenToInt(std::max(cx + 18, 60.0)), in.FW - BottomEdgeEndFromRight - TailWidth);
     } else if (in.SW - cx < m) {
         // Body's right edge on the screen's last column.
         const int left = in.SW - in.FW + 18;
         r.left = left;
-        r.F = std::max(whole(std::min(cx - left, double(in.FW - 78))), BottomEdgeStart + TailWidth);
+        r.F = std::max(roundHalfEvenToInt(std::min(cx - left, double(in.FW - 78))), BottomEdgeStart + TailWidth);
         r.corner = wpArrowDownR;
     } else {
         // Centred on the character; the ten-pixel tail centred on the window.
-        r.left = whole(cx - in.FW / 2.0);
-        r.F = whole(in.FW / 2.0 - 5);
+        r.left = roundHalfEvenToInt(cx - in.FW / 2.0);
+        r.F = roundHalfEvenToInt(in.FW / 2.0 - 5);
     }
     return r;
 }

@@ -25,13 +25,12 @@ int widestFace(int count, int room)
 QList<QPoint> place(int count, int stripWidth, int W, int y)
 {
     // Each step rounds, halves to even, from where the last button began.
-    const auto rounded = [](double v) { return int(Conversions::roundHalfEven(v)); };
     QList<QPoint> row;
     row.reserve(std::max(0, count));
-    int x = rounded(W / 2.0 + TextLeft - width(count, stripWidth) / 2.0);
+    int x = Conversions::roundHalfEvenToInt(W / 2.0 + TextLeft - width(count, stripWidth) / 2.0);
     for (int i = 0; i < count; ++i) {
         row.append(QPoint(x, y));
-        x = rounded(x + stripWidth + ButtonGap);
+        x = Conversions::roundHalfEvenToInt(x + stripWidth + ButtonGap);
     }
     return row;
 }

@@ -4,10 +4,14 @@
 #include "windows/ContentScroll.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace Wisplet::ContentScroll {
 
@@ -43,6 +47,31 @@ void hold(QScrollArea *scroll, QWidget *content)
 int barWidth(const QWidget *widget)
 {
     return widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, widget);
+}
+
+void placeText(QWidget *window, QScrollArea *&scroll, QLabel *label, const QRect &shown, bool scrolls)
+{
+    if (!scrolls) {
+        // A window kept by a failure may still hold the text in its scroller.
+        if (scroll && scroll->widget() == label) {
+            scroll->takeWidget();
+            label->setParent(window);
+        }
+        if (scroll)
+            scroll->hide();
+        label->setGeometry(shown);
+        label->show();
+        return;
+    }
+    if (!scroll)
+        scroll = make(window, QStringLiteral("scrMsg"));
+    scroll->setGeometry(shown);
+    if (scroll->widget() != label)
+        hold(scroll, label);
+    const int inner = std::max(1, shown.width() - scroll->verticalScrollBar()->sizeHint().width());
+    label->resize(inner, label->heightForWidth(inner));
+    label->show();
+    scroll->show();
 }
 
 } // namespace Wisplet::ContentScroll

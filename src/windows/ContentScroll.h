@@ -5,6 +5,8 @@
 
 #include <QSize>
 
+class QLabel;
+class QRect;
 class QScrollArea;
 class QString;
 class QWidget;
@@ -27,5 +29,10 @@ void hold(QScrollArea *scroll, QWidget *content);
 
 /*! The width the scroller's bar takes from its content, in \a widget's style. */
 int barWidth(const QWidget *widget);
+
+/*! Places \a label, a text of \a window, at \a shown and shows it: on the
+    window itself, or, when it \a scrolls, at its full wrapped height in
+    \a scroll beside the bar (the scroller "scrMsg", made on first need). */
+void placeText(QWidget *window, QScrollArea *&scroll, QLabel *label, const QRect &shown, bool scrolls);
 
 } // namespace Wisplet::ContentScroll

@@ -9,6 +9,7 @@
 #include "framework/ButtonMetrics.h"
 #include "windows/ButtonRow.h"
 #include "windows/ContentMargins.h"
+#include "windows/ScreenFit.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -17,6 +18,7 @@
 namespace Wisplet::FormLayout {
 
 using namespace ContentMargins;
+using Conversions::roundHalfEvenToInt;
 
 namespace {
 // Keep in step with tst_FormLayout: these are in its expected numbers.
@@ -29,11 +31,6 @@ constexpr int AfterOptions = -3;       // so the next row starts 5 below the las
 constexpr int TextBoxPadding = 8;      // frame and margins around the text lines
 // The outline's coordinates are 16-bit.
 constexpr int LargestWindowHeight = std::numeric_limits<std::int16_t>::max();
-
-int rounded(double v)
-{
-    return int(Conversions::roundHalfEven(v));
-}
 
 int heightOf(const std::function<int(int)> &measure, int width)
 {
@@ -49,8 +46,6 @@ int topOf(int y)
 Result layoutAsWritten(const Input &in);
 Result layoutInRoom(const Input &in);
 
-constexpr int StripFaces = 3;
-
 struct FittedPictures {
     QSize strip;
     QSize bulletStrip;
@@ -61,26 +56,23 @@ struct FittedPictures {
 // sit beside them), a bullet taller than half the room to that half. When
 // even the parts that never scroll are taller than the room, they give back
 // what they are over, leaving a third of the room to what scrolls: from the
-// icon first, down to a third of the room, then from the buttons, down to a
-// third. Returns whether anything was scaled.
+// icon first, then from the buttons (ScreenFit::givenBack()). Returns
+// whether anything was scaled.
 bool fitPictures(Input &in, FittedPictures &fitted)
 {
-    const int widest = std::max(1, in.available.width() - WindowExtraWidth);
-    const int column = std::max(1, std::min(widest, in.W));
-    const int third = std::max(1, in.available.height() / 3);
+    const int widest = ScreenFit::widestColumn(in.available);
+    const int column = ScreenFit::column(in.W, in.available);
+    const int third = ScreenFit::third(in.available);
     Input f = in;
-    QSize strip(in.stripWidth, rounded(in.buttonHeight * StripFaces));
-    const auto takeStrip = [&](QSize faceBound) {
-        strip = ButtonMetrics::fittedStrip(strip, StripFaces, faceBound);
-        if (strip.width() != f.stripWidth || strip.height() != rounded(f.buttonHeight * StripFaces)) {
-            f.stripWidth = strip.width();
-            f.buttonHeight = strip.height() / double(StripFaces);
-        }
+    const ScreenFit::ButtonStrip asGiven{in.stripWidth, in.buttonHeight};
+    ScreenFit::ButtonStrip buttons = asGiven.fittedToRow(in.buttonCount, widest);
+    const auto takeButtons = [&] {
+        f.stripWidth = buttons.width;
+        f.buttonHeight = buttons.faceHeight;
     };
-    if (ButtonRow::width(in.buttonCount, strip.width()) > widest)
-        takeStrip(QSize(ButtonRow::widestFace(in.buttonCount, widest), strip.height()));
+    takeButtons();
     if (in.iconShown && in.iconSize.width() > widest)
-        f.iconSize = ButtonMetrics::fittedSize(in.iconSize, QSize(std::max(1, column / 2), in.iconSize.height()));
+        f.iconSize = ScreenFit::besideText(in.iconSize, column);
     QSize bulletStrip(in.bullet.width(), in.bullet.height() * ButtonMetrics::BulletFaces);
     if (in.optionCount > 0
         && (in.bullet.width() + BulletToCaption >= column || in.bullet.height() > in.available.height() / 2)) {
@@ -102,23 +94,20 @@ bool fitPictures(Input &in, FittedPictures &fitted)
     // Pictures no taller than a third keep their height: only taller ones are laid out again.
     const bool tall = (f.iconShown && f.iconSize.height() > third) || (f.buttonCount > 0 && f.buttonHeight > third);
     if (tall && frameOver() > third) {
-        if (f.iconShown) {
-            const int h = f.iconSize.height();
-            f.iconSize = ButtonMetrics::fittedSize(f.iconSize, QSize(f.iconSize.width(),
-                                                                     std::max(h - frameOver(), std::min(h, third))));
-        }
+        if (f.iconShown)
+            f.iconSize = ScreenFit::shortened(f.iconSize, frameOver(), third);
         const int excess = frameOver();
         if (excess > 0 && f.buttonCount > 0) {
-            const int h = int(f.buttonHeight);
-            takeStrip(QSize(strip.width(), std::max(h - excess, std::min(h, third))));
+            buttons = buttons.shortened(excess, third);
+            takeButtons();
         }
     }
 
-    const bool stripFitted = f.stripWidth != in.stripWidth || f.buttonHeight != in.buttonHeight;
+    const bool stripFitted = buttons != asGiven;
     const bool bulletFitted = f.bullet != in.bullet;
     if (!stripFitted && !bulletFitted && f.iconSize == in.iconSize)
         return false;
-    fitted.strip = stripFitted ? strip : QSize();
+    fitted.strip = stripFitted ? buttons.size() : QSize();
     fitted.bulletStrip = bulletFitted ? bulletStrip : QSize();
     in = f;
     return true;
@@ -135,7 +124,7 @@ Result layout(const Input &in)
     if (pictureFitted) {
         // Pictures beyond the outline's 16 bits stay a failure, scaled or not.
         Input bare = in;
-        bare.W = std::max(1, std::min(in.W, in.available.width() - WindowExtraWidth));
+        bare.W = ScreenFit::column(in.W, in.available);
         bare.messageHeight = nullptr;
         bare.optionCount = 0;
         bare.textBox = false;
@@ -155,9 +144,7 @@ namespace {
 Result layoutInRoom(const Input &in)
 {
     Input capped = in;
-    const int widest = in.available.width() - WindowExtraWidth;
-    if (capped.W > widest)
-        capped.W = std::max(1, widest);
+    capped.W = ScreenFit::narrowed(in.W, in.available);
     // Each option row is at least a bullet high: a list whose rows alone pass
     // the room scrolls for certain, and is measured once, already narrowed.
     const qint64 leastRows = qint64(in.optionCount) * (in.bullet.height() + OptionRowGap);
@@ -218,7 +205,7 @@ Result layoutAsWritten(const Input &in)
     int y = 0;
     if (in.iconShown) {
         r.icon = QRect(QPoint(TextLeft, TopMargin), in.iconSize);
-        y = rounded(in.iconSize.height() + TopMargin + RowGap);
+        y = roundHalfEvenToInt(in.iconSize.height() + TopMargin + RowGap);
     }
 
     r.titleIsApplicationName = in.titleEmpty && in.iconShown;
@@ -232,17 +219,17 @@ Result layoutAsWritten(const Input &in)
                             width, h);
         } else {
             r.title = QRect(TextLeft, TopMargin, width, h);
-            y = rounded(h + TopMargin + RowGap);
+            y = roundHalfEvenToInt(h + TopMargin + RowGap);
         }
     }
 
     const int messageTop = topOf(y);
     const int messageHeight = heightOf(in.messageHeight, W);
     r.message = QRect(TextLeft, messageTop, W, messageHeight);
-    y = rounded(messageTop + messageHeight + RowGap);
+    y = roundHalfEvenToInt(messageTop + messageHeight + RowGap);
 
     // Checked before the options, which may end the layout first.
-    const int textBoxHeight = rounded(in.textBoxLines * double(in.lineHeight) + TextBoxPadding);
+    const int textBoxHeight = roundHalfEvenToInt(in.textBoxLines * double(in.lineHeight) + TextBoxPadding);
     if (in.textBox && textBoxHeight < 0)
         throw Error(Error::InvalidPropertyValue);
 
@@ -256,7 +243,7 @@ Result layoutAsWritten(const Input &in)
             const int ch = in.optionCaptionHeight ? in.optionCaptionHeight(i, cw) : 0;
             r.bullets.append(QRect(QPoint(BulletLeft, y), in.bullet));
             r.captions.append(QRect(TextLeft + bw + BulletToCaption, y - CaptionRaise, cw, ch));
-            y += rounded(std::max(ch, in.bullet.height())) + OptionRowGap;
+            y += roundHalfEvenToInt(std::max(ch, in.bullet.height())) + OptionRowGap;
             // The rows below only add to the height: a list that is already
             // too tall for the outline ends here, unmeasured past this row.
             if (y + AfterOptions - BodyAboveCursor + WindowExtraHeight > LargestWindowHeight)
@@ -269,13 +256,13 @@ Result layoutAsWritten(const Input &in)
         const int top = topOf(y);
         const int height = textBoxHeight;
         r.textBox = QRect(TextLeft, top, W, height);
-        y = rounded(top + height + RowGap);
+        y = roundHalfEvenToInt(top + height + RowGap);
     }
 
     if (in.commentShown) {
         const int h = heightOf(in.commentHeight, W);
         r.comment = QRect(TextLeft, y, W, h);
-        y = rounded(topOf(y) + h + RowGap);
+        y = roundHalfEvenToInt(topOf(y) + h + RowGap);
     }
 
     r.contentBottom = y;
@@ -286,7 +273,7 @@ Result layoutAsWritten(const Input &in)
 
     if (in.buttonCount > 0) {
         r.buttons = ButtonRow::place(in.buttonCount, in.stripWidth, W, y);
-        y = rounded(y + in.buttonHeight + RowGap);
+        y = roundHalfEvenToInt(y + in.buttonHeight + RowGap);
     }
 
     r.y = y;

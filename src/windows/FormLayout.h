@@ -31,7 +31,7 @@ struct Input {
     bool sepLine = false;
     int buttonCount = 0;
     int stripWidth = 67;                 // one button face
-    double buttonHeight = 22;            // strip height / 3, not rounded
+    double buttonHeight = 22;            // one face: strip height / ButtonFaces, not rounded
     QSize available;                     // the screen room a window may take; invalid: no bound
     int scrollBarWidth = 0;              // what a scroller's bar takes from its content
 };

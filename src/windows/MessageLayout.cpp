@@ -4,22 +4,16 @@
 #include "windows/MessageLayout.h"
 
 #include "core/Conversions.h"
-#include "framework/ButtonMetrics.h"
 #include "windows/ButtonRow.h"
 #include "windows/ContentMargins.h"
+#include "windows/ScreenFit.h"
 
 #include <algorithm>
 
 namespace Wisplet::MessageLayout {
 
 using namespace ContentMargins;
-
-namespace {
-int rounded(double v)
-{
-    return int(Conversions::roundHalfEven(v));
-}
-} // namespace
+using Conversions::roundHalfEvenToInt;
 
 QList<std::int16_t> buttonResults(std::int16_t piButtons)
 {
@@ -59,49 +53,41 @@ int iconOf(std::int16_t piButtons)
 namespace {
 Result layoutAsWritten(const Input &in);
 
-constexpr int StripFaces = 3;
-
 // Pictures too big for the room are scaled down: the button row to the
 // widest column, the icon to half of it (the title sits beside it). A window
-// still too tall then takes back what it is over from the icon, down to a
-// third of the room, then from the buttons, down to a third; the prompt
+// still too tall, its prompt counted, then takes back what it is over from
+// the icon, then from the buttons (ScreenFit::givenBack()); the prompt
 // scrolls in what remains. Returns whether anything was scaled.
 bool fitPictures(Input &in, QSize &strip)
 {
-    const int widest = std::max(1, in.available.width() - WindowExtraWidth);
+    const int widest = ScreenFit::widestColumn(in.available);
     const int count = int(buttonResults(in.piButtons).size());
     Input fitted = in;
-    strip = QSize(in.stripWidth, rounded(in.buttonHeight * StripFaces));
-    const auto takeStrip = [&](QSize faceBound) {
-        strip = ButtonMetrics::fittedStrip(strip, StripFaces, faceBound);
-        if (strip.width() != fitted.stripWidth || strip.height() != rounded(fitted.buttonHeight * StripFaces)) {
-            fitted.stripWidth = strip.width();
-            fitted.buttonHeight = strip.height() / double(StripFaces);
-        }
+    const ScreenFit::ButtonStrip asGiven{in.stripWidth, in.buttonHeight};
+    ScreenFit::ButtonStrip buttons = asGiven.fittedToRow(count, widest);
+    const auto takeButtons = [&] {
+        fitted.stripWidth = buttons.width;
+        fitted.buttonHeight = buttons.faceHeight;
     };
-    if (ButtonRow::width(count, strip.width()) > widest)
-        takeStrip(QSize(ButtonRow::widestFace(count, widest), strip.height()));
+    takeButtons();
     if (in.iconShown && in.iconSize.width() > widest)
-        fitted.iconSize = ButtonMetrics::fittedSize(in.iconSize, QSize(std::max(1, std::min(widest, in.W) / 2),
-                                                                       in.iconSize.height()));
+        fitted.iconSize = ScreenFit::besideText(in.iconSize, ScreenFit::column(in.W, in.available));
 
     // Pictures no taller than a third keep their height: only taller ones are laid out again.
-    const int third = std::max(1, in.available.height() / 3);
+    const int third = ScreenFit::third(in.available);
     const bool tall = (in.iconShown && fitted.iconSize.height() > third) || fitted.buttonHeight > third;
-    int excess = tall ? layoutAsWritten(fitted).window.height() - in.available.height() : 0;
+    const auto over = [&] { return layoutAsWritten(fitted).window.height() - in.available.height(); };
+    int excess = tall ? over() : 0;
     if (excess > 0 && in.iconShown) {
-        const int h = fitted.iconSize.height();
-        const int target = std::max(h - excess, std::min(h, third));
-        fitted.iconSize = ButtonMetrics::fittedSize(fitted.iconSize, QSize(fitted.iconSize.width(), target));
-        excess = layoutAsWritten(fitted).window.height() - in.available.height();
+        fitted.iconSize = ScreenFit::shortened(fitted.iconSize, excess, third);
+        excess = over();
     }
     if (excess > 0) {
-        const int h = int(fitted.buttonHeight);
-        takeStrip(QSize(strip.width(), std::max(h - excess, std::min(h, third))));
+        buttons = buttons.shortened(excess, third);
+        takeButtons();
     }
-    const bool stripFitted = fitted.stripWidth != in.stripWidth || fitted.buttonHeight != in.buttonHeight;
-    if (!stripFitted)
-        strip = QSize();
+    const bool stripFitted = buttons != asGiven;
+    strip = stripFitted ? buttons.size() : QSize();
     if (!stripFitted && fitted.iconSize == in.iconSize)
         return false;
     in = fitted;
@@ -117,8 +103,7 @@ Result layout(const Input &in)
     // prompt wraps narrower), then the pictures, then the prompt's rows are
     // cut to what fits.
     Input capped = in;
-    if (in.W > in.available.width() - WindowExtraWidth)
-        capped.W = std::max(1, in.available.width() - WindowExtraWidth);
+    capped.W = ScreenFit::narrowed(in.W, in.available);
     QSize strip;
     const Input asGiven = capped;
     const bool pictureFitted = fitPictures(capped, strip);
@@ -164,31 +149,33 @@ Result layoutAsWritten(const Input &in)
     int y = 0;
     if (in.iconShown) {
         r.icon = QRect(QPoint(TextLeft, TopMargin), in.iconSize);
-        y = in.iconSize.height() + 12;
+        y = in.iconSize.height() + TopMargin + RowGap;
     }
 
     r.titleIsApplicationName = in.titleEmpty && in.iconShown;
     r.titleShown = !in.titleEmpty || in.iconShown;
     if (r.titleShown) {
-        const int width = in.iconShown ? W - in.iconSize.width() - 5 : W;
+        const int width = in.iconShown ? W - in.iconSize.width() - BesideIconGap : W;
         const int h = in.titleHeight ? in.titleHeight(width) : 0;
         if (in.iconShown) {
-            r.title = QRect(in.iconSize.width() + 31, in.iconSize.height() + TopMargin - h, width, h);
+            // Its bottom level with the icon's.
+            r.title = QRect(TextLeft + in.iconSize.width() + BesideIconGap, in.iconSize.height() + TopMargin - h,
+                            width, h);
         } else {
             r.title = QRect(TextLeft, TopMargin, width, h);
-            y = h + 12;
+            y = h + TopMargin + RowGap;
         }
     }
 
     const int messageTop = y != 0 ? y : TopMargin;
     const int messageHeight = in.messageHeight ? in.messageHeight(W) : 0;
     r.message = QRect(TextLeft, messageTop, W, messageHeight);
-    y = rounded(messageTop + messageHeight + RowGap);
+    y = roundHalfEvenToInt(messageTop + messageHeight + RowGap);
 
     if (in.input) {
         const int top = y != 0 ? y : TopMargin;
         r.textBox = QRect(TextLeft, top, W, in.textBoxHeight);
-        y = rounded(top + in.textBoxHeight + RowGap);
+        y = roundHalfEvenToInt(top + in.textBoxHeight + RowGap);
     }
 
     if (in.iconShown) {
@@ -197,7 +184,7 @@ Result layoutAsWritten(const Input &in)
     }
 
     r.buttons = ButtonRow::place(count, in.stripWidth, W, y);
-    y = rounded(y + in.buttonHeight + RowGap);
+    y = roundHalfEvenToInt(y + in.buttonHeight + RowGap);
 
     r.y = y;
     r.H = y - BodyAboveCursor;

@@ -29,7 +29,7 @@ struct Input {
     bool iconShown = false;
     QSize iconSize;
     int stripWidth = 67;                // one button face
-    double buttonHeight = 22;           // strip height / 3, not rounded
+    double buttonHeight = 22;           // one face: strip height / ButtonFaces, not rounded
     int textBoxHeight = 0;
     std::function<int(int width)> titleHeight;     // wrapped title height for a width
     std::function<int(int width)> messageHeight;   // wrapped prompt height for a width

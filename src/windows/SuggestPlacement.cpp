@@ -17,7 +17,7 @@ QPoint place(const Input &in, int SW)
         top = 0;
     int left;
     if (in.CT > top)
-        left = int(Conversions::roundHalfEven(in.CL + in.CW / 2.0 - in.FW / 2.0));
+        left = Conversions::roundHalfEvenToInt(in.CL + in.CW / 2.0 - in.FW / 2.0);
     else if (in.CL + in.CW + in.DX + in.FW > SW)
         left = in.CL - in.FW - in.DX;
     else

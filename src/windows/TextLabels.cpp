@@ -39,6 +39,16 @@ QString shownText(const QLabel *label)
     return label->buddy() ? ButtonCaptions::withoutMnemonic(label->text()) : label->text();
 }
 
+void nameWindow(QWidget *window, const QLabel *title, bool titleShown, const QLabel *message, QWidget *input)
+{
+    const QString shownTitle = titleShown ? shownText(title) : QString();
+    const QString prompt = shownText(message);
+    window->setAccessibleName(shownTitle.isEmpty() ? prompt : shownTitle);
+    window->setAccessibleDescription(prompt);
+    if (input)
+        input->setAccessibleName(prompt);
+}
+
 void setTextColour(QWidget *widget, const QColor &colour)
 {
     QPalette p = widget->palette();

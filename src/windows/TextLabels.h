@@ -27,6 +27,12 @@ int wrappedHeight(const QLabel *label, int width);
 /*! The text as shown: a label with a buddy shows its "&" as an access key, not as text. */
 QString shownText(const QLabel *label);
 
+/*! Names \a window for screen readers by the \a title it shows, when
+    \a titleShown, else by its \a message, which also describes it and
+    names its \a input box (none: nullptr). After the buddies are set: they
+    decide whether an "&" counts as text. */
+void nameWindow(QWidget *window, const QLabel *title, bool titleShown, const QLabel *message, QWidget *input);
+
 void setTextColour(QWidget *widget, const QColor &colour);
 /*! The separator line is its window colour. */
 void setLineColour(QWidget *line, const QColor &colour);

@@ -6,23 +6,18 @@
 #include <Wisplet/Enums.h>
 
 #include "core/Conversions.h"
-#include "framework/ButtonMetrics.h"
 #include "windows/ButtonRow.h"
+#include "windows/ContentMargins.h"
+#include "windows/ScreenFit.h"
 
 #include <algorithm>
 
 namespace Wisplet::TipLayout {
 
+using namespace ContentMargins;
+
 namespace {
-constexpr int TopMargin = 7;
-constexpr int RowGap = 5;
-constexpr int SeparatorGap = 6;
 constexpr int GapWithoutButton = 5;   // with no separator above, the box sits 10 below the text
-constexpr int ButtonGap = 5;
-constexpr int BodyAboveCursor = 27;
-constexpr int StripFaces = 3;
-constexpr int WindowExtraWidth = 55;
-constexpr int WindowExtraHeight = 45;
 
 // The cursor and the window's sizes are 16-bit: rounded, halves to even, or Overflow.
 std::int16_t cursor(double v)
@@ -40,36 +35,29 @@ Result layout(const Input &in)
     // A width beyond 16 bits stays the request's failure, whatever the screen.
     Conversions::toInt16(std::max<int>(in.piTipWidth, in.stripWidth) + WindowExtraWidth);
     Input capped = in;
-    const int widest = in.available.width() - WindowExtraWidth;
-    if (capped.piTipWidth > widest)
-        capped.piTipWidth = std::int16_t(std::max(1, widest));
+    capped.piTipWidth = std::int16_t(ScreenFit::narrowed(in.piTipWidth, in.available));
     // A strip too big for the room is scaled down: to the widest column,
     // then, when the tip without its text is still too tall, by what it is
     // over and a third of the room for the text.
-    QSize strip(in.stripWidth, in.buttonHeight * StripFaces);
+    QSize strip;
     if (in.piButtons == wpTipOKOnly) {
-        if (strip.width() > widest)
-            strip = ButtonMetrics::fittedStrip(strip, StripFaces, QSize(std::max(1, widest), in.buttonHeight));
+        const ScreenFit::ButtonStrip asGiven{in.stripWidth, double(in.buttonHeight)};
+        ScreenFit::ButtonStrip button = asGiven.fittedToRow(1, ScreenFit::widestColumn(in.available));
         // A third of the room is kept for the text, the strip keeps a third at
         // least: a strip no taller than that is not laid out again.
-        const int third = std::max(1, in.available.height() / 3);
+        const int third = ScreenFit::third(in.available);
         Input bare = capped;
-        bare.stripWidth = strip.width();
-        bare.buttonHeight = strip.height() / StripFaces;
+        bare.stripWidth = button.width;
+        bare.buttonHeight = int(button.faceHeight);
         bare.messageHeight = nullptr;
-        const int h = bare.buttonHeight;
-        const int excess = h > third ? layoutAsWritten(bare).window.height() - in.available.height() : 0;
+        const int excess = bare.buttonHeight > third ? layoutAsWritten(bare).window.height() - in.available.height() : 0;
         if (excess > 0)
-            strip = ButtonMetrics::fittedStrip(strip, StripFaces,
-                                               QSize(strip.width(), std::max(h - excess - third, std::min(h, third))));
-        if (strip.width() != in.stripWidth || strip.height() / StripFaces != in.buttonHeight) {
-            capped.stripWidth = strip.width();
-            capped.buttonHeight = strip.height() / StripFaces;
-        } else {
-            strip = QSize();
+            button = button.shortened(excess + third, third);
+        if (button != asGiven) {
+            capped.stripWidth = button.width;
+            capped.buttonHeight = int(button.faceHeight);
+            strip = button.size();
         }
-    } else {
-        strip = QSize();
     }
     // The text is measured once; the rest of the tip is laid out without it
     // first, so that a text too tall for 16 bits can still be shown in part.
@@ -125,7 +113,7 @@ Result layoutAsWritten(const Input &in)
         if (in.checkBox)
             checkBoxBlock();
         r.button = ButtonRow::place(1, R, W, y).constFirst();
-        y = cursor(y + in.buttonHeight + ButtonGap);
+        y = cursor(y + in.buttonHeight + RowGap);
     }
 
     r.y = y;

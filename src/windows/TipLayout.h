@@ -14,8 +14,8 @@
 // request and of the measured heights, so it is checked without a window.
 namespace Wisplet::TipLayout {
 
-// Keep in step with tst_TipLayout: these margins are in its expected numbers.
-constexpr int TextLeft = 26;          // the text column starts right of the left tail's room
+// Keep in step with tst_TipLayout: this gap is in its expected numbers, as
+// the margins of ContentMargins are.
 constexpr int CheckBoxGap = 5;        // between the check box and its caption
 
 struct Input {
@@ -33,7 +33,7 @@ struct Input {
 struct Result {
     std::int16_t piTipWidth = 0;        // raised to the strip width when narrower
     QRect message;
-    int separatorY = -1;                // -1: no separator; it runs from TextLeft, piTipWidth long
+    int separatorY = -1;                // -1: no separator; it runs from ContentMargins::TextLeft, piTipWidth long
     std::optional<QPoint> checkBox;     // the box's top-left; empty: no check box
     QRect caption;                      // its caption, right of the box
     std::optional<QPoint> button;       // the OK button's top-left; empty: no button
@@ -45,7 +45,7 @@ struct Result {
     bool messageScrolls = false;
     int messageFullHeight = 0;
     // A button strip too big for the room is drawn scaled down to this size
-    // (all its faces), one face buttonHeight = strip height / 3 high.
+    // (all its faces), one face buttonHeight = strip height / ButtonFaces high.
     QSize strip;                        // invalid: the strip is drawn as it is
 };
 

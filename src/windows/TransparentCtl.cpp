@@ -137,7 +137,7 @@ void TransparentCtl::Refresh()
         return;
     if (m_maskPicture.isNull()) {
         const auto clip = [](int pixels, double twipsPerPixel) {
-            return int(Conversions::roundHalfEven(pixels * twipsPerPixel * HimetricToTwips));
+            return Conversions::roundHalfEvenToInt(pixels * twipsPerPixel * HimetricToTwips);
         };
         shapeContainer(QRegion(0, 0, clip(width(), Units::twipsPerPixelX(screen())),
                                clip(height(), Units::twipsPerPixelY(screen()))));

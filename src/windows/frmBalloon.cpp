@@ -4,12 +4,14 @@
 #include "windows/frmBalloon.h"
 
 #include "framework/ButtonCaptions.h"
+#include "framework/ButtonMetrics.h"
 #include "framework/LineEditPanelStyle.h"
 #include "framework/PictureButtonGroup.h"
 #include "framework/WindowContext.h"
 #include "core/Conversions.h"
 #include "host/SystemColours.h"
 #include "resources/Resources.h"
+#include "windows/ContentMargins.h"
 #include "windows/ContentScroll.h"
 #include "windows/TextLabels.h"
 #include "windows/MessageLayout.h"
@@ -17,9 +19,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <algorithm>
 #include <limits>
 
 namespace Wisplet {
@@ -35,7 +34,7 @@ frmBalloon::frmBalloon()
     , m_lblTitulo(TextLabels::make(this, QStringLiteral("lblTitulo")))
     , m_lblMsg(TextLabels::make(this, QStringLiteral("lblMsg")))
     , m_lneLineaSep(new QWidget(this))
-    , m_buttons(new PictureButtonGroup(this, 3))
+    , m_buttons(new PictureButtonGroup(this, ButtonBoxes))
 {
     m_imgIcono->setObjectName(QStringLiteral("imgIcono"));
     m_imgIcono->hide();
@@ -90,123 +89,129 @@ void frmBalloon::applyFontsAndColours(const BalloonSettings &g)
     m_buttons->setBorderFocus(g.borderFocus);
 }
 
+namespace {
+// What the layout lays an icon out at: a custom icon without a picture takes no room.
+QSize laidOutSize(const QPixmap &icon)
+{
+    return icon.isNull() ? QSize(0, 0) : icon.deviceIndependentSize().toSize();
+}
+} // namespace
+
 void frmBalloon::InicializarForm()
 {
-    markOpened();
-    const BalloonSettings g = WindowContext::current().settings();
-    m_buttons->resetState();
+    const BalloonSettings g = openAfresh(*m_buttons);
     if (pbInput)
         txtInput();
     applyFontsAndColours(g);
+    const QPixmap strip = m_buttons->strip();
+    const QPixmap icon = iconPicture(g);
+    m_imgIcono->setPixmap(icon);
+    setUpButtons(g);
 
-    const QPixmap strip = g.buttonPicture.isNull() ? Resources::bitmap(101) : g.buttonPicture;
-    m_buttons->setStrip(strip);
+    const MessageLayout::Result r = MessageLayout::layout(measured(g.balloonWidth, strip, icon));
+    // The outline's coordinates are 16-bit: a larger window cannot be shaped.
+    Conversions::toInt16(r.window.width());
+    Conversions::toInt16(r.window.height());
 
+    drawFittedPictures(r, strip, icon);
+    if (r.widthRaised)
+        Q_EMIT balloonWidthRaised(r.W);
+    placeParts(r);
+    setBuddies();
+    TextLabels::nameWindow(this, m_lblTitulo, r.titleShown, m_lblMsg, m_txtInput);
+    setOutlineSize(r.W, r.H);
+    startFollowingIfWanted();
+}
+
+bool frmBalloon::iconShown() const
+{
+    return MessageLayout::iconOf(piButtons) != wpNone;
+}
+
+QPixmap frmBalloon::iconPicture(const BalloonSettings &g) const
+{
     const int icon = MessageLayout::iconOf(piButtons);
-    const QPixmap iconPicture = icon == 80 ? g.iconPicture : (icon ? Resources::icon(icon) : QPixmap());
-    m_imgIcono->setPixmap(iconPicture);
+    if (icon == wpIconCustom)
+        return g.iconPicture;
+    return icon != wpNone ? Resources::icon(icon) : QPixmap();
+}
 
+void frmBalloon::setUpButtons(const BalloonSettings &g)
+{
     const QList<std::int16_t> results = MessageLayout::buttonResults(piButtons);
     m_buttonCount = int(results.size());
     m_buttons->setVisibleCount(m_buttonCount);
+    // A style outside the grid shows the OK caption on its one button.
     for (int i = 0; i < m_buttonCount; ++i) {
         const int entry = results.at(i) == 0 ? 1 : results.at(i);
         m_buttons->setCaption(i, ButtonCaptions::entry(g.buttonsCaptions, entry));
     }
     m_buttons->sizeButtons();
+}
 
+MessageLayout::Input frmBalloon::measured(int width, const QPixmap &strip, const QPixmap &icon)
+{
     MessageLayout::Input in;
-    in.W = g.balloonWidth;
+    in.W = width;
     in.piButtons = piButtons;
     in.input = pbInput;
-    in.iconShown = icon != 0;
-    in.iconSize = iconPicture.isNull() ? QSize(0, 0) : iconPicture.deviceIndependentSize().toSize();
+    in.iconShown = iconShown();
+    in.iconSize = laidOutSize(icon);
     in.stripWidth = strip.width();
-    in.buttonHeight = strip.height() / 3.0;
+    in.buttonHeight = strip.height() / double(ButtonMetrics::ButtonFaces);
     in.textBoxHeight = pbInput ? m_txtInput->sizeHint().height() : 0;
     in.titleEmpty = psTitulo.isEmpty();
     m_lblTitulo->setText(psTitulo.isEmpty() && in.iconShown ? TextLabels::applicationTitle() : psTitulo);
     m_lblMsg->setText(psMsg);
-    in.titleHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblTitulo, width); };
-    in.messageHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblMsg, width); };
+    in.titleHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblTitulo, w); };
+    in.messageHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblMsg, w); };
     in.available = ContentScroll::availableRoom();
-    const MessageLayout::Result r = MessageLayout::layout(in);
-    // The outline's coordinates are 16-bit: a larger window cannot be shaped.
-    Conversions::toInt16(r.window.width());
-    Conversions::toInt16(r.window.height());
+    return in;
+}
 
-    // Pictures too big for the screen are drawn at the size the layout fitted
-    // them to: the strip pixel for pixel, so its faces keep their colours.
+// Pictures too big for the screen are drawn at the size the layout fitted
+// them to: the strip pixel for pixel, so its faces keep their colours.
+void frmBalloon::drawFittedPictures(const MessageLayout::Result &r, const QPixmap &strip, const QPixmap &icon)
+{
     if (r.strip.isValid() && r.strip != strip.size()) {
         m_buttons->setStrip(strip.scaled(r.strip, Qt::IgnoreAspectRatio, Qt::FastTransformation));
         m_buttons->sizeButtons();
     }
-    if (in.iconShown && r.icon.size() != in.iconSize)
-        m_imgIcono->setPixmap(iconPicture.scaled(r.icon.size() * iconPicture.devicePixelRatio(), Qt::IgnoreAspectRatio,
-                                                 Qt::SmoothTransformation));
+    if (iconShown() && r.icon.size() != laidOutSize(icon))
+        m_imgIcono->setPixmap(icon.scaled(r.icon.size() * icon.devicePixelRatio(), Qt::IgnoreAspectRatio,
+                                          Qt::SmoothTransformation));
+}
 
-    if (r.widthRaised)
-        Q_EMIT balloonWidthRaised(r.W);
-    if (in.iconShown) {
+void frmBalloon::placeParts(const MessageLayout::Result &r)
+{
+    // Each part is placed before it is shown: a child shown without a size
+    // is first sized to its hint, which for a wrapping label lays out its text.
+    if (iconShown()) {
         m_imgIcono->setGeometry(r.icon);
         m_imgIcono->show();
     }
-    // Each part is placed before it is shown: a child shown without a size
-    // is first sized to its hint, which for a wrapping label lays out its text.
     if (r.titleShown)
         m_lblTitulo->setGeometry(r.title);
     m_lblTitulo->setVisible(r.titleShown);
-    placeMessage(r);
+    ContentScroll::placeText(this, m_msgScroll, m_lblMsg, r.message, r.messageScrolls);
     if (pbInput)
         m_txtInput->setGeometry(r.textBox);
     if (m_txtInput)
         m_txtInput->setVisible(pbInput);
     if (r.separatorY >= 0)
-        m_lneLineaSep->setGeometry(26, r.separatorY, r.W, 1);
+        m_lneLineaSep->setGeometry(ContentMargins::TextLeft, r.separatorY, r.W, 1);
     m_lneLineaSep->setVisible(r.separatorY >= 0);
     for (int i = 0; i < m_buttonCount; ++i)
         m_buttons->moveButton(i, r.buttons.at(i));
+}
 
-    // Prompt and title access keys lead to the first control, as the tab order does.
+// Prompt and title access keys lead to the first control, as the tab order does.
+void frmBalloon::setBuddies()
+{
     QWidget *first = pbInput ? static_cast<QWidget *>(m_txtInput) : m_buttons->button(0);
     m_lblTitulo->setBuddy(first);
     m_lblMsg->setBuddy(first);
     m_lblTitulo->setTextFormat(Qt::PlainText);
-
-    // Screen readers name the window by the title it shows, by the prompt without one.
-    const QString title = r.titleShown ? TextLabels::shownText(m_lblTitulo) : QString();
-    setAccessibleName(title.isEmpty() ? TextLabels::shownText(m_lblMsg) : title);
-    setAccessibleDescription(TextLabels::shownText(m_lblMsg));
-    if (m_txtInput)
-        m_txtInput->setAccessibleName(TextLabels::shownText(m_lblMsg));
-
-    setOutlineSize(r.W, r.H);
-    startFollowingIfWanted();
-}
-
-void frmBalloon::placeMessage(const MessageLayout::Result &r)
-{
-    if (!r.messageScrolls) {
-        // A window kept by a failure may still hold the prompt in its scroller.
-        if (m_msgScroll && m_msgScroll->widget() == m_lblMsg) {
-            m_msgScroll->takeWidget();
-            m_lblMsg->setParent(this);
-        }
-        if (m_msgScroll)
-            m_msgScroll->hide();
-        m_lblMsg->setGeometry(r.message);
-        m_lblMsg->show();
-        return;
-    }
-    if (!m_msgScroll)
-        m_msgScroll = ContentScroll::make(this, QStringLiteral("scrMsg"));
-    m_msgScroll->setGeometry(r.message);
-    if (m_msgScroll->widget() != m_lblMsg)
-        ContentScroll::hold(m_msgScroll, m_lblMsg);
-    const int inner = std::max(1, r.message.width() - m_msgScroll->verticalScrollBar()->sizeHint().width());
-    m_lblMsg->resize(inner, m_lblMsg->heightForWidth(inner));
-    m_lblMsg->show();
-    m_msgScroll->show();
 }
 
 void frmBalloon::giveInitialFocus()

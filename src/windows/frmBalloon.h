@@ -8,6 +8,7 @@
 #include "framework/BalloonWindow.h"
 #include "windows/MessageLayout.h"
 
+#include <QPixmap>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -29,6 +30,8 @@ class frmBalloon : public BalloonWindow
     Q_OBJECT
 public:
     static constexpr std::int32_t Kind = wpMsgBalloonVisible;
+    /*! The most buttons a style has. */
+    static constexpr int ButtonBoxes = 3;
 
     /*! A fresh window (LifecycleWindow::create). */
     static std::shared_ptr<frmBalloon> create();
@@ -64,7 +67,15 @@ private:
     friend class LifecycleWindow;
     frmBalloon();
     void applyFontsAndColours(const BalloonSettings &settings);
-    void placeMessage(const MessageLayout::Result &layout);
+    bool iconShown() const;
+    /*! The style's icon: built-in, the custom picture (maybe none), or none. */
+    QPixmap iconPicture(const BalloonSettings &settings) const;
+    void setUpButtons(const BalloonSettings &settings);
+    /*! Fills the texts in and measures them: the layout's input for a balloon \a width wide. */
+    MessageLayout::Input measured(int width, const QPixmap &strip, const QPixmap &icon);
+    void drawFittedPictures(const MessageLayout::Result &r, const QPixmap &strip, const QPixmap &icon);
+    void placeParts(const MessageLayout::Result &r);
+    void setBuddies();
 
     QLabel *m_imgIcono;
     QLabel *m_lblTitulo;

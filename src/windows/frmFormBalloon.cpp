@@ -7,6 +7,7 @@
 
 #include "core/Conversions.h"
 #include "framework/ButtonCaptions.h"
+#include "framework/ButtonMetrics.h"
 #include "framework/OptionBulletGroup.h"
 #include "framework/PictureButtonGroup.h"
 #include "framework/WindowContext.h"
@@ -136,17 +137,14 @@ void frmFormBalloon::setUpOptions(const BalloonSettings &g)
 
 void frmFormBalloon::InicializarForm(const FormContent &content)
 {
-    markOpened();
+    const BalloonSettings g = openAfresh(*m_buttons);
     m_content = content;
     m_chosen = false;
-    const BalloonSettings g = WindowContext::current().settings();
-    m_buttons->resetState();
     m_options->resetState();
     if (m_content.textBox)
         ensureTextBox();
     applyFontsAndColours(g);
-    const QPixmap strip = g.buttonPicture.isNull() ? Resources::bitmap(101) : g.buttonPicture;
-    m_buttons->setStrip(strip);
+    const QPixmap strip = m_buttons->strip();
     setUpOptions(g);
 
     // The raised width stays, whatever happens to this balloon afterwards.
@@ -179,12 +177,7 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
     placeOptions(r);
     placeButtons(r);
     setTabOrder();
-    // Screen readers name the window by the title it shows, by the prompt without one.
-    const QString title = r.titleShown ? TextLabels::shownText(m_lblTitulo) : QString();
-    setAccessibleName(title.isEmpty() ? TextLabels::shownText(m_lblMsg) : title);
-    setAccessibleDescription(TextLabels::shownText(m_lblMsg));
-    if (m_txtInput)
-        m_txtInput->setAccessibleName(TextLabels::shownText(m_lblMsg));
+    TextLabels::nameWindow(this, m_lblTitulo, r.titleShown, m_lblMsg, m_txtInput);
     setOutlineSize(r.W, r.H);
     startFollowingIfWanted();
 }
@@ -217,7 +210,7 @@ FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, cons
     in.sepLine = m_content.sepLine;
     in.buttonCount = buttonCount();
     in.stripWidth = strip.width();
-    in.buttonHeight = strip.height() / 3.0;
+    in.buttonHeight = strip.height() / double(ButtonMetrics::ButtonFaces);
     in.available = ContentScroll::availableRoom();
     in.scrollBarWidth = ContentScroll::barWidth(this);
     return in;

@@ -12,7 +12,7 @@
 #include "host/SystemColours.h"
 #include "host/Units.h"
 #include "host/WindowSystem.h"
-#include "resources/Resources.h"
+#include "windows/ContentMargins.h"
 #include "windows/ContentScroll.h"
 #include "windows/TextLabels.h"
 #include "windows/TipLayout.h"
@@ -21,10 +21,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QPalette>
-#include <QScrollArea>
-#include <QScrollBar>
-
-#include <algorithm>
 
 namespace Wisplet {
 
@@ -47,8 +43,8 @@ frmTipBalloon::frmTipBalloon()
     , m_tmrTOut(new TimeOutTimer(this))
 {
     m_chkCheckBox->setObjectName(QStringLiteral("chkCheckBox"));
-    const int box = int(Conversions::roundHalfEven(CheckBoxTwips / Units::twipsPerPixelX(screen())));
-    m_chkCheckBox->setFixedSize(box, int(Conversions::roundHalfEven(CheckBoxTwips / Units::twipsPerPixelY(screen()))));
+    const int box = Conversions::roundHalfEvenToInt(CheckBoxTwips / Units::twipsPerPixelX(screen()));
+    m_chkCheckBox->setFixedSize(box, Conversions::roundHalfEvenToInt(CheckBoxTwips / Units::twipsPerPixelY(screen())));
     m_chkCheckBox->hide();
     m_lneLineaSep->setObjectName(QStringLiteral("lneLineaSep"));
     m_lneLineaSep->setAutoFillBackground(true);
@@ -101,13 +97,9 @@ void frmTipBalloon::applyFontsAndColours(const BalloonSettings &g)
 
 void frmTipBalloon::InicializarForm()
 {
-    markOpened();
-    const BalloonSettings g = WindowContext::current().settings();
-    m_buttons->resetState();
+    const BalloonSettings g = openAfresh(*m_buttons);
     applyFontsAndColours(g);
-
-    const QPixmap strip = g.buttonPicture.isNull() ? Resources::bitmap(101) : g.buttonPicture;
-    m_buttons->setStrip(strip);
+    const QPixmap strip = m_buttons->strip();
     const bool withButton = piButtons == wpTipOKOnly;
     m_buttons->setVisibleCount(withButton ? 1 : 0);
     if (withButton) {
@@ -137,11 +129,11 @@ void frmTipBalloon::InicializarForm()
         m_buttons->sizeButtons();
     }
 
-    placeMessage(r.message, r.messageScrolls);
+    ContentScroll::placeText(this, m_msgScroll, m_lblMsg, r.message, r.messageScrolls);
     // Placed before they are shown: a widget shown at no size of its own is
     // first sized to its hint, a whole text layout for a label.
     if (r.separatorY >= 0)
-        m_lneLineaSep->setGeometry(TipLayout::TextLeft, r.separatorY, piTipWidth, 1);
+        m_lneLineaSep->setGeometry(ContentMargins::TextLeft, r.separatorY, piTipWidth, 1);
     m_lneLineaSep->setVisible(r.separatorY >= 0);
     if (r.checkBox) {
         m_chkCheckBox->move(*r.checkBox);
@@ -162,31 +154,6 @@ void frmTipBalloon::InicializarForm()
     WindowSystem::showWithoutActivating(this);
     Accessibility::announce(this);
     startFollowingIfWanted();
-}
-
-void frmTipBalloon::placeMessage(const QRect &shown, bool scrolls)
-{
-    if (!scrolls) {
-        // A window kept by a failure may still hold the text in its scroller.
-        if (m_msgScroll && m_msgScroll->widget() == m_lblMsg) {
-            m_msgScroll->takeWidget();
-            m_lblMsg->setParent(this);
-        }
-        if (m_msgScroll)
-            m_msgScroll->hide();
-        m_lblMsg->setGeometry(shown);
-        m_lblMsg->show();
-        return;
-    }
-    if (!m_msgScroll)
-        m_msgScroll = ContentScroll::make(this, QStringLiteral("scrMsg"));
-    m_msgScroll->setGeometry(shown);
-    if (m_msgScroll->widget() != m_lblMsg)
-        ContentScroll::hold(m_msgScroll, m_lblMsg);
-    const int inner = std::max(1, shown.width() - m_msgScroll->verticalScrollBar()->sizeHint().width());
-    m_lblMsg->resize(inner, m_lblMsg->heightForWidth(inner));
-    m_lblMsg->show();
-    m_msgScroll->show();
 }
 
 void frmTipBalloon::CloseTip()

@@ -77,7 +77,6 @@ private:
     void toggleCheckBox();
     bool isCheckBoxPart(const QObject *object) const;
     bool closesOnPress(const QObject *object) const;
-    void placeMessage(const QRect &shown, bool scrolls);
 
     QLabel *m_lblMsg;
     QScrollArea *m_msgScroll = nullptr;   // holds lblMsg while a text too tall for the screen scrolls

@@ -13,10 +13,10 @@ namespace Wisplet {
 /*! The caption of picture control \a index (lblBoton_i), a child of its box;
     its pointer reports count in the box's coordinates. Its one line is laid
     out once and drawn from that layout at every paint. */
-class ButtonCaption : public ButtonPart<QLabel>
+class ButtonCaptionLabel : public ButtonPart<QLabel>
 {
 public:
-    ButtonCaption(ButtonStateMachine *machine, int index, QWidget *parent);
+    ButtonCaptionLabel(ButtonStateMachine *machine, int index, QWidget *parent);
 
 protected:
     QPointF positionInControl(QPointF position) const override;

@@ -1,23 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Wisplet developers
 // SPDX-License-Identifier: MIT
 
-#include "framework/ButtonCaption.h"
+#include "framework/ButtonCaptionLabel.h"
 
 namespace Wisplet {
 
-ButtonCaption::ButtonCaption(ButtonStateMachine *machine, int index, QWidget *parent)
+ButtonCaptionLabel::ButtonCaptionLabel(ButtonStateMachine *machine, int index, QWidget *parent)
     : ButtonPart<QLabel>(machine, index, parent)
 {
 }
 
 // Only the top is added: the caption's one-pixel shift to the right on the
 // Down face does not move where the pointer is counted.
-QPointF ButtonCaption::positionInControl(QPointF position) const
+QPointF ButtonCaptionLabel::positionInControl(QPointF position) const
 {
     return QPointF(position.x(), y() + position.y());
 }
 
-void ButtonCaption::paintEvent(QPaintEvent *event)
+void ButtonCaptionLabel::paintEvent(QPaintEvent *event)
 {
     if (CaptionText::handlesLine(this))
         m_text.paintCentredLabel(this);
