@@ -252,7 +252,7 @@ void tst_Following::followedByTheCharactersEvents()
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     CharacterWindow window(Kind(kind), QRect(area.center().x(), area.bottom() - 250, 100, 120), m_x);
     QVERIFY(window.isUp());
-    const std::uint32_t container = m_x.createWindow(QRect(area.center().x() - 300, area.bottom() - 350, 200, 200), Qt::gray);
+    const std::uint32_t container = m_x.createWindow(QRect(area.center().x() - 200, area.bottom() - 250, 150, 150), Qt::gray);
     Balloon balloon;
     balloon.setMoveStyle(wpMoveFollowing);
 
@@ -279,6 +279,7 @@ void tst_Following::lostByTheCharactersEvents_data()
     QTest::newRow("destroyed") << int(X11Window) << int(Destroyed) << int(wpMoveFollowing);
     QTest::newRow("managed, destroyed with its frame") << int(ManagedX11Window) << int(Destroyed) << int(wpMoveFollowing);
     QTest::newRow("unmapped in the hiding style") << int(X11Window) << int(Unmapped) << int(wpMoveHiding);
+    QTest::newRow("destroyed in the hiding style") << int(X11Window) << int(Destroyed) << int(wpMoveHiding);
     QTest::newRow("managed, unmapped in the hiding style") << int(ManagedX11Window) << int(Unmapped) << int(wpMoveHiding);
 }
 
@@ -325,7 +326,7 @@ void tst_Following::hidingStyleHidesWhileAnotherProgramsWindowMoves()
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     CharacterWindow window(Kind(kind), QRect(area.center().x(), area.bottom() - 250, 100, 120), m_x);
     QVERIFY(window.isUp());
-    const std::uint32_t container = m_x.createWindow(QRect(area.center().x() - 300, area.bottom() - 350, 200, 200), Qt::gray);
+    const std::uint32_t container = m_x.createWindow(QRect(area.center().x() - 200, area.bottom() - 250, 150, 150), Qt::gray);
     Balloon balloon;
     balloon.setMoveStyle(wpMoveHiding);
 
