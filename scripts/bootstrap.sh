@@ -33,6 +33,8 @@ packages=(
     # Designer's own property editor (Qt6::Designer). Qt6Designer's CMake package
     # needs Qt6OpenGL's, which qt6-tools-dev does not bring.
     qt6-tools-dev libqt6opengl6-dev
+    # Qt's own translations: the balloons' default captions in the host's language (tests/tst_buttoncaptions).
+    qt6-translations-l10n
     # Packaging: cpack -G DEB fills in the dependencies with dpkg-shlibdeps;
     # lintian checks the packages (tests/package).
     dpkg-dev lintian
