@@ -7,7 +7,10 @@
 
 #include <Wisplet/Balloon.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QBuffer>
 #include <QPainter>
 #include <QPluginLoader>
@@ -21,6 +24,8 @@
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerIntegration>
 #include <QtDesigner/QDesignerPropertyEditorInterface>
+#include <QtDesigner/QDesignerTaskMenuExtension>
+#include <QtDesigner/QExtensionManager>
 #include <QtDesigner/QDesignerWidgetFactoryInterface>
 #include <QtDesigner/QFormBuilder>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
@@ -104,6 +109,7 @@ private Q_SLOTS:
     void propertyEditorShowsEveryProperty();
     void propertySetInTheEditorReachesTheProgram_data();
     void propertySetInTheEditorReachesTheProgram();
+    void previewShowsTheFormsSettings();
 
 private:
     QDesignerCustomWidgetInterface *m_entry = nullptr;
@@ -255,6 +261,42 @@ void tst_DesignerPlugin::propertySetInTheEditorReachesTheProgram()
     auto *balloon = loaded->findChild<Wisplet::Balloon *>(QStringLiteral("balloon"));
     QVERIFY(balloon);
     QCOMPARE(balloon->property(name.constData()), value);
+    m_onForm->ResetProperties();
+}
+
+// The control's context menu in Designer previews a balloon with the settings
+// the form holds, beside the marker.
+void tst_DesignerPlugin::previewShowsTheFormsSettings()
+{
+    auto *menu = qt_extension<QDesignerTaskMenuExtension *>(m_core->extensionManager(), m_onForm);
+    QVERIFY2(menu, "the control has a task menu");
+    const QList<QAction *> actions = menu->taskActions();
+    QCOMPARE(actions.size(), 1);
+    QCOMPARE(actions.first()->text(), QStringLiteral("Preview balloon\u2026"));
+    QCOMPARE(menu->preferredEditAction(), actions.first());
+
+    Q_EMIT m_editor->propertyChanged(QStringLiteral("BalloonWidth"), 321);
+    QStringList failures;   // none expected; a failure would otherwise wait in a message box
+    const auto previous = Wisplet::Balloon::setFailureHandler(
+        [&failures](const QString &message, const QString &detail) { failures << message << detail; });
+    QString shown;
+    int width = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != QLatin1String("frmBalloon") || !window->isVisible())
+                continue;
+            shown = window->findChild<QLabel *>(QStringLiteral("lblMsg"))->text();
+            width = window->width();
+            m_onForm->closeBalloon();
+        }
+    });
+    watch.start(10);
+    actions.first()->trigger();   // returns once the balloon is closed
+    Wisplet::Balloon::setFailureHandler(previous);
+    QCOMPARE(failures, QStringList());
+    QCOMPARE(shown, QStringLiteral("This is how the balloons of this form look."));
+    QCOMPARE(width, 321 + 55);   // the form's width, and the outline's room for the tails
     m_onForm->ResetProperties();
 }
 
