@@ -90,13 +90,7 @@ namespace {
 // What outlived the test, one entry per widget or shared field; empty when nothing did.
 QStringList leftBehind()
 {
-    QStringList found;
-    const auto widgets = QApplication::topLevelWidgets();
-    for (const QWidget *w : widgets) {
-        found.append(QStringLiteral("%1 \"%2\" (%3)")
-                         .arg(QLatin1String(w->metaObject()->className()), w->objectName(),
-                              w->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden")));
-    }
+    QStringList found = windowsLeftBehind();
     const Wisplet::Globales &g = basGlobales;
     if (g.gVisibleBalloon != Wisplet::wpNoneVisible)
         found.append(QStringLiteral("gVisibleBalloon %1").arg(g.gVisibleBalloon));
@@ -105,6 +99,7 @@ QStringList leftBehind()
     const std::pair<bool, const char *> fields[] = {
         {bool(g.gAgent), "gAgent"},
         {bool(g.gAgentSvr), "gAgentSvr"},
+        {bool(g.gFormBalloon), "gFormBalloon"},
     };
     for (const auto &[set, name] : fields) {
         if (set)

@@ -8,6 +8,7 @@
 // look-ups of the windows and controls the tests drive, and the check that
 // nothing outlives a test.
 
+#include "NothingLeft.h"
 #include "framework/BalloonWindow.h"
 #include "host/MessageBox.h"
 
@@ -69,7 +70,7 @@ std::int32_t whileMessageUp(Wisplet::Balloon &balloon, const std::function<void(
 
 /*! For every suite's cleanup(): fails the test when a top-level widget is
     still alive, shown or hidden, or the shared state still names a balloon,
-    a balloon window or a character; the message lists what was left.
+    a balloon window, a form or a character; the message lists what was left.
     Waits first, so windows released with deleteLater are gone. */
 void verifyNothingLeft();
 

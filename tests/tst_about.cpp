@@ -78,8 +78,7 @@ private Q_SLOTS:
 void tst_About::cleanup()
 {
     // The box is gone once About() returns; it is no balloon and leaves the balloon state alone.
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    WispletTest::verifyNothingLeft();
 }
 
 void tst_About::showsModalBoxWithVersionAndLicence()

@@ -8,6 +8,8 @@
 #include "SettingsEditor.h"
 #include "SettingsFile.h"
 
+#include "NothingLeft.h"
+
 #include <Wisplet/Balloon.h>
 #include <Wisplet/PropertyBag.h>
 
@@ -92,7 +94,8 @@ void tst_DemoSettings::initTestCase()
 
 void tst_DemoSettings::cleanup()
 {
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    // The demo links the shared library: its shared state is out of reach, its windows are not.
+    WispletTest::verifyNoWindowLeft();
 }
 
 void tst_DemoSettings::saveThenOpenRoundTrips()

@@ -320,12 +320,7 @@ void tst_FormWindow::init()
 
 void tst_FormWindow::cleanup()
 {
-    // Nothing outlives its test: no window, shown or not, no state, no characters.
-    QTRY_COMPARE(QApplication::topLevelWidgets(), QWidgetList());
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-    QVERIFY(!basGlobales.gAgent);
-    QVERIFY(!basGlobales.gAgentSvr);
-    QVERIFY(!basGlobales.gFormBalloon);
+    WispletTest::verifyNothingLeft();
 }
 
 void tst_FormWindow::captionsDrawAsLabels_data()

@@ -180,15 +180,7 @@ void tst_Suggest::init()
 
 void tst_Suggest::cleanup()
 {
-    QTRY_VERIFY(!WispletTest::visibleTopLevel(BulbWindow));
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-    for (const std::int32_t kind : {wpSuggestVisible, wpTipBalloonVisible}) {
-        if (basGlobales.windows.find(kind))
-            basGlobales.windows.close(kind);
-    }
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    basGlobales.gAgent.reset();
-    basGlobales.gAgentSvr.reset();
+    WispletTest::verifyNothingLeft();
 }
 
 // The bulb's own placement, on a screen 1024 wide with the 18 x 27 bulb.

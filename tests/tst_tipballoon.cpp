@@ -221,18 +221,7 @@ void tst_TipBalloon::init()
 
 void tst_TipBalloon::cleanup()
 {
-    QTRY_VERIFY(WispletTest::visibleTopLevel(TipWindow) == nullptr);
-    QVERIFY(!WispletTest::visibleTopLevel(MessageWindow));
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-    // A window a failure kept for the next request goes too: nothing outlives its test.
-    for (const std::int32_t kind : {wpTipBalloonVisible, wpSuggestVisible, wpMsgBalloonVisible}) {
-        if (basGlobales.windows.find(kind))
-            basGlobales.windows.close(kind);
-    }
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    basGlobales.gAgent.reset();
-    basGlobales.gAgentSvr.reset();
+    WispletTest::verifyNothingLeft();
 }
 
 void tst_TipBalloon::bring(Balloon &balloon, State state, QPointer<LifecycleWindow> &previous)
@@ -424,6 +413,10 @@ void tst_TipBalloon::timeOuts()
         QVERIFY(!window->isVisible());
         QVERIFY(!timer->isActive());
         QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+        // Kept for a next request that this test does not make.
+        balloon.HideTipBalloon();
+        balloon.HideSuggest();
+        QVERIFY(!tipWindow() && !bulbWindow());
         return;
     }
     QCOMPARE(messages.texts, QStringList());

@@ -87,8 +87,6 @@ void tst_FormOnScreen::init()
 void tst_FormOnScreen::cleanup()
 {
     m_x.releaseButtons();
-    if (frmFormBalloon *w = formWindow())
-        w->close();
     m_character.reset();
     WispletTest::verifyNothingLeft();
 }

@@ -105,9 +105,6 @@ void tst_LightBalloons::init()
 void tst_LightBalloons::cleanup()
 {
     m_x.releaseButtons();
-    // A tip keeps the characters it was given after it closes; the next request replaces them.
-    basGlobales.gAgent.reset();
-    basGlobales.gAgentSvr.reset();
     verifyNothingLeft();
 }
 
