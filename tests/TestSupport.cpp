@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -38,6 +39,16 @@ QWidget *visibleTopLevel(const QString &objectName)
             return w;
     }
     return nullptr;
+}
+
+void expectForcedActivation(const QWidget *window)
+{
+    if (!window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^requestActivate\\(\\) called for .*\"%1Window\".* which has "
+                                                           "Qt::WindowDoesNotAcceptFocus set\\.$")
+                                                .arg(window->objectName())));
 }
 
 QWidget *button(const QWidget *window, int index)

@@ -93,6 +93,10 @@ QLineEdit *inputLine(const QWidget *window);
     presses and releases. */
 void clickButton(QWidget *window, int index);
 
+/*! Pins the warning Qt gives when a test activates \a window, which takes
+    no focus (a tip), as a platform still may; nothing for other windows. */
+void expectForcedActivation(const QWidget *window);
+
 /*! The visible top-level widget named \a objectName, or nullptr. */
 QWidget *visibleTopLevel(const QString &objectName);
 

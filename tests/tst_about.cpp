@@ -66,6 +66,7 @@ class tst_About : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void showsModalBoxWithVersionAndLicence();
@@ -74,6 +75,11 @@ private Q_SLOTS:
     void homePageIsALinkOnlyWhenSet_data();
     void homePageIsALinkOnlyWhenSet();
 };
+
+void tst_About::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_About::cleanup()
 {

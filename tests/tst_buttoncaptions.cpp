@@ -13,6 +13,7 @@ class tst_ButtonCaptions : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void entry_data();
@@ -20,6 +21,11 @@ private Q_SLOTS:
     void withoutMnemonic_data();
     void withoutMnemonic();
 };
+
+void tst_ButtonCaptions::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_ButtonCaptions::cleanup()
 {

@@ -75,6 +75,7 @@ class tst_DemoSettings : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void cleanup();
     void saveThenOpenRoundTrips();
     void badFileChangesNothing_data();
@@ -85,6 +86,11 @@ private Q_SLOTS:
 private:
     QTemporaryDir m_dir;
 };
+
+void tst_DemoSettings::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_DemoSettings::initTestCase()
 {

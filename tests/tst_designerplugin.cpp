@@ -97,6 +97,7 @@ class tst_DesignerPlugin : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void cleanup();
 
     void entryDescribesTheControl();
@@ -117,6 +118,11 @@ private:
     Wisplet::Balloon *m_onForm = nullptr;
     QWidgetList m_designerWindows;   // Designer's top-levels once the form is up: the fixture, not a test's
 };
+
+void tst_DesignerPlugin::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_DesignerPlugin::initTestCase()
 {

@@ -153,6 +153,7 @@ private:
 
 void tst_FormBalloon::init()
 {
+    WispletTest::failOnStrayWarnings();
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
 }
 

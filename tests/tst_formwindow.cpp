@@ -315,6 +315,7 @@ void tst_FormWindow::initTestCase()
 
 void tst_FormWindow::init()
 {
+    WispletTest::failOnStrayWarnings();
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
 }
 

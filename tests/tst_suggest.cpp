@@ -172,6 +172,7 @@ void tst_Suggest::initTestCase()
 
 void tst_Suggest::init()
 {
+    WispletTest::failOnStrayWarnings();
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
     basGlobales.gCharacterLeft = 500;
     basGlobales.gCharacterTop = 400;

@@ -101,6 +101,7 @@ void userClose(frmTipBalloon *tip, UserClose how)
         break;
     case EnterOnOk:
         // As the platform may activate it: the OK button then has the focus.
+        WispletTest::expectForcedActivation(tip);
         QApplication::setActiveWindow(tip);
         QVERIFY(okButton(tip)->hasFocus());
         QTest::keyClick(okButton(tip), Qt::Key_Return);
@@ -212,6 +213,7 @@ void tst_TipBalloon::initTestCase()
 
 void tst_TipBalloon::init()
 {
+    WispletTest::failOnStrayWarnings();
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
     // Room above the character: the tip stands over it.
     basGlobales.gCharacterLeft = 300;

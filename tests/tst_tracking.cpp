@@ -39,6 +39,7 @@ class tst_Tracking : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void cleanup();
     void manualPositionIsABarePoint();
     void storedPositionMovesNothingAtOnce();
@@ -51,6 +52,11 @@ private Q_SLOTS:
     void userDragsTheBalloon_data();
     void userDragsTheBalloon();
 };
+
+void tst_Tracking::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_Tracking::initTestCase()
 {

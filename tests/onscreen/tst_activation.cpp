@@ -50,6 +50,7 @@ private:
 
 void tst_Activation::init()
 {
+    failOnStrayWarnings();
     m_host = std::make_unique<QWidget>();
     m_host->setWindowTitle(QStringLiteral("host"));
     m_field = new QLineEdit(m_host.get());

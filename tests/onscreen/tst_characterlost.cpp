@@ -31,6 +31,7 @@ class tst_CharacterLost : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
     void x11WindowDestroyedWhileFollowing_data() { addWaits(); }
     void x11WindowDestroyedWhileFollowing();
@@ -38,6 +39,11 @@ private Q_SLOTS:
 private:
     XClient m_x;
 };
+
+void tst_CharacterLost::init()
+{
+    failOnStrayWarnings();
+}
 
 void tst_CharacterLost::cleanup()
 {

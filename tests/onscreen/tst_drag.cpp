@@ -33,6 +33,7 @@ class tst_Drag : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
     void userDragsTheBalloon_data();
     void userDragsTheBalloon();
@@ -40,6 +41,11 @@ private Q_SLOTS:
 private:
     XClient m_x;
 };
+
+void tst_Drag::init()
+{
+    failOnStrayWarnings();
+}
 
 void tst_Drag::cleanup()
 {

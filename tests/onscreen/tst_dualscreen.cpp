@@ -28,6 +28,7 @@ class tst_DualScreen : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void cleanup();
     void balloonStaysOnTheCharactersMonitor_data();
     void balloonStaysOnTheCharactersMonitor();
@@ -35,6 +36,11 @@ private Q_SLOTS:
 private:
     XClient m_x;
 };
+
+void tst_DualScreen::init()
+{
+    failOnStrayWarnings();
+}
 
 void tst_DualScreen::initTestCase()
 {

@@ -97,6 +97,7 @@ class tst_Following : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
     void balloonFollowsTheCharacter_data();
     void balloonFollowsTheCharacter();
@@ -106,6 +107,11 @@ private Q_SLOTS:
 private:
     XClient m_x;
 };
+
+void tst_Following::init()
+{
+    failOnStrayWarnings();
+}
 
 void tst_Following::cleanup()
 {

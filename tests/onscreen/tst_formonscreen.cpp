@@ -77,6 +77,7 @@ private:
 
 void tst_FormOnScreen::init()
 {
+    failOnStrayWarnings();
     const QRect start(area().center().x() - 50, area().bottom() - 250, 100, 120);
     m_character = std::make_unique<SolidWindow>(start, CharacterColour);
     m_character->show();

@@ -98,6 +98,7 @@ private:
 
 void tst_LightBalloons::init()
 {
+    failOnStrayWarnings();
     // The pointer rests where no window of the test goes.
     m_x.moveMouse(area().bottomRight() - QPoint(2, 2));
 }

@@ -146,6 +146,7 @@ void tst_Shape::initTestCase()
 
 void tst_Shape::init()
 {
+    failOnStrayWarnings();
     // The pointer rests where no window of the test goes: no hover faces.
     m_x.moveMouse(screen()->availableGeometry().bottomRight() - QPoint(2, 2));
 }

@@ -141,6 +141,7 @@ private:
 
 void tst_ToolOnScreen::init()
 {
+    failOnStrayWarnings();
     m_character = m_x.createWindow(characterArea(), CharacterColour);
 }
 
