@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -82,6 +83,7 @@ private Q_SLOTS:
     void badFileChangesNothing();
     void failedSaveIsReported();
     void editorShowsOpenedSettings();
+    void refreshLeavesAnUnchangedFieldAlone();
 
 private:
     QTemporaryDir m_dir;
@@ -216,6 +218,24 @@ void tst_DemoSettings::editorShowsOpenedSettings()
     // And what is edited there reaches the control.
     width->setValue(320);
     QCOMPARE(balloon.BalloonWidth(), 320);
+}
+
+// The user is in the captions field when another setting changes: the
+// field's cursor stays where it is until its own value changes.
+void tst_DemoSettings::refreshLeavesAnUnchangedFieldAlone()
+{
+    Balloon balloon;
+    SettingsEditor editor(&balloon);
+    auto *captions = editor.findChild<QLineEdit *>(QStringLiteral("ButtonsCaptions"));
+    QVERIFY(captions);
+    captions->setCursorPosition(5);
+    editor.refresh();
+    QCOMPARE(captions->cursorPosition(), 5);
+
+    const QString changed = QStringLiteral("&Fine;&Stop;&Abort;&Again;&Skip;&Sure;&Never");
+    balloon.setButtonsCaptions(changed);
+    QCOMPARE(captions->text(), changed);
+    QCOMPARE(captions->cursorPosition(), 0);   // a long list is shown from its start
 }
 
 QTEST_MAIN(tst_DemoSettings)
