@@ -75,8 +75,10 @@ std::int32_t whileMessageUp(Wisplet::Balloon &balloon, const std::function<void(
 void verifyNothingLeft();
 
 /*! What a wait for a timer's outcome allows a loaded machine, or a window
-    system still delivering a move, on top of the timer's period. */
-constexpr int LoadMarginMs = 1200;
+    system still delivering a move, on top of the timer's period: two busy
+    cores under the sanitizer stretch a period many times over. Only a failing
+    test waits it out, so it is generous. */
+constexpr int LoadMarginMs = 15000;
 /*! Within this a following balloon notices that its character moved or went away. */
 constexpr int FollowNoticedWithinMs = Wisplet::BalloonWindow::PositionPollMs + LoadMarginMs;
 

@@ -1215,7 +1215,7 @@ void tst_FormWindow::failedPositionCheckStopsFollowingSilently()
         QTimer *timer = w->positionTimer();
         QVERIFY(timer->isActive());
         character->alive = false;
-        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 3 * BalloonWindow::PositionPollMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), WispletTest::FollowNoticedWithinMs);
         QVERIFY(w->isVisible());   // still up for the user to answer
         Pointer(w).click(button(w, 0));
     }, character);

@@ -843,7 +843,7 @@ void tst_TipBalloon::followsOnlyInTheFollowingStyle()
     QCOMPARE(tip->positionTimer()->interval(), BalloonWindow::PositionPollMs);
     if (follows) {
         balloon.SetCharacterPosition(200, 420, 128);
-        QTRY_COMPARE_WITH_TIMEOUT(tip->lastSeenPosition(), QPoint(200, 420), 3 * BalloonWindow::PositionPollMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tip->lastSeenPosition(), QPoint(200, 420), WispletTest::FollowNoticedWithinMs);
         QCOMPARE(tip->pos(), QPoint(136, 420 - tip->height()));
     }
     // Tips make way for the host's own moves in every style.

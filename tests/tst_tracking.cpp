@@ -10,6 +10,7 @@
 #include "windows/frmBalloon.h"
 
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -141,7 +142,8 @@ void tst_Tracking::followingRePlacesOnlyWhenTheCharacterMoved()
         // A character that stays put: a window the user dragged stays where it was dropped.
         w->move(w->pos() + QPoint(7, 9));
         const QPoint dropped = w->pos();
-        QTest::qWait(2 * PollMs + TickMs);
+        QSignalSpy looks(w->positionTimer(), &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(looks.size() >= 2, PollMs + FollowNoticedWithinMs);
         QCOMPARE(w->pos(), dropped);
         // Moved: re-placed at the next tick.
         character->left = 200;

@@ -25,9 +25,6 @@ using namespace Wisplet;
 using namespace WispletTest;
 
 namespace {
-// Keep in step with the position timer of BalloonWindow: a moved character
-// is noticed within one period. The margin is for the window system.
-constexpr int MarginMs = 1200;
 constexpr std::uint32_t KeyTab = 0xff09;      // X keysyms
 constexpr std::uint32_t KeyReturn = 0xff0d;
 
@@ -224,7 +221,7 @@ void tst_FormOnScreen::modelessFormFollowsItsCharacter()
         const QRect moved = m_x.geometryOf(m_character.get()).translated(offset);
         m_character->move(moved.topLeft());
         QTRY_COMPARE(m_x.geometryOf(m_character.get()), moved);
-        QTRY_COMPARE_WITH_TIMEOUT(fault(), QString(), BalloonWindow::PositionPollMs + MarginMs);
+        QTRY_COMPARE_WITH_TIMEOUT(fault(), QString(), FollowNoticedWithinMs);
     }
     // Still the user's to answer, where it now stands.
     QSignalSpy pressed(&balloon, &Balloon::OnFrmBlnButtonClick);
