@@ -38,6 +38,10 @@ public:
     void pressButton(int button = 1);
     void releaseButton(int button = 1);
     void click(QPoint global);
+    /*! A double click at \a global, sent as one batch that the X server plays
+        with \a gapMs between the two clicks: the events carry the server's
+        times, so a loaded client cannot pull the clicks apart. */
+    void doubleClick(QPoint global, int gapMs);
     /*! Presses and releases the key that types \a keysym (an X keysym, such as 0xff0d for Return). */
     void tapKey(std::uint32_t keysym);
     /*! The same with Alt held, as a user types an access key. */
@@ -54,6 +58,9 @@ public:
     /*! Where the X server has \a window: what the user sees. Qt's own idea
         can differ (openbox's reparenting once left a new balloon at (0, 0) in Qt). */
     QRect geometryOf(const QWidget *window);
+    /*! Whether the window manager has taken \a window in (it set WM_STATE):
+        by then it has decided whether a new window gets the focus. */
+    bool isManaged(std::uint32_t window);
     /*! The window that has the X input focus. */
     std::uint32_t inputFocus();
     /*! A viewable window whose WM_CLASS class is \a windowClass, anywhere under

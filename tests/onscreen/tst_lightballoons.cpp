@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -29,17 +30,28 @@ using namespace WispletTest;
 // through the bulb's cut-out pixels), and they follow their character.
 
 namespace {
-// No event says that the focus did not move: this is how long the window
-// manager gets to move it after the balloon is on screen.
-constexpr int FocusSettleMs = 500;
-// A moved character is noticed within one period; the margin is for the window system.
-constexpr int FollowMarginMs = 1200;
 constexpr std::uint32_t KeyW = 0x77;   // X keysym
 
 const QColor CharacterColour(0xc0, 0x50, 0x30);
 const QColor WindowColour(0x30, 0x90, 0x40);
 
 enum Kind { Tip, Bulb };
+
+// Counts the double clicks a window receives, before anything inside it sees them.
+class DoubleClickRecorder : public QObject
+{
+public:
+    explicit DoubleClickRecorder(QWindow *window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            ++count;
+        return false;
+    }
+};
 enum TipSpot { OnSurface, OnText, OnOkButton };
 
 QRect area()
@@ -139,7 +151,9 @@ void tst_LightBalloons::comesUpLeavingTheFocusWithTheHost()
     QVERIFY(QTest::qWaitForWindowExposed(w));
     QVERIFY(m_x.geometryOf(w).intersects(m_x.geometryOf(&host)));
 
-    QTest::qWait(FocusSettleMs);
+    // No event says that the focus did not move; the window manager's taking
+    // the balloon in is where it would have moved it.
+    QTRY_VERIFY(m_x.isManaged(std::uint32_t(w->winId())));
     QCOMPARE(QGuiApplication::focusWindow(), host.windowHandle());
     QVERIFY(host.isActiveWindow());
     QVERIFY(field->hasFocus());
@@ -207,13 +221,12 @@ void tst_LightBalloons::realDoubleClickFlipsTheBoxTwice()
     QCheckBox *box = tip->chkCheckBox();
     const QPoint at = m_x.geometryOf(tip).topLeft() + box->geometry().center();
     QSignalSpy toggles(box, &QCheckBox::toggled);
-    // The second click once the first has arrived, well within the double
-    // click time: clicks sent in the same instant can race the window
-    // manager's own handling of the first.
-    m_x.click(at);
-    QTRY_COMPARE(toggles.size(), 1);
-    m_x.click(at);
-    QTRY_COMPARE(toggles.size(), 2);
+    DoubleClickRecorder doubleClicks(tip->windowHandle());
+    // Well within the double-click interval, yet apart, as a hand's are.
+    const int gapMs = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 8;
+    m_x.doubleClick(at, gapMs);
+    QTRY_COMPARE_WITH_TIMEOUT(toggles.size(), 2, LoadMarginMs);
+    QCOMPARE(doubleClicks.count, 1);   // Qt did see a double click, not two single ones
     QVERIFY(!box->isChecked());
     QVERIFY(tip->isVisible());
     balloon.HideTipBalloon();
@@ -294,8 +307,7 @@ void tst_LightBalloons::followsItsMovingCharacter()
         const QRect moved = m_x.geometryOf(&character).translated(offset);
         character.move(moved.topLeft());
         QTRY_COMPARE(m_x.geometryOf(&character), moved);
-        QTRY_COMPARE_WITH_TIMEOUT(aboveFault(Kind(kind), w, moved, m_x), QString(),
-                                  BalloonWindow::PositionPollMs + FollowMarginMs);
+        QTRY_COMPARE_WITH_TIMEOUT(aboveFault(Kind(kind), w, moved, m_x), QString(), FollowNoticedWithinMs);
     }
     balloon.HideTipBalloon();
     balloon.HideSuggest();
