@@ -3,9 +3,12 @@
 
 #include "OnScreenSupport.h"
 
+#include "TestSupport.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -263,6 +266,13 @@ std::uint32_t XClient::findViewableWindow(const QByteArray &windowClass)
             return w;
     }
     return 0;
+}
+
+bool XClient::waitUntilPlaced(QWidget *window)
+{
+    if (!QTest::qWaitForWindowExposed(window, LoadMarginMs))
+        return false;
+    return QTest::qWaitFor([&] { return geometryOf(window) == QRect(window->pos(), window->size()); }, LoadMarginMs);
 }
 
 QRect XClient::geometryOf(std::uint32_t window)

@@ -66,6 +66,10 @@ public:
     /*! A viewable window whose WM_CLASS class is \a windowClass, anywhere under
         the root (the window manager's frames included), or 0. */
     std::uint32_t findViewableWindow(const QByteArray &windowClass);
+    /*! Waits until \a window is on screen where Qt put it, as the X server
+        sees it: exposed is not yet placed, the window manager may still be
+        reparenting it (which once left it at (0, 0)). False past the deadline. */
+    bool waitUntilPlaced(QWidget *window);
     /*! Where the X server has \a window and how large it is, in logical pixels. */
     QRect geometryOf(std::uint32_t window);
     /*! Asks the window manager to close \a window, as its close button does (_NET_CLOSE_WINDOW). */

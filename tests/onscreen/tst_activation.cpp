@@ -73,7 +73,7 @@ void tst_Activation::tipStyleShowLeavesTheFocusWithTheHost()
     window->InicializarForm();
     window->MoveToAgent();
     WindowSystem::showWithoutActivating(window.get());
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(m_x.waitUntilPlaced(window.get()));
     QVERIFY(m_x.geometryOf(window.get()).intersects(m_x.geometryOf(m_host.get())));   // it covers part of the host
 
     // No event says that the focus did not move; the window manager's taking

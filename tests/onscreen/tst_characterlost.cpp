@@ -62,7 +62,7 @@ void tst_CharacterLost::x11WindowDestroyedWhileFollowing()
     QPointer<QWidget> window;
     show(balloon, wait, [&](QWidget *w) {
         window = w;
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(m_x.waitUntilPlaced(w));
         const QPoint placed = m_x.geometryOf(w).topLeft();
         m_x.destroyWindow(id);
         id = 0;

@@ -171,6 +171,7 @@ void tst_Following::characterLostMidFollowStopsTheTimer()
 
     whileMessageUp(balloon, [&](frmBalloon *w) {
         QVERIFY(w->positionTimer()->isActive());
+        QVERIFY(m_x.waitUntilPlaced(w));
         const QPoint placed = m_x.positionOf(std::uint32_t(w->winId()));
         window.lose(Loss(loss));
         QTRY_VERIFY_WITH_TIMEOUT(!w->positionTimer()->isActive(), FollowNoticedWithinMs);

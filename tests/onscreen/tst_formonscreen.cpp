@@ -94,10 +94,7 @@ frmFormBalloon *tst_FormOnScreen::showForm(Balloon &balloon, const std::shared_p
     balloon.FormBalloon()->setShowStyle(wpModeless);
     balloon.ShowFormBalloon(character);
     frmFormBalloon *w = formWindow();
-    if (!w || !QTest::qWaitForWindowExposed(w))
-        return nullptr;
-    // Shown where it was placed, and the window system agrees.
-    if (!QTest::qWaitFor([&] { return m_x.geometryOf(w).topLeft() == w->pos(); }))
+    if (!w || !m_x.waitUntilPlaced(w))
         return nullptr;
     return w;
 }

@@ -148,7 +148,7 @@ void tst_LightBalloons::comesUpLeavingTheFocusWithTheHost()
     open(balloon, Kind(kind));
     LifecycleWindow *w = lightWindow(Kind(kind));
     QVERIFY(w);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(m_x.waitUntilPlaced(w));
     QVERIFY(m_x.geometryOf(w).intersects(m_x.geometryOf(&host)));
 
     // No event says that the focus did not move; the window manager's taking
@@ -185,7 +185,7 @@ void tst_LightBalloons::realPressClosesTheTipWithItsEvent()
     QSignalSpy closes(&balloon, &Balloon::OnTipClose);
     open(balloon, Tip);
     auto *tip = static_cast<frmTipBalloon *>(lightWindow(Tip));
-    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    QVERIFY(m_x.waitUntilPlaced(tip));
     const QPoint origin = m_x.geometryOf(tip).topLeft();
 
     // The box first: it flips and the tip stays.
@@ -217,7 +217,7 @@ void tst_LightBalloons::realDoubleClickFlipsTheBoxTwice()
     balloon.SetCharacterPosition(std::int16_t(area().center().x()), std::int16_t(area().center().y()), 100);
     open(balloon, Tip);
     auto *tip = static_cast<frmTipBalloon *>(lightWindow(Tip));
-    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    QVERIFY(m_x.waitUntilPlaced(tip));
     QCheckBox *box = tip->chkCheckBox();
     const QPoint at = m_x.geometryOf(tip).topLeft() + box->geometry().center();
     QSignalSpy toggles(box, &QCheckBox::toggled);
@@ -260,7 +260,7 @@ void tst_LightBalloons::realPressOnTheBulb()
     QSignalSpy clicks(&balloon, &Balloon::OnSuggestClick);
     open(balloon, Bulb);
     auto *bulb = static_cast<frmSuggest *>(lightWindow(Bulb));
-    QVERIFY(QTest::qWaitForWindowExposed(bulb));
+    QVERIFY(m_x.waitUntilPlaced(bulb));
     QCOMPARE(bulb->mask().contains(local), onTheBulb);
     PressRecorder bulbPresses(bulb->windowHandle());
 
@@ -300,7 +300,7 @@ void tst_LightBalloons::followsItsMovingCharacter()
     balloon.setMoveStyle(wpMoveFollowing);
     open(balloon, Kind(kind), std::make_shared<WidgetCharacter>(&character));
     LifecycleWindow *w = lightWindow(Kind(kind));
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(m_x.waitUntilPlaced(w));
     QCOMPARE(aboveFault(Kind(kind), w, start, m_x), QString());
     // Both ways, so that neither position is the one the balloon already has.
     for (const QPoint offset : {QPoint(-300, 80), QPoint(250, -40)}) {
