@@ -80,6 +80,7 @@ void tst_FormOnScreen::init()
     m_character->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_character.get()));
     QTRY_COMPARE(m_x.geometryOf(m_character.get()), start);
+    QTRY_COMPARE(m_character->geometry(), start);   // Qt's idea, which the form is placed from
 }
 
 void tst_FormOnScreen::cleanup()

@@ -37,6 +37,9 @@ const QColor WindowColour(0x30, 0x90, 0x40);
 
 enum Kind { Tip, Bulb };
 
+// Outcomes of real input wait LoadMarginMs: it passes the X server, the
+// window manager's grab and the application, each on a loaded machine.
+
 // Counts the double clicks a window receives, before anything inside it sees them.
 class DoubleClickRecorder : public QObject
 {
@@ -140,7 +143,7 @@ void tst_LightBalloons::comesUpLeavingTheFocusWithTheHost()
     host.show();
     QVERIFY(QTest::qWaitForWindowActive(&host));
     field->setFocus();
-    QTRY_COMPARE(m_x.inputFocus(), std::uint32_t(host.winId()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_x.inputFocus(), std::uint32_t(host.winId()), LoadMarginMs);
 
     Balloon balloon;
     balloon.setMoveStyle(wpMoveManual);
@@ -153,13 +156,13 @@ void tst_LightBalloons::comesUpLeavingTheFocusWithTheHost()
 
     // No event says that the focus did not move; the window manager's taking
     // the balloon in is where it would have moved it.
-    QTRY_VERIFY(m_x.isManaged(std::uint32_t(w->winId())));
+    QTRY_VERIFY_WITH_TIMEOUT(m_x.isManaged(std::uint32_t(w->winId())), LoadMarginMs);
     QCOMPARE(QGuiApplication::focusWindow(), host.windowHandle());
     QVERIFY(host.isActiveWindow());
     QVERIFY(field->hasFocus());
     QCOMPARE(m_x.inputFocus(), std::uint32_t(host.winId()));
     m_x.tapKey(KeyW);
-    QTRY_COMPARE(field->text(), QStringLiteral("w"));
+    QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("w"), LoadMarginMs);
     QVERIFY(w->isVisible());
     balloon.HideTipBalloon();
     balloon.HideSuggest();
@@ -191,7 +194,7 @@ void tst_LightBalloons::realPressClosesTheTipWithItsEvent()
     // The box first: it flips and the tip stays.
     QCheckBox *box = tip->chkCheckBox();
     m_x.click(origin + box->geometry().center());
-    QTRY_VERIFY(box->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(box->isChecked(), LoadMarginMs);
     QVERIFY(tip->isVisible());
     QCOMPARE(closes.size(), 0);
 
@@ -202,7 +205,7 @@ void tst_LightBalloons::realPressClosesTheTipWithItsEvent()
     m_x.moveMouse(origin + local);
     m_x.pressButton(button);
     m_x.releaseButton(button);
-    QTRY_COMPARE(closes.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(closes.size(), 1, LoadMarginMs);
     QCOMPARE(closes.at(0).at(0).value<std::int16_t>(), std::int16_t(21));
     QCOMPARE(closes.at(0).at(1).value<std::int16_t>(), std::int16_t(wpChecked));
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
@@ -269,11 +272,11 @@ void tst_LightBalloons::realPressOnTheBulb()
     m_x.pressButton(button);
     m_x.releaseButton(button);
     if (onTheBulb) {
-        QTRY_COMPARE(clicks.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 1, LoadMarginMs);
         QCOMPARE(clicks.at(0).at(0).value<std::int16_t>(), std::int16_t(22));
         QVERIFY(belowPresses.presses.isEmpty());
     } else {
-        QTRY_COMPARE(belowPresses.presses, QList<QPoint>{global});
+        QTRY_COMPARE_WITH_TIMEOUT(belowPresses.presses, QList<QPoint>{global}, LoadMarginMs);
         QVERIFY(bulbPresses.presses.isEmpty());
         QCOMPARE(clicks.size(), 0);
         QVERIFY(bulb->isVisible());
@@ -295,7 +298,10 @@ void tst_LightBalloons::followsItsMovingCharacter()
     SolidWindow character(start, CharacterColour);
     character.show();
     QVERIFY(QTest::qWaitForWindowExposed(&character));
-    QTRY_COMPARE(m_x.geometryOf(&character), start);
+    QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(&character), start, LoadMarginMs);
+    // Qt's own idea of it too: the balloon is placed from that, and Qt hears
+    // of the place only after the window manager reparented the window.
+    QTRY_COMPARE_WITH_TIMEOUT(character.geometry(), start, LoadMarginMs);
     Balloon balloon;
     balloon.setMoveStyle(wpMoveFollowing);
     open(balloon, Kind(kind), std::make_shared<WidgetCharacter>(&character));
@@ -306,7 +312,7 @@ void tst_LightBalloons::followsItsMovingCharacter()
     for (const QPoint offset : {QPoint(-300, 80), QPoint(250, -40)}) {
         const QRect moved = m_x.geometryOf(&character).translated(offset);
         character.move(moved.topLeft());
-        QTRY_COMPARE(m_x.geometryOf(&character), moved);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(&character), moved, LoadMarginMs);
         QTRY_COMPARE_WITH_TIMEOUT(aboveFault(Kind(kind), w, moved, m_x), QString(), FollowNoticedWithinMs);
     }
     balloon.HideTipBalloon();
