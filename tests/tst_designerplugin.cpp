@@ -5,6 +5,8 @@
 // Balloon entry, and the control on a form in Designer's own property editor.
 // The suite links the shared library, as the plugin does, so both see one Balloon.
 
+#include "NothingLeft.h"
+
 #include <Wisplet/Balloon.h>
 
 #include <QAction>
@@ -100,6 +102,7 @@ class tst_DesignerPlugin : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void cleanup();
 
     void entryDescribesTheControl();
@@ -119,7 +122,13 @@ private:
     QDesignerPropertyEditorInterface *m_editor = nullptr;
     QDesignerFormWindowInterface *m_formWindow = nullptr;
     Wisplet::Balloon *m_onForm = nullptr;
+    QWidgetList m_designerWindows;   // Designer's top-levels once the form is up: the fixture, not a test's
 };
+
+void tst_DesignerPlugin::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_DesignerPlugin::initTestCase()
 {
@@ -164,6 +173,7 @@ void tst_DesignerPlugin::initTestCase()
     m_formWindow->clearSelection(false);
     m_formWindow->selectWidget(m_onForm);
     m_editor->setObject(m_onForm);
+    m_designerWindows = QApplication::topLevelWidgets();
 }
 
 void tst_DesignerPlugin::cleanupTestCase()
@@ -173,9 +183,8 @@ void tst_DesignerPlugin::cleanupTestCase()
 
 void tst_DesignerPlugin::cleanup()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows)
-        QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + QStringLiteral(" is left on screen")));
+    // The plugin links the shared library, whose shared state is out of reach; Designer's own windows stay.
+    WispletTest::verifyNoWindowLeft(m_designerWindows);
 }
 
 void tst_DesignerPlugin::entryDescribesTheControl()
