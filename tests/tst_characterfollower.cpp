@@ -85,6 +85,7 @@ class tst_CharacterFollower : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void cleanup();
     void followsTheWidgetByItsEvents_data();
     void followsTheWidgetByItsEvents();
@@ -100,6 +101,11 @@ void tst_CharacterFollower::initTestCase()
 {
     // The numbers below assume the offscreen platform's 800 x 800 screen.
     QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 800));
+}
+
+void tst_CharacterFollower::init()
+{
+    failOnStrayWarnings();
 }
 
 void tst_CharacterFollower::cleanup()
