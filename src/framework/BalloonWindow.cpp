@@ -197,9 +197,7 @@ void BalloonWindow::checkRealPosition()
     } else if (!m_movedBack) {
         m_movedBack = true;
         aim(*m_placed);
-        m_moving = true;
-        move(placedAt);
-        m_moving = false;
+        WindowSystem::requestPosition(this, placedAt);
     }
 }
 
@@ -254,6 +252,7 @@ void BalloonWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_confirmPosition = true;
+    m_movedBack = false;   // a map is a move of its own
     if (m_following && !m_tmrPos->isActive())
         m_tmrPos->start();
     // Key preview: the window sees key presses before the focused control.

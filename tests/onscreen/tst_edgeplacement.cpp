@@ -18,7 +18,9 @@
 
 #include <QScreen>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
 
 using namespace Wisplet;
 using namespace WispletTest;
@@ -26,6 +28,9 @@ using namespace WispletTest;
 namespace {
 const QColor CharacterColour(0xc0, 0x50, 0x30);
 const QSize CharacterSize(100, 120);
+// What a window manager and its compositor may take to move and draw on a
+// loaded machine (kwin's compositing runs on the CPU here).
+constexpr int ManagerWithinMs = 30000;
 
 QRect area()
 {
@@ -85,7 +90,27 @@ struct BareCharacter {
     std::shared_ptr<IAgentCtlCharacter> character;
 };
 
-/*! A normal top-level window the window manager frames, with a title bar. */
+/*! Whether the window manager set _NET_FRAME_EXTENTS on \a window. */
+bool hasFrameExtents(std::uint32_t window)
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    bool set = false;
+    if (!xcb_connection_has_error(c)) {
+        xcb_intern_atom_reply_t *atom =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, true, 18, "_NET_FRAME_EXTENTS"), nullptr);
+        if (atom && atom->atom != XCB_ATOM_NONE) {
+            xcb_get_property_reply_t *reply = xcb_get_property_reply(
+                c, xcb_get_property(c, false, window, atom->atom, XCB_ATOM_CARDINAL, 0, 4), nullptr);
+            set = reply && xcb_get_property_value_length(reply) == 16;
+            std::free(reply);
+        }
+        std::free(atom);
+    }
+    xcb_disconnect(c);
+    return set;
+}
+
+/*! A normal top-level window the window manager frames (openbox: with a title bar). */
 class FramedWindow : public QWidget
 {
 public:
@@ -150,19 +175,20 @@ void tst_EdgePlacement::tailTouchesTheCharacterAtEveryEdge()
     Balloon balloon;
     whileMessageUp(balloon, [&](frmBalloon *w) {
         QCOMPARE(w->miIndicePos, std::int32_t(corner));
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), ManagerWithinMs);
     }, c.character);
 }
 
 void tst_EdgePlacement::tailAimedFromWhereTheWindowReallyIs()
 {
     const QRect a = area();
-    const QRect character(QPoint(a.center().x() - 50, a.center().y() + 100), CharacterSize);
+    QRect character(QPoint(a.center().x() - 50, a.center().y() + 100), CharacterSize);
     BareCharacter c(m_x, character);
     Balloon balloon;
+    balloon.setMoveStyle(wpMoveFollowing);
     whileMessageUp(balloon, [&](frmBalloon *w) {
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), 5000);
-        const QPoint placed = m_x.geometryOf(w).topLeft();
+        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), ManagerWithinMs);
+        QPoint placed = m_x.geometryOf(w).topLeft();
         const int placedF = w->F;
         const auto id = std::uint32_t(w->winId());
 
@@ -170,25 +196,33 @@ void tst_EdgePlacement::tailAimedFromWhereTheWindowReallyIs()
         // window stays where it was put, its tail's base moves along the body.
         const QPoint sideways = placed + QPoint(30, 0);
         m_x.moveWindow(id, sideways);
-        QTRY_COMPARE(m_x.geometryOf(w).topLeft(), sideways);
-        QTRY_COMPARE(int(w->F), placedF - 30);
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), sideways, ManagerWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(int(w->F), placedF - 30, ManagerWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), ManagerWithinMs);
         QCOMPARE(m_x.geometryOf(w).topLeft(), sideways);
 
         // Back where it was placed: the placed tail.
         m_x.moveWindow(id, placed);
-        QTRY_COMPARE(int(w->F), placedF);
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(int(w->F), placedF, ManagerWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), ManagerWithinMs);
+
+        // A placement of its own (a manager may have used the map's move back
+        // already): the character moves, the balloon follows.
+        character.translate(40, 0);
+        m_x.moveWindow(c.id, character.topLeft());
+        placed += QPoint(40, 0);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), placed, FollowNoticedWithinMs + ManagerWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), ManagerWithinMs);
 
         // Moved up, where a bottom tail cannot reach the character: the
         // balloon goes back to its place once.
-        m_x.moveWindow(id, placed - QPoint(0, 40));
-        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), placed, 5000);
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), 5000);
-        // Only once: moved up again, it stays there until the next placement.
         const QPoint up = placed - QPoint(0, 40);
         m_x.moveWindow(id, up);
-        QTRY_COMPARE(w->pos(), up);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), placed, ManagerWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), ManagerWithinMs);
+        // Only once: moved up again, it stays there until the next placement.
+        m_x.moveWindow(id, up);
+        QTRY_COMPARE_WITH_TIMEOUT(w->pos(), up, ManagerWithinMs);
         m_x.sync();
         QCOMPARE(m_x.geometryOf(w).topLeft(), up);
     }, c.character);
@@ -214,16 +248,21 @@ void tst_EdgePlacement::frameIsTheCharacter()
         window = std::make_unique<FramedWindow>(client);
         window->show();
         QVERIFY(QTest::qWaitForWindowExposed(window.get()));
-        // Qt learns the frame from the manager too; a title bar makes it taller.
-        QTRY_VERIFY(window->frameGeometry().top() < m_x.geometryOf(std::uint32_t(window->winId())).top());
+        // Once the manager said how large its frame is (openbox's has a title
+        // bar), Qt's frame geometry is the window as the user sees it.
+        const auto id = std::uint32_t(window->winId());
+        QTRY_VERIFY_WITH_TIMEOUT(hasFrameExtents(id), ManagerWithinMs);
+        character = std::make_shared<X11WindowCharacter>(id);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QRect(character->Left(), character->Top(), character->Width(), window->frameGeometry().height()),
+            window->frameGeometry(), ManagerWithinMs);
         seen = window->frameGeometry();
-        character = std::make_shared<X11WindowCharacter>(std::uint32_t(window->winId()));
     } else {
         bare = std::make_unique<BareCharacter>(m_x, client);
         seen = client;
         character = bare->character;
+        QCOMPARE(QRect(character->Left(), character->Top(), character->Width(), seen.height()), seen);
     }
-    QCOMPARE(QRect(character->Left(), character->Top(), character->Width(), seen.height()), seen);
 
     // The tip touches the frame's top edge, not the window inside it.
     Balloon balloon;
@@ -231,11 +270,11 @@ void tst_EdgePlacement::frameIsTheCharacter()
         QCOMPARE(w->miIndicePos, std::int32_t(wpArrowDownL));
         if (framed) {
             // The frame's edge has the manager's colours: only the position counts.
+            QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).bottom() + 1, seen.top(), ManagerWithinMs);
             const QRect balloonAt = m_x.geometryOf(w);
-            QTRY_COMPARE(balloonAt.bottom() + 1, seen.top());
             QVERIFY(seen.contains(balloonAt.topLeft() + QPoint(w->F, balloonAt.height())));
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, seen, m_x), QString(), 5000);
+            QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, seen, m_x), QString(), ManagerWithinMs);
         }
     }, character);
 }
