@@ -197,7 +197,9 @@ void BalloonWindow::checkRealPosition()
     } else if (!m_movedBack) {
         m_movedBack = true;
         aim(*m_placed);
-        WindowSystem::requestPosition(this, placedAt);
+        m_moving = true;
+        move(placedAt);
+        m_moving = false;
     }
 }
 

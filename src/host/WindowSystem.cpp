@@ -10,7 +10,6 @@
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 #include <cstdlib>
-#include <memory>
 #include <vector>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
@@ -18,12 +17,6 @@
 namespace Wisplet::WindowSystem {
 
 namespace {
-
-struct FreeReply {
-    void operator()(void *reply) const { std::free(reply); }
-};
-template<typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
 
 const QString ShapeKeeperName = QStringLiteral("wisplet_shapeKeeper");
 
@@ -182,40 +175,6 @@ QRect withFrameExtents(const QRect &client, const FrameExtents &extents)
     return client.adjusted(-extents.left, -extents.top, extents.right, extents.bottom);
 }
 
-void requestPosition(QWidget *window, const QPoint &global)
-{
-    const auto *x11 = onX11() ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
-    const WId id = window->internalWinId();
-    if (!connection || !id) {
-        window->move(global);
-        return;
-    }
-    const QPoint native = toNativePixels(global);
-    const std::uint32_t values[] = {std::uint32_t(native.x()), std::uint32_t(native.y())};
-    xcb_configure_window(connection, xcb_window_t(id), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y, values);
-    // The same asked of the manager in its own terms (EWMH), which kwin
-    // follows where it let a configure request right after its own move pass.
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const Reply<xcb_intern_atom_reply_t> atom(xcb_intern_atom_reply(
-        connection, xcb_intern_atom(connection, false, 22, "_NET_MOVERESIZE_WINDOW"), nullptr));
-    if (atom) {
-        xcb_client_message_event_t event = {};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = xcb_window_t(id);
-        event.type = atom->atom;
-        // Static gravity (10), x and y given (bits 8 and 9), from an application (1 << 12).
-        event.data.data32[0] = 10 | (1 << 8) | (1 << 9) | (1 << 12);
-        event.data.data32[1] = std::uint32_t(native.x());
-        event.data.data32[2] = std::uint32_t(native.y());
-        xcb_send_event(connection, false, root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char *>(&event));
-    }
-    xcb_flush(connection);
-}
-
 bool startSystemMove(QWidget *window)
 {
     QWindow *handle = window->windowHandle();
@@ -241,17 +200,6 @@ QRect fromNativePixels(const QRect &native, const QList<ScreenScale> &screens)
         return QRect(topLeft.toPoint(), (QSizeF(native.size()) / screen.ratio).toSize());
     }
     return native;
-}
-
-QPoint toNativePixels(const QPoint &logical)
-{
-    // The inverse of fromNativePixels(): the screen's top-left is the same in
-    // both, the rest scaled by its ratio.
-    QScreen *screen = QGuiApplication::screenAt(logical);
-    if (!screen)
-        return logical;
-    const QPoint origin = screen->geometry().topLeft();
-    return origin + (QPointF(logical - origin) * screen->devicePixelRatio()).toPoint();
 }
 
 QRect fromNativePixels(const QRect &native)

@@ -60,13 +60,6 @@ struct FrameExtents {
 /*! The frame around \a client that reaches \a extents past it. */
 QRect withFrameExtents(const QRect &client, const FrameExtents &extents);
 
-/*! Asks the window system to move \a window's top-left corner to \a global
-    (logical pixels), the position alone, as any client may ask it of a
-    window; Qt learns where it went from the window system. Where a window
-    manager had just moved the window, xfwm4 let Qt's own request (position
-    and size) go unanswered; this one it honours. QWidget::move() off X11. */
-void requestPosition(QWidget *window, const QPoint &global);
-
 /*! Lets the window system drag \a window while the button is held; false where
     the platform refuses (the caller then moves the window itself). */
 bool startSystemMove(QWidget *window);
@@ -88,7 +81,5 @@ struct ScreenScale {
 QRect fromNativePixels(const QRect &native, const QList<ScreenScale> &screens);
 /*! The same with the application's screens; unchanged off X11. */
 QRect fromNativePixels(const QRect &native);
-/*! \a logical (global) in window-system pixels on the screen that holds it. */
-QPoint toNativePixels(const QPoint &logical);
 
 } // namespace Wisplet::WindowSystem

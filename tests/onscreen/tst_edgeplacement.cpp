@@ -16,6 +16,7 @@
 #include "host/SystemColours.h"
 #include "windows/frmBalloon.h"
 
+#include <QMoveEvent>
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
@@ -88,6 +89,22 @@ struct BareCharacter {
     XClient &x;
     std::uint32_t id;
     std::shared_ptr<IAgentCtlCharacter> character;
+};
+
+/*! The positions Qt reports to \a window as the window system moves it. */
+class MoveRecorder : public QObject
+{
+public:
+    explicit MoveRecorder(QWidget *window) { window->installEventFilter(this); }
+    QList<QPoint> positions;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Move)
+            positions.append(static_cast<QMoveEvent *>(event)->pos());
+        return false;
+    }
 };
 
 /*! Whether the window manager set _NET_FRAME_EXTENTS on \a window. */
@@ -217,12 +234,16 @@ void tst_EdgePlacement::tailAimedFromWhereTheWindowReallyIs()
         // Moved up, where a bottom tail cannot reach the character: the
         // balloon goes back to its place once.
         const QPoint up = placed - QPoint(0, 40);
+        // The manager moves it when it gets to it: wait until Qt heard of it.
+        MoveRecorder moves(w);
         m_x.moveWindow(id, up);
+        QTRY_VERIFY_WITH_TIMEOUT(moves.positions.contains(up), ManagerWithinMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), placed, ManagerWithinMs);
         QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), ManagerWithinMs);
         // Only once: moved up again, it stays there until the next placement.
+        moves.positions.clear();
         m_x.moveWindow(id, up);
-        QTRY_COMPARE_WITH_TIMEOUT(w->pos(), up, ManagerWithinMs);
+        QTRY_VERIFY_WITH_TIMEOUT(moves.positions.contains(up), ManagerWithinMs);
         m_x.sync();
         QCOMPARE(m_x.geometryOf(w).topLeft(), up);
     }, c.character);
