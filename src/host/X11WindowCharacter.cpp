@@ -97,7 +97,7 @@ X11WindowCharacterPrivate::Geometry X11WindowCharacterPrivate::geometry() const
     xcb_connection_t *c = connection();
     if (!c)
         throw Error::withDetail(Error::ObjectNotSet, QStringLiteral("no X11 display"));
-    // All three requests go out together: one round trip per read.
+    // All three requests go out together: one round trip for the client window.
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
     const auto attributesCookie = xcb_get_window_attributes(c, window);
     const auto geometryCookie = xcb_get_geometry(c, window);
