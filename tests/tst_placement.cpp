@@ -59,6 +59,7 @@ class tst_Placement : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void moveToAgent_data();
@@ -70,6 +71,11 @@ private Q_SLOTS:
     void aimFrom_data();
     void aimFrom();
 };
+
+void tst_Placement::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_Placement::cleanup()
 {
