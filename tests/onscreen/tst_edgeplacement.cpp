@@ -29,9 +29,6 @@ using namespace WispletTest;
 namespace {
 const QColor CharacterColour(0xc0, 0x50, 0x30);
 const QSize CharacterSize(100, 120);
-// What a window manager and its compositor may take to move and draw on a
-// loaded machine (kwin's compositing runs on the CPU here).
-constexpr int ManagerWithinMs = 30000;
 
 QRect area()
 {
@@ -192,7 +189,7 @@ void tst_EdgePlacement::tailTouchesTheCharacterAtEveryEdge()
     Balloon balloon;
     whileMessageUp(balloon, [&](frmBalloon *w) {
         QCOMPARE(w->miIndicePos, std::int32_t(corner));
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), ManagerWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), LoadMarginMs);
     }, c.character);
 }
 
@@ -204,7 +201,7 @@ void tst_EdgePlacement::tailAimedFromWhereTheWindowReallyIs()
     Balloon balloon;
     balloon.setMoveStyle(wpMoveFollowing);
     whileMessageUp(balloon, [&](frmBalloon *w) {
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), ManagerWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), LoadMarginMs);
         QPoint placed = m_x.geometryOf(w).topLeft();
         const int placedF = w->F;
         const auto id = std::uint32_t(w->winId());
@@ -213,23 +210,23 @@ void tst_EdgePlacement::tailAimedFromWhereTheWindowReallyIs()
         // window stays where it was put, its tail's base moves along the body.
         const QPoint sideways = placed + QPoint(30, 0);
         m_x.moveWindow(id, sideways);
-        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), sideways, ManagerWithinMs);
-        QTRY_COMPARE_WITH_TIMEOUT(int(w->F), placedF - 30, ManagerWithinMs);
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), ManagerWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), sideways, LoadMarginMs);
+        QTRY_COMPARE_WITH_TIMEOUT(int(w->F), placedF - 30, LoadMarginMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), LoadMarginMs);
         QCOMPARE(m_x.geometryOf(w).topLeft(), sideways);
 
         // Back where it was placed: the placed tail.
         m_x.moveWindow(id, placed);
-        QTRY_COMPARE_WITH_TIMEOUT(int(w->F), placedF, ManagerWithinMs);
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), ManagerWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(int(w->F), placedF, LoadMarginMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), LoadMarginMs);
 
         // A placement of its own (a manager may have used the map's move back
         // already): the character moves, the balloon follows.
         character.translate(40, 0);
         m_x.moveWindow(c.id, character.topLeft());
         placed += QPoint(40, 0);
-        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), placed, FollowNoticedWithinMs + ManagerWithinMs);
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), ManagerWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), placed, FollowNoticedWithinMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), LoadMarginMs);
 
         // Moved up, where a bottom tail cannot reach the character: the
         // balloon goes back to its place once.
@@ -237,13 +234,13 @@ void tst_EdgePlacement::tailAimedFromWhereTheWindowReallyIs()
         // The manager moves it when it gets to it: wait until Qt heard of it.
         MoveRecorder moves(w);
         m_x.moveWindow(id, up);
-        QTRY_VERIFY_WITH_TIMEOUT(moves.positions.contains(up), ManagerWithinMs);
-        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), placed, ManagerWithinMs);
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), ManagerWithinMs);
+        QTRY_VERIFY_WITH_TIMEOUT(moves.positions.contains(up), LoadMarginMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), placed, LoadMarginMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), LoadMarginMs);
         // Only once: moved up again, it stays there until the next placement.
         moves.positions.clear();
         m_x.moveWindow(id, up);
-        QTRY_VERIFY_WITH_TIMEOUT(moves.positions.contains(up), ManagerWithinMs);
+        QTRY_VERIFY_WITH_TIMEOUT(moves.positions.contains(up), LoadMarginMs);
         m_x.sync();
         QCOMPARE(m_x.geometryOf(w).topLeft(), up);
     }, c.character);
@@ -272,11 +269,11 @@ void tst_EdgePlacement::frameIsTheCharacter()
         // Once the manager said how large its frame is (openbox's has a title
         // bar), Qt's frame geometry is the window as the user sees it.
         const auto id = std::uint32_t(window->winId());
-        QTRY_VERIFY_WITH_TIMEOUT(hasFrameExtents(id), ManagerWithinMs);
+        QTRY_VERIFY_WITH_TIMEOUT(hasFrameExtents(id), LoadMarginMs);
         character = std::make_shared<X11WindowCharacter>(id);
         QTRY_COMPARE_WITH_TIMEOUT(
             QRect(character->Left(), character->Top(), character->Width(), window->frameGeometry().height()),
-            window->frameGeometry(), ManagerWithinMs);
+            window->frameGeometry(), LoadMarginMs);
         seen = window->frameGeometry();
     } else {
         bare = std::make_unique<BareCharacter>(m_x, client);
@@ -291,11 +288,11 @@ void tst_EdgePlacement::frameIsTheCharacter()
         QCOMPARE(w->miIndicePos, std::int32_t(wpArrowDownL));
         if (framed) {
             // The frame's edge has the manager's colours: only the position counts.
-            QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).bottom() + 1, seen.top(), ManagerWithinMs);
+            QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).bottom() + 1, seen.top(), LoadMarginMs);
             const QRect balloonAt = m_x.geometryOf(w);
             QVERIFY(seen.contains(balloonAt.topLeft() + QPoint(w->F, balloonAt.height())));
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, seen, m_x), QString(), ManagerWithinMs);
+            QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, seen, m_x), QString(), LoadMarginMs);
         }
     }, character);
 }
