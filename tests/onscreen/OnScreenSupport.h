@@ -71,6 +71,28 @@ public:
     void unmapWindow(std::uint32_t window);
     void destroyWindow(std::uint32_t window);
 
+    /*! The names of the atoms \a window's \a property holds (_NET_WM_STATE,
+        _NET_WM_WINDOW_TYPE), in their order; empty when it has none. */
+    QList<QByteArray> atomNames(std::uint32_t window, const QByteArray &property);
+    /*! The windows the root's \a property lists, as a task bar reads
+        _NET_CLIENT_LIST. */
+    QList<std::uint32_t> rootWindowList(const QByteArray &property);
+    /*! The running window manager's name: _NET_WM_NAME of the root's
+        _NET_SUPPORTING_WM_CHECK window ("Openbox", "KWin", "IceWM ...", ...). */
+    QString managerName();
+    /*! Where the viewable windows of type _NET_WM_WINDOW_TYPE_DOCK are, a
+        task bar's or a panel's, other clients' and the manager's own. */
+    QList<QRect> dockAreas();
+    /*! A panel of this client: a managed window of type DOCK that reserves
+        the strip it covers along the screen's bottom edge
+        (_NET_WM_STRUT_PARTIAL), as a desktop's panel does. */
+    std::uint32_t createBottomDock(const QRect &global, const QColor &colour);
+
+    /*! A desktop window of this client over the whole screen, in one colour:
+        what a compositor draws beneath every window (kwin draws black where
+        there is none, whatever the root shows). */
+    std::uint32_t createDesktop(const QColor &colour);
+
     /*! Returns once the server has handled every request sent so far. */
     void sync();
 
@@ -101,6 +123,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+/*! The running window manager's name, as XClient::managerName() reads it. */
+QString windowManagerName();
 
 /*! What the screen shows in \a global, in device pixels. */
 QImage screenShot(const QRect &global);

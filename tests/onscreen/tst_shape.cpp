@@ -141,7 +141,12 @@ void tst_Shape::initTestCase()
     const qreal wanted = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
         ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
     QCOMPARE(screen()->devicePixelRatio(), wanted);
-    QVERIFY(screen()->availableGeometry().width() >= 640 && screen()->availableGeometry().height() >= 400);
+    // A task bar may take its strip of the 640 x 400 that scale 2 leaves.
+    QVERIFY(screen()->availableGeometry().width() >= 640 && screen()->availableGeometry().height() >= 360);
+    // The desktop in a known colour, as a compositor draws it too.
+    m_x.createDesktop(DesktopColour);
+    const QPoint middle = screen()->availableGeometry().center();
+    QTRY_COMPARE(QColor(pixelAt(middle)), DesktopColour);
 }
 
 void tst_Shape::init()
