@@ -154,6 +154,14 @@ void applyRole(QWidget *window, Role role)
             states.push_back(state);
     }
     setAtomList(connection, id, stateProperty, states);
+
+    // Above docks and panels too: a balloon whose character sits in a panel
+    // must not go under it. _NET_WM_STATE_ABOVE shares the panels' layer, and
+    // icewm keeps its task bar over that layer; icewm and fluxbox read the
+    // older layer hint, where 10 lies above the docks' 8.
+    const std::uint32_t aboveDock = 10;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, internAtom(connection, QByteArrayLiteral("_WIN_LAYER")),
+                        XCB_ATOM_CARDINAL, 32, 1, &aboveDock);
     xcb_flush(connection);
 }
 

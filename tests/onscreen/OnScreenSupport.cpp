@@ -353,7 +353,18 @@ QList<QRect> XClient::dockAreas()
         for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
             pending.append(children[i]);
         std::free(tree);
-        if (w == m_root || !atomNames(w, QByteArrayLiteral("_NET_WM_WINDOW_TYPE")).contains(dock))
+        if (w == m_root)
+            continue;
+        xcb_get_property_reply_t *wmClass = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+        bool taskBar = false;
+        if (wmClass) {
+            const QByteArray value(static_cast<const char *>(xcb_get_property_value(wmClass)),
+                                   xcb_get_property_value_length(wmClass));
+            taskBar = value.split('\0').value(1) == "TaskBar";
+            std::free(wmClass);
+        }
+        if (!taskBar && !atomNames(w, QByteArrayLiteral("_NET_WM_WINDOW_TYPE")).contains(dock))
             continue;
         xcb_get_window_attributes_reply_t *attributes =
             xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, w), nullptr);

@@ -80,8 +80,9 @@ public:
     /*! The running window manager's name: _NET_WM_NAME of the root's
         _NET_SUPPORTING_WM_CHECK window ("Openbox", "KWin", "IceWM ...", ...). */
     QString managerName();
-    /*! Where the viewable windows of type _NET_WM_WINDOW_TYPE_DOCK are, a
-        task bar's or a panel's, other clients' and the manager's own. */
+    /*! Where the viewable task bars and panels are: windows of type
+        _NET_WM_WINDOW_TYPE_DOCK (tint2's, other clients'), and icewm's own
+        task bar, which has no type (WM_CLASS "TaskBar"). */
     QList<QRect> dockAreas();
     /*! A panel of this client: a managed window of type DOCK that reserves
         the strip it covers along the screen's bottom edge

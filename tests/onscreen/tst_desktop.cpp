@@ -252,8 +252,8 @@ void tst_Desktop::balloonStaysAboveThePanelOfItsCharacter()
     // The character inside the panel, near its top edge.
     balloon.SetCharacterPosition(std::int16_t(panel.center().x()), std::int16_t(panel.top() + 4), 32);
     const std::int32_t answer = whileMessageUp(balloon, [&](frmBalloon *w) {
+        // Over the panel (openbox, icewm), or kept out of it (kwin): never under it.
         const QRect where = m_x.geometryOf(w);
-        QVERIFY(where.intersects(panel));   // else the row shows nothing
         // Every device pixel of the balloon's shape shows the balloon itself.
         const qreal dpr = w->devicePixelRatioF();
         const QRegion shape = WindowSystem::toDevicePixels(w->mask(), dpr);
