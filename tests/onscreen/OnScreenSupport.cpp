@@ -488,6 +488,15 @@ QString windowManagerName()
     return x.managerName();
 }
 
+QString pullsWindowsOnScreen()
+{
+    const QString name = windowManagerName();
+    if (name.startsWith(QLatin1String("KWin")) || name.startsWith(QLatin1String("IceWM")))
+        return name.section(QLatin1Char(' '), 0, 0)
+            + QStringLiteral(" pulls a window partly off screen back on, and the placement does not read back where it went (issue 18)");
+    return QString();
+}
+
 QImage screenShot(const QRect &global)
 {
     QScreen *screen = screenOf(global.center());

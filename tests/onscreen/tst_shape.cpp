@@ -51,6 +51,18 @@ QRgb pixelAt(QPoint global)
     return screenShot(QRect(global, QSize(1, 1))).pixel(0, 0);
 }
 
+// Until the last test's windows are gone from the screen too: a compositor
+// draws a closed window's place again a little later.
+bool desktopIsBare(const QRect &area)
+{
+    const QImage shown = screenShot(area);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (QColor(shown.pixel(x, y)) != DesktopColour)
+                return false;
+    return true;
+}
+
 bool onShapeEdge(const QRegion &shape, QPoint device)
 {
     for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
@@ -177,6 +189,8 @@ void tst_Shape::shapeOnScreen()
 {
     QFETCH(int, corner);
     QFETCH(int, backdrop);
+    if (corner == wpArrowDownR && !pullsWindowsOnScreen().isEmpty())
+        QSKIP(qPrintable(pullsWindowsOnScreen()));   // the window crosses the right edge
     const QRect area = screen()->availableGeometry();
     std::unique_ptr<SolidWindow> window;
     const auto showWindow = [&] {
@@ -184,6 +198,7 @@ void tst_Shape::shapeOnScreen()
         window->show();
         return QTest::qWaitForWindowExposed(window.get());
     };
+    QTRY_VERIFY(desktopIsBare(area));
     if (backdrop == WindowBelow)
         QVERIFY(showWindow());
     // The whole screen in device pixels: at 1.75 its logical size scaled back
@@ -246,6 +261,7 @@ void tst_Shape::lightBalloonShapeOnScreen()
 {
     QFETCH(QString, window);
     const QRect area = screen()->availableGeometry();
+    QTRY_VERIFY(desktopIsBare(area));
     const QImage before = screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     Balloon balloon;
     balloon.setMoveStyle(wpMoveManual);
