@@ -168,7 +168,10 @@ void tst_Desktop::managerSeesNoTask()
             const QList<QByteArray> states = m_x.atomNames(id, QByteArrayLiteral("_NET_WM_STATE"));
             QVERIFY2(states.contains("_NET_WM_STATE_SKIP_TASKBAR"), states.join(' ').constData());
             QVERIFY2(states.contains("_NET_WM_STATE_SKIP_PAGER"), states.join(' ').constData());
-            if (kind != About)   // the box is a plain dialog, not kept above the rest
+            // The box is a plain dialog, not kept above the rest; a manager
+            // may keep notifications in a layer of their own above all and
+            // drop the state for it (xfwm4).
+            if (kind == Message || kind == Input || kind == Form)
                 QVERIFY2(states.contains("_NET_WM_STATE_ABOVE"), states.join(' ').constData());
             const QList<QByteArray> types = m_x.atomNames(id, QByteArrayLiteral("_NET_WM_WINDOW_TYPE"));
             QVERIFY(!types.isEmpty());
