@@ -239,6 +239,15 @@ std::uint32_t XClient::findViewableWindow(const QByteArray &windowClass)
     return 0;
 }
 
+bool XClient::isViewable(std::uint32_t window)
+{
+    xcb_get_window_attributes_reply_t *reply =
+        xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return viewable;
+}
+
 QRect XClient::geometryOf(std::uint32_t window)
 {
     xcb_get_geometry_reply_t *reply =

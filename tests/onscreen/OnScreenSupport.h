@@ -54,6 +54,11 @@ public:
     /*! Where the X server has \a window: what the user sees. Qt's own idea
         can differ (openbox's reparenting once left a new balloon at (0, 0) in Qt). */
     QRect geometryOf(const QWidget *window);
+    /*! Whether \a window and every window above it up to the root are
+        mapped: only then does the pointer reach it. A compositing manager
+        (kwin) maps a new window's frame only once the window has painted,
+        a while after Qt saw it exposed. */
+    bool isViewable(std::uint32_t window);
     /*! The window that has the X input focus. */
     std::uint32_t inputFocus();
     /*! A viewable window whose WM_CLASS class is \a windowClass, anywhere under

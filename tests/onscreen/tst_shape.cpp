@@ -219,6 +219,7 @@ void tst_Shape::shapeOnScreen()
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window.get()));
         }
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.isViewable(std::uint32_t(w->winId())), 20000);
         const QRect where = m_x.geometryOf(w);
         const qreal dpr = w->devicePixelRatioF();
         QImage below(where.size() * dpr, QImage::Format_RGB32);
@@ -227,7 +228,7 @@ void tst_Shape::shapeOnScreen()
         else
             below = before.copy(QRect((where.topLeft() - screen()->geometry().topLeft()) * dpr, where.size() * dpr));
         const QColor border = toQColor(basGlobales.gBorderColor);
-        QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below, border), QString(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below, border), QString(), 20000);
         QVERIFY(saveScreenShot(where));
 
         // The same in plain colours: cut-out corners show what is below, the
@@ -276,12 +277,13 @@ void tst_Shape::lightBalloonShapeOnScreen()
     QWidget *w = visibleTopLevel(window);
     QVERIFY(w);
     QVERIFY(QTest::qWaitForWindowExposed(w));
+    QTRY_VERIFY_WITH_TIMEOUT(m_x.isViewable(std::uint32_t(w->winId())), 20000);
     const QRect where = m_x.geometryOf(w);
     const qreal dpr = w->devicePixelRatioF();
     const QImage below = before.copy(QRect((where.topLeft() - screen()->geometry().topLeft()) * dpr, where.size() * dpr));
     // The bulb has no border of its own: only its shape is compared.
     const QColor border = tip ? toQColor(basGlobales.gBorderColor) : QColor();
-    QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below, border), QString(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below, border), QString(), 20000);
     QVERIFY(saveScreenShot(where));
     balloon.HideTipBalloon();
     balloon.HideSuggest();
@@ -318,6 +320,7 @@ void tst_Shape::clickOnCutOutReachesTheWindowBelow()
     whileMessageUp(balloon, [&](frmBalloon *w) {
         QCOMPARE(w->miIndicePos, std::int32_t(wpArrowDownL));
         PressRecorder balloonPresses(w->windowHandle());
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.isViewable(std::uint32_t(w->winId())), 20000);
         // The tail's vertical side is its left one, at x = F, down to the last row.
         const QPoint local = where == QLatin1String("corner") ? QPoint(2, 2)
             : where == QLatin1String("beside tail")           ? QPoint(w->F - 2, w->height() - 2)
