@@ -18,6 +18,7 @@ class tst_ButtonCaptions : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void entry_data();
@@ -48,6 +49,11 @@ private:
     QTranslator m_translator;
 };
 } // namespace
+
+void tst_ButtonCaptions::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_ButtonCaptions::cleanup()
 {

@@ -163,6 +163,7 @@ void tst_Shape::initTestCase()
 
 void tst_Shape::init()
 {
+    failOnStrayWarnings();
     // The pointer rests where no window of the test goes: no hover faces.
     m_x.moveMouse(screen()->availableGeometry().bottomRight() - QPoint(2, 2));
 }
@@ -219,6 +220,7 @@ void tst_Shape::shapeOnScreen()
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window.get()));
         }
+        QVERIFY(m_x.waitUntilPlaced(w));
         QTRY_VERIFY_WITH_TIMEOUT(m_x.isViewable(std::uint32_t(w->winId())), 20000);
         const QRect where = m_x.geometryOf(w);
         const qreal dpr = w->devicePixelRatioF();
@@ -276,7 +278,7 @@ void tst_Shape::lightBalloonShapeOnScreen()
         balloon.Suggest(1);
     QWidget *w = visibleTopLevel(window);
     QVERIFY(w);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(m_x.waitUntilPlaced(w));
     QTRY_VERIFY_WITH_TIMEOUT(m_x.isViewable(std::uint32_t(w->winId())), 20000);
     const QRect where = m_x.geometryOf(w);
     const qreal dpr = w->devicePixelRatioF();
@@ -327,6 +329,7 @@ void tst_Shape::clickOnCutOutReachesTheWindowBelow()
                                                               : bareSurfacePoint(w);
         QVERIFY(w->rect().contains(local));
         QCOMPARE(w->mask().contains(local), reachesBalloon);
+        QVERIFY(m_x.waitUntilPlaced(w));
         const QPoint global = m_x.geometryOf(w).topLeft() + local;
         m_x.click(global);
         PressRecorder &reached = reachesBalloon ? balloonPresses : windowPresses;
