@@ -533,10 +533,10 @@ QString windowManagerName()
     return x.managerName();
 }
 
-QString pullsWindowsOnScreen()
+QString pullsWindowsOnScreen(Moving moving)
 {
     const QString name = windowManagerName();
-    if (name.startsWith(QLatin1String("KWin")) || name.startsWith(QLatin1String("IceWM")))
+    if (name.startsWith(QLatin1String("KWin")) || (moving == Moving::Following && name.startsWith(QLatin1String("IceWM"))))
         return name.section(QLatin1Char(' '), 0, 0)
             + QStringLiteral(" pulls a window partly off screen back on, and the placement does not read back where it went (issue 18)");
     return QString();

@@ -144,12 +144,14 @@ protected:
 /*! The running window manager's name, as XClient::managerName() reads it. */
 QString windowManagerName();
 
+enum class Moving { Shown, Following };
 /*! Empty where the running manager leaves a window partly off screen where
-    it asked to stand; else why not. kwin pulls such a window back on screen,
-    icewm too while the window follows its character, and the placement does
-    not yet read back where the manager put it (issue 18): a check that needs
-    the window beyond an edge skips there with this reason. */
-QString pullsWindowsOnScreen();
+    it asked to stand, shown or \a moving as it follows; else why not. kwin
+    pulls such a window back on screen, icewm too while the window follows
+    its character, and the placement does not yet read back where the
+    manager put it (issue 18): a check that needs the window beyond an edge
+    skips there with this reason. */
+QString pullsWindowsOnScreen(Moving moving);
 
 /*! What the screen shows in \a global, in device pixels. */
 QImage screenShot(const QRect &global);

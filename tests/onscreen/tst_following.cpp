@@ -143,8 +143,8 @@ void tst_Following::balloonFollowsTheCharacter()
         for (const QPoint offset : {QPoint(-300, 80), QPoint(250, -40)}) {
             const QRect moved = window.onScreen().translated(offset);
             // Half a balloon from an edge the balloon stands partly beyond it.
-            if (moved.center().x() - area.left() < 130 && !pullsWindowsOnScreen().isEmpty())
-                QSKIP(qPrintable(pullsWindowsOnScreen()));
+            if (moved.center().x() - area.left() < 130 && !pullsWindowsOnScreen(Moving::Following).isEmpty())
+                QSKIP(qPrintable(pullsWindowsOnScreen(Moving::Following)));
             window.move(moved.topLeft());
             QTRY_COMPARE(window.onScreen(), moved);
             QTRY_COMPARE_WITH_TIMEOUT(placementFault(w, moved, m_x), QString(), FollowNoticedWithinMs);

@@ -190,8 +190,8 @@ void tst_Shape::shapeOnScreen()
 {
     QFETCH(int, corner);
     QFETCH(int, backdrop);
-    if (corner == wpArrowDownR && !pullsWindowsOnScreen().isEmpty())
-        QSKIP(qPrintable(pullsWindowsOnScreen()));   // the window crosses the right edge
+    if (corner == wpArrowDownR && !pullsWindowsOnScreen(Moving::Shown).isEmpty())
+        QSKIP(qPrintable(pullsWindowsOnScreen(Moving::Shown)));   // the window crosses the right edge
     const QRect area = screen()->availableGeometry();
     std::unique_ptr<SolidWindow> window;
     const auto showWindow = [&] {
