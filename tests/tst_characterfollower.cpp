@@ -36,7 +36,7 @@ struct HostWindow {
         box = new QWidget(content);
         box->setGeometry(100, 250, 300, 200);
         other = new QWidget(content);
-        other->setGeometry(20, 150, 300, 200);
+        other->setGeometry(150, 150, 300, 200);
         character = new QWidget(box);
         character->setGeometry(60, 40, 64, 64);
         scroll->setWidget(content);

@@ -202,6 +202,16 @@ void BalloonWindow::checkRealPosition()
     }
 }
 
+void BalloonWindow::moveOutOfSight()
+{
+    // Out of sight is no placement: no check of where the window system put
+    // it (a manager may keep a sliver on the screen) moves it back.
+    m_placed.reset();
+    m_moving = true;
+    WindowSystem::moveOffScreen(this);
+    m_moving = false;
+}
+
 void BalloonWindow::ControlarPosicion()
 {
     m_follower->check();

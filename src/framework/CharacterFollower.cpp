@@ -144,7 +144,7 @@ void CharacterFollower::check()
         if (m_moveStyle == wpMoveHiding) {
             // Out of sight while it moves; every move starts the wait again.
             if (!m_still->isActive())
-                WindowSystem::moveOffScreen(m_window);
+                m_window->moveOutOfSight();
             m_still->start();
             return;
         }

@@ -162,6 +162,7 @@ private Q_SLOTS:
     void hidingStyleHidesWhileAnotherProgramsWindowMoves_data();
     void hidingStyleHidesWhileAnotherProgramsWindowMoves();
     void dragInProgressWhileTheCharacterMoves();
+    void hostHidesTheBalloonToMove();
 
 private:
     XClient m_x;
@@ -396,6 +397,28 @@ void tst_Following::dragInProgressWhileTheCharacterMoves()
         QCOMPARE(placementFault(w, window.onScreen(), m_x), QString());
     }, window.character);
     m_x.releaseButtons();
+}
+
+void tst_Following::hostHidesTheBalloonToMove()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveHiding);
+    balloon.SetCharacterPosition(std::int16_t(area.center().x()), std::int16_t(area.bottom() - 250), 100);
+
+    whileMessageUp(balloon, [&](frmBalloon *w) {
+        const auto id = std::uint32_t(w->winId());
+        QVERIFY(m_x.waitUntilPlaced(w));
+        const QPoint placed = m_x.positionOf(id);
+        balloon.HideBalloonToMove();
+        // Once Qt heard where the manager put it, nothing brought it back.
+        QTRY_VERIFY(m_x.positionOf(id).x() < 0 && m_x.positionOf(id).y() < 0);
+        QTRY_COMPARE(w->pos(), m_x.positionOf(id));
+        QVERIFY(m_x.positionOf(id).x() < 0 && m_x.positionOf(id).y() < 0);
+        balloon.SetCharacterPosition(std::int16_t(area.center().x() - 100), std::int16_t(area.bottom() - 250), 100);
+        balloon.MoveBalloonToCharacter();
+        QTRY_VERIFY(within1(m_x.positionOf(id), placed - QPoint(100, 0)));
+    });
 }
 
 QTEST_MAIN(tst_Following)
