@@ -27,9 +27,6 @@ public:
 
     bool belongsToAnotherProgram() const override { return true; }
 
-    /*! The window and the ancestors watched now, the window first. */
-    QList<std::uint32_t> chain() const { return m_chain; }
-
 private:
     friend class X11Events;
     void handle(std::uint8_t type);
