@@ -36,11 +36,11 @@
 
 using namespace Wisplet;
 using WispletTest::MessageRecorder;
+using WispletTest::Watchdog;
+using WispletTest::WatchdogMs;
 using WispletTest::WhenVisible;
 
 namespace {
-// Far beyond any row's honest time: only a hang reaches it.
-constexpr int WatchdogMs = 120000;
 // How far a placed window may reach past the screen's edges (its outline's margins and tail).
 constexpr int Overhang = 40;
 
@@ -89,31 +89,6 @@ void verifyFitsTheScreen(const QWidget *window)
              qPrintable(QStringLiteral("window at %1,%2 size %3x%4")
                             .arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
 }
-
-// Closes every balloon window once WatchdogMs passed, failing the row.
-class Watchdog
-{
-public:
-    Watchdog()
-    {
-        m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            fired = true;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                w->close();
-        });
-        m_timer.start(WatchdogMs);
-    }
-    ~Watchdog()
-    {
-        if (fired)
-            QTest::qFail("the call hung", __FILE__, __LINE__);
-    }
-    bool fired = false;
-
-private:
-    QTimer m_timer;
-};
 
 enum class Outcome { Shown, Box };
 
