@@ -28,6 +28,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -90,6 +91,8 @@ private Q_SLOTS:
     void modalFormWithoutAWayOutFails();
     void everyEndEmptiesTheCollections_data();
     void everyEndEmptiesTheCollections();
+    void failedCallLeavesNothingAtExit_data();
+    void failedCallLeavesNothingAtExit();
 };
 
 void tst_Faults::cleanup()
@@ -729,6 +732,48 @@ void tst_Faults::everyEndEmptiesTheCollections()
     QTRY_VERIFY(!visibleTopLevel(FormWindow));
     balloon.reset();
     verifyEveryKindWorks(next);
+}
+
+void tst_Faults::failedCallLeavesNothingAtExit_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("window");
+    const QString overflow = QStringLiteral(": 6 Overflow");
+    const QString noPicture = QStringLiteral("Error [Show]: 326 Resource with identifier '99' not found");
+    QTest::newRow("msg") << QStringLiteral("msg") << QStringLiteral("Error [MsgBalloon()]") + overflow << MessageWindow;
+    QTest::newRow("input") << QStringLiteral("input") << QStringLiteral("Error [InputBalloon()]") + overflow
+                           << MessageWindow;
+    // The form's failure closes its window itself.
+    QTest::newRow("form") << QStringLiteral("form") << noPicture << QString();
+    QTest::newRow("modeless form") << QStringLiteral("modeless form") << noPicture << QString();
+    QTest::newRow("tip before it opened") << QStringLiteral("tip before it opened")
+                                          << QStringLiteral("Error [TipBalloon()]: 380 Invalid property value")
+                                          << TipWindow;
+    QTest::newRow("tip after it opened") << QStringLiteral("tip after it opened")
+                                         << QStringLiteral("Error [TipBalloon()]") + overflow << TipWindow;
+    QTest::newRow("bulb") << QStringLiteral("bulb") << QStringLiteral("Error [Suggest()]") + overflow << BulbWindow;
+}
+
+// The application ends right after a failed call: the window the call made,
+// left hidden for the next request, is freed with the others (the sanitizer
+// build fails the row on a leak, or on a widget deleted too late).
+void tst_Faults::failedCallLeavesNothingAtExit()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+    QFETCH(QString, window);
+    QProcess process;
+    process.start(QStringLiteral(WISPLET_FAILED_CALL), {failure});
+    QVERIFY(process.waitForFinished(WatchdogMs));
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(!errors.contains(QLatin1String("Sanitizer")), qPrintable(errors));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QStringList expected{message};
+    if (!window.isEmpty())
+        expected << QStringLiteral("freed ") + window;
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')), expected);
 }
 
 QTEST_MAIN(tst_Faults)

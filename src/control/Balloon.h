@@ -156,7 +156,8 @@ public:
 
     /*! \brief Restores every shared default and this control's Style, without change notifications. */
     void ResetProperties();
-    /*! \brief Shows the component's About box modally; returns when it is closed. */
+    /*! \brief Shows the component's About box modally; returns when it is closed. While
+        a box is up, it comes to the front instead and the call returns at once. */
     void About();
     /*! \brief Loads stored properties; throws Wisplet::Error and changes nothing when \a bag is not acceptable. */
     void ReadProperties(const PropertyBag &bag);
