@@ -8,7 +8,9 @@
 # --dual shows two 1024x768 monitors side by side (RandR monitors on one
 # 2048x768 screen; Xvfb lays Xinerama screens on top of each other).
 # The command sees the display in DISPLAY and in WISPLET_PRIVATE_DISPLAY,
-# which the on-screen suites require before they move the pointer.
+# which the on-screen suites require before they move the pointer. A suite
+# that replaces the window manager writes the new one's id, one a line, to
+# WISPLET_WM_PIDFILE; it is stopped with the first.
 set -euo pipefail
 
 screens=(-screen 0 1280x800x24)
@@ -24,6 +26,12 @@ logdir=$(mktemp -d)
 xvfb_pid=""
 wm_pid=""
 cleanup() {
+    # Window managers a suite started in place of the first one, by their ids.
+    if [ -s "$logdir/wm.pids" ]; then
+        while read -r pid; do
+            kill "$pid" 2>/dev/null || true
+        done <"$logdir/wm.pids"
+    fi
     if [ -n "$wm_pid" ]; then
         kill "$wm_pid" 2>/dev/null || true
         wait "$wm_pid" 2>/dev/null || true
@@ -71,5 +79,5 @@ for _ in $(seq 1 100); do
 done
 
 status=0
-DISPLAY="$display" WISPLET_PRIVATE_DISPLAY="$display" QT_QPA_PLATFORM=xcb "$@" || status=$?
+DISPLAY="$display" WISPLET_PRIVATE_DISPLAY="$display" WISPLET_WM_PIDFILE="$logdir/wm.pids" QT_QPA_PLATFORM=xcb "$@" || status=$?
 exit $status
