@@ -65,6 +65,7 @@ class tst_Faults : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
     void controlDestroyedDuringTheWait_data() { addWaits(); }
     void controlDestroyedDuringTheWait();
@@ -94,6 +95,11 @@ private Q_SLOTS:
     void failedCallLeavesNothingAtExit_data();
     void failedCallLeavesNothingAtExit();
 };
+
+void tst_Faults::init()
+{
+    failOnStrayWarnings();
+}
 
 void tst_Faults::cleanup()
 {

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Wisplet developers
 // SPDX-License-Identifier: MIT
 
+#include "NothingLeft.h"
+
 #include "windows/ButtonRow.h"
 #include "windows/FormLayout.h"
 #include "windows/SizeLimit.h"
@@ -43,6 +45,7 @@ class tst_FormLayout : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void sizeLimitNamesTheSide_data();
     void sizeLimitNamesTheSide();
     void buttonRow_data();
@@ -63,6 +66,11 @@ private Q_SLOTS:
     void titleBesideIcon();
     void emptyTitleBesideIconIsTheApplicationName();
 };
+
+void tst_FormLayout::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_FormLayout::buttonRow_data()
 {
