@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -94,6 +95,8 @@ private Q_SLOTS:
     void everyEndEmptiesTheCollections();
     void failedCallLeavesNothingAtExit_data();
     void failedCallLeavesNothingAtExit();
+    void hostPaletteAndFontChangeWhileUp_data() { addWaits(); }
+    void hostPaletteAndFontChangeWhileUp();
 };
 
 void tst_Faults::init()
@@ -780,6 +783,56 @@ void tst_Faults::failedCallLeavesNothingAtExit()
     if (!window.isEmpty())
         expected << QStringLiteral("freed ") + window;
     QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')), expected);
+}
+
+// The host changes its palette and font while a balloon in system colours is
+// up: the open one keeps what it was shown with, text apart from its ground,
+// and the next one shows the new colours.
+void tst_Faults::hostPaletteAndFontChangeWhileUp()
+{
+    QFETCH(Wait, wait);
+    const QPalette hostPalette = QApplication::palette();
+    const QFont hostFont = QApplication::font();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setPalette(hostPalette);
+        QApplication::setFont(hostFont);
+    });
+    Balloon balloon;
+    balloon.setForeColor(0x80000008u);   // the system's window text
+    balloon.setBackColor(0x80000005u);   // and window background
+    const QColor before = hostPalette.color(QPalette::Text);
+    QPalette dark = hostPalette;
+    dark.setColor(QPalette::Text, QColor(Qt::white));
+    dark.setColor(QPalette::Base, QColor(Qt::black));
+    QFont big = hostFont;
+    big.setPointSize(hostFont.pointSize() * 3);
+    const auto textColourOf = [](QWidget *w) {
+        const auto *label = w->findChild<QLabel *>(QStringLiteral("lblMsg"));
+        return label ? label->palette().color(QPalette::WindowText) : QColor();
+    };
+    QColor shown;
+    QColor kept;
+    show(balloon, wait, [&](QWidget *w) {
+        shown = textColourOf(w);
+        QApplication::setPalette(dark);
+        QApplication::setFont(big);
+        QCoreApplication::processEvents();
+        kept = textColourOf(w);
+        QVERIFY(w->isVisible());
+        answer(wait, w);
+    });
+    if (wait != Wait::Bulb) {
+        QCOMPARE(shown, before);
+        QCOMPARE(kept, before);
+    }
+    QColor next;
+    show(balloon, wait, [&](QWidget *w) {
+        next = textColourOf(w);
+        answer(wait, w);
+    });
+    if (wait != Wait::Bulb)
+        QCOMPARE(next, QColor(Qt::white));
+    verifyEveryKindWorks(balloon);
 }
 
 QTEST_MAIN(tst_Faults)
