@@ -164,7 +164,8 @@ public:
     /*! \brief Saves every persisted property in the published order. */
     void WriteProperties(PropertyBag &bag) const;
 
-    /*! \brief The one form balloon object; created on first read. */
+    /*! \brief The one form balloon object; created on first read. Dropped when a control
+        ends, it stays this object for as long as a host still holds it. */
     std::shared_ptr<clsFrmBalloon> FormBalloon();
     /*! \brief Replaces the form balloon object; nullptr drops it. Emits nothing; never persisted. */
     void setFormBalloon(std::shared_ptr<clsFrmBalloon> value);
