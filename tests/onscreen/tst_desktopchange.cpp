@@ -24,7 +24,8 @@ using namespace Wisplet;
 using namespace WispletTest;
 
 namespace {
-constexpr int ManagerStartsWithinMs = 20000;
+// openbox --replace can wait long for the manager it replaces on a loaded machine.
+constexpr int ManagerStartsWithinMs = 60000;
 
 QString run(const QString &program, const QStringList &arguments)
 {
@@ -107,8 +108,14 @@ void tst_DesktopChange::startManager(bool detached)
     const QStringList arguments{QStringLiteral("--replace"), QStringLiteral("--sm-disable")};
     std::unique_ptr<QProcess> replaced = std::move(m_manager);
     if (detached) {
+        // Its output goes nowhere: held open, it would keep ctest waiting on the suite's.
+        QProcess detachedManager;
+        detachedManager.setProgram(QStringLiteral("openbox"));
+        detachedManager.setArguments(arguments);
+        detachedManager.setStandardOutputFile(QProcess::nullDevice());
+        detachedManager.setStandardErrorFile(QProcess::nullDevice());
         qint64 pid = 0;
-        QVERIFY(QProcess::startDetached(QStringLiteral("openbox"), arguments, QString(), &pid));
+        QVERIFY(detachedManager.startDetached(&pid));
         QFile record(qEnvironmentVariable("WISPLET_WM_PIDFILE"));
         QVERIFY(record.open(QIODevice::Append));
         record.write(QByteArray::number(pid) + '\n');
