@@ -8,7 +8,6 @@
 
 #include "framework/PictureButtonGroup.h"
 #include "framework/Placement.h"
-#include "framework/PlacementFailure.h"
 #include "framework/WindowContext.h"
 #include "host/CharacterSource.h"
 #include "host/WindowSystem.h"
@@ -36,14 +35,8 @@ constexpr int OutlineOverhang = 40;
 
 BalloonWindow::BalloonWindow(const QString &objectName, std::int32_t kind)
     : LifecycleWindow(objectName, kind)
-    , m_tmrPos(new QTimer(this))
+    , m_follower(new CharacterFollower(this))
 {
-    m_tmrPos->setObjectName(QStringLiteral("tmrPos"));
-    m_tmrPos->setInterval(PositionPollMs);
-    connect(m_tmrPos, &QTimer::timeout, this, [this] {
-        InUse inUse(this);   // a failure shows a box, whose loop may close this window
-        ControlarPosicion();
-    });
 }
 
 BalloonWindow::~BalloonWindow()
@@ -55,6 +48,8 @@ BalloonWindow::~BalloonWindow()
 BalloonSettings BalloonWindow::openAfresh(PictureButtonGroup &buttons)
 {
     markOpened();
+    // The host's direction as it is now: a window is made once and shown many times.
+    setLayoutDirection(QGuiApplication::layoutDirection());
     BalloonSettings settings = WindowContext::current().settings();
     buttons.resetState();
     buttons.setStrip(settings.buttonPicture.isNull() ? Resources::bitmap(101) : settings.buttonPicture);
@@ -77,15 +72,22 @@ void BalloonWindow::setColours(const QColor &background, const QColor &border)
 
 void BalloonWindow::startFollowingIfWanted()
 {
-    m_following = WindowContext::current().settings().moveStyle == wpMoveFollowing;
-    if (m_following)
-        m_tmrPos->start();
+    m_follower->start();
 }
 
-void BalloonWindow::stopFollowing()
+void BalloonWindow::keepPositionFailuresQuiet()
 {
-    m_following = false;
-    m_tmrPos->stop();
+    m_follower->setReportsCheckFailures(false);
+}
+
+QTimer *BalloonWindow::positionTimer() const
+{
+    return m_follower->timer();
+}
+
+QPoint BalloonWindow::lastSeenPosition() const
+{
+    return m_follower->lastSeen();
 }
 
 void BalloonWindow::addDragSurface(QWidget *widget)
@@ -115,7 +117,7 @@ void BalloonWindow::MoveToAgent()
     try {
         const WindowContext &context = WindowContext::current();
         const CharacterSource::Rect c = CharacterSource::read(context.character());
-        m_lastSeen = QPoint(c.left, c.top);
+        m_follower->placedFor(QPoint(c.left, c.top));
         // The screen the character is on; placement counts from its origin.
         const QRect screen = WindowSystem::availableGeometryAt(QPoint(c.left + c.width / 2, c.top));
         Placement::Input in;
@@ -128,17 +130,11 @@ void BalloonWindow::MoveToAgent()
         in.FW = width();
         in.FH = height();
         in.H = m_H;
-        const Placement::Result r = Placement::moveToAgent(in, screen);
-        miIndicePos = r.corner;
-        if (r.A)
-            A = std::int16_t(*r.A);
-        if (r.F)
-            F = std::int16_t(*r.F);
-        DibujarBalloon();
+        Placement::Result r = Placement::placeOnScreen(in, screen);
         QPoint at(r.left, r.top);
         // A balloon that waits for an answer is never put where no one can
-        // click it (extreme distances): it is moved onto the screen, which its
-        // outline's margins may overhang as an ordinary placement's do.
+        // click it (a window larger than the screen, extreme distances): it
+        // is moved onto the screen, which its outline's margins may overhang.
         if (kind() > 0) {
             const QRect reach = screen.adjusted(-OutlineOverhang, -OutlineOverhang, OutlineOverhang, OutlineOverhang);
             if (!reach.contains(QRect(at, size()))) {
@@ -146,29 +142,79 @@ void BalloonWindow::MoveToAgent()
                 at.setY(std::clamp(at.y(), reach.top(), std::max(reach.top(), reach.bottom() + 1 - height())));
             }
         }
-        move(at);
+        r.left = at.x();
+        r.top = at.y();
+        miIndicePos = r.corner;
+        if (r.A)
+            A = std::int16_t(*r.A);
+        if (r.F)
+            F = std::int16_t(*r.F);
+        DibujarBalloon();
         m_placedAt = at;
+        m_placedFor = in;
+        m_placed = r;
+        m_movedBack = false;
+        // Qt reports the move before the window system made it: the check
+        // waits for the window system's own report, or the first exposure.
+        m_moving = true;
+        move(at);
+        m_moving = false;
         redrawFocusMarks();
     } catch (const Error &e) {
-        // Stopped before the box: its own event loop would deliver more ticks.
-        const bool wasFollowing = m_following;
-        stopFollowing();
-        reportPlacementFailure(QStringLiteral("Error [MoveToAgent()]: "), e, wasFollowing);
+        m_follower->placementFailed(e);
     }
+}
+
+void BalloonWindow::aim(const Placement::Result &r)
+{
+    const Outline::Params before = outlineParams();
+    miIndicePos = r.corner;
+    if (r.A)
+        A = std::int16_t(*r.A);
+    if (r.F)
+        F = std::int16_t(*r.F);
+    if (outlineParams() == before)
+        return;
+    DibujarBalloon();
+    redrawFocusMarks();
+}
+
+void BalloonWindow::checkRealPosition()
+{
+    if (!m_placed || !isVisible())
+        return;
+    const std::optional<QPoint> real = WindowSystem::positionOnScreen(this);
+    if (!real)
+        return;
+    const QPoint placedAt(m_placed->left, m_placed->top);
+    // Each check starts from the placement: a window manager that moves the
+    // window back where it was placed gets the placed tail back.
+    if (*real == placedAt) {
+        aim(*m_placed);
+    } else if (const std::optional<Placement::Result> aimed = Placement::aimFrom(*m_placedFor, *m_placed, *real)) {
+        aim(*aimed);
+    } else if (!m_movedBack) {
+        m_movedBack = true;
+        aim(*m_placed);
+        m_moving = true;
+        move(placedAt);
+        m_moving = false;
+    }
+}
+
+void BalloonWindow::moveOutOfSight()
+{
+    // Out of sight is no placement: no check of where the window system put
+    // it (a manager may keep a sliver on the screen) moves it back.
+    m_placed.reset();
+    m_moving = true;
+    WindowSystem::moveOffScreen(this);
+    m_moving = false;
 }
 
 void BalloonWindow::ControlarPosicion()
 {
-    try {
-        const CharacterSource::Rect c = CharacterSource::read(WindowContext::current().character(), false);
-        if (QPoint(c.left, c.top) != m_lastSeen)
-            MoveToAgent();
-    } catch (const Error &e) {
-        const bool wasFollowing = m_following;
-        stopFollowing();
-        if (reportsPositionFailures())
-            reportPlacementFailure(QStringLiteral("Error [ControlarPosicion()]: "), e, wasFollowing);
-    }
+    m_follower->check();
 }
 
 void BalloonWindow::showActivated()
@@ -208,8 +254,7 @@ void BalloonWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_confirmPosition = true;
-    if (m_following && !m_tmrPos->isActive())
-        m_tmrPos->start();
+    m_movedBack = false;   // a map is a move of its own
     // Key preview: the window sees key presses before the focused control.
     if (!m_keyPreview) {
         qApp->installEventFilter(this);
@@ -219,8 +264,7 @@ void BalloonWindow::showEvent(QShowEvent *event)
 
 void BalloonWindow::hideEvent(QHideEvent *event)
 {
-    // A hidden window neither follows nor drags; showing it again resumes the following.
-    m_tmrPos->stop();
+    // A hidden window does not drag (nor follow: CharacterFollower sees the hide too).
     endDrag();
     if (m_keyPreview) {
         qApp->removeEventFilter(this);
@@ -231,7 +275,7 @@ void BalloonWindow::hideEvent(QHideEvent *event)
 
 void BalloonWindow::aboutToClose()
 {
-    stopFollowing();
+    m_follower->stop();
     endDrag();
 }
 
@@ -241,6 +285,9 @@ bool BalloonWindow::event(QEvent *event)
     // the controls whose palette does): only the focus moves.
     if (event->type() == QEvent::WindowActivate)
         giveInitialFocus();
+    // Qt hears of every move the window system makes, ours or a window manager's.
+    if (event->type() == QEvent::Move && !m_moving)
+        checkRealPosition();
     return LifecycleWindow::event(event);
 }
 
@@ -260,6 +307,7 @@ bool BalloonWindow::eventFilter(QObject *watched, QEvent *event)
             m_confirmPosition = false;
             if (m_placedAt && windowHandle()->position() != *m_placedAt)
                 windowHandle()->setPosition(*m_placedAt);
+            checkRealPosition();
         }
         return false;
     case QEvent::KeyPress:
@@ -297,6 +345,9 @@ bool BalloonWindow::eventFilter(QObject *watched, QEvent *event)
 
 void BalloonWindow::beginDrag(const QPointF &globalPos)
 {
+    m_follower->dragStarted();
+    // The user puts the window where it is dropped: no check moves it back.
+    m_placed.reset();
     if (WindowSystem::startSystemMove(this))
         return;
     m_dragging = true;
@@ -306,6 +357,8 @@ void BalloonWindow::beginDrag(const QPointF &globalPos)
 
 void BalloonWindow::endDrag()
 {
+    if (m_dragging)
+        m_follower->dragEnded();
     m_dragging = false;
 }
 

@@ -68,6 +68,8 @@ frmFormBalloon::frmFormBalloon()
     , m_lneLineaSep(new QWidget(this))
     , m_buttons(new PictureButtonGroup(this, ButtonBoxes))
 {
+    // The form window's position check stops its following without a message.
+    keepPositionFailuresQuiet();
     m_lneLineaSep->setObjectName(QStringLiteral("lneLineaSep"));
     m_lneLineaSep->setAutoFillBackground(true);
     m_lneLineaSep->hide();
@@ -213,6 +215,7 @@ FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, cons
     in.buttonHeight = strip.height() / double(ButtonMetrics::ButtonFaces);
     in.available = ContentScroll::availableRoom();
     in.scrollBarWidth = ContentScroll::barWidth(this);
+    in.rightToLeft = layoutDirection() == Qt::RightToLeft;
     return in;
 }
 

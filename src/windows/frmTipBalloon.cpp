@@ -42,6 +42,7 @@ frmTipBalloon::frmTipBalloon()
     , m_buttons(new PictureButtonGroup(this, 1))
     , m_tmrTOut(new TimeOutTimer(this))
 {
+    WindowSystem::setRole(this, WindowSystem::Role::Notification);
     m_chkCheckBox->setObjectName(QStringLiteral("chkCheckBox"));
     const int box = Conversions::roundHalfEvenToInt(CheckBoxTwips / Units::twipsPerPixelX(screen()));
     m_chkCheckBox->setFixedSize(box, Conversions::roundHalfEvenToInt(CheckBoxTwips / Units::twipsPerPixelY(screen())));
@@ -119,6 +120,7 @@ void frmTipBalloon::InicializarForm()
     in.messageHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblMsg, width); };
     in.captionHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblCheckBox, width); };
     in.available = ContentScroll::availableRoom();
+    in.rightToLeft = layoutDirection() == Qt::RightToLeft;
     // Overflows here leave the window hidden: nothing of it is shown yet.
     const TipLayout::Result r = TipLayout::layout(in);
     piTipWidth = r.piTipWidth;
@@ -149,11 +151,13 @@ void frmTipBalloon::InicializarForm()
     setAccessibleName(psMsg);
     setAccessibleDescription(psMsg);
     setOutlineSize(piTipWidth, r.H);
-    // Shaped before it is first drawn; the placement then picks the corner.
-    DibujarBalloon();
+    // Placed and shaped before it is first mapped: never drawn elsewhere first.
+    // Following from the start, as the other kinds: a first placement that
+    // fails ends it, and says so.
+    startFollowingIfWanted();
+    MoveToAgent();
     WindowSystem::showWithoutActivating(this);
     Accessibility::announce(this);
-    startFollowingIfWanted();
 }
 
 void frmTipBalloon::CloseTip()

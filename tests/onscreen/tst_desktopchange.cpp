@@ -86,6 +86,8 @@ private:
 void tst_DesktopChange::initTestCase()
 {
     // The manager left running at the end is handed to with-display.sh, which stops it by its id.
+    if (qEnvironmentVariable("WISPLET_WM", QStringLiteral("openbox")) != QLatin1String("openbox"))
+        QSKIP("replaces openbox with openbox; the other managers' own runs do not");
     if (qEnvironmentVariableIsEmpty("WISPLET_WM_PIDFILE"))
         QSKIP("needs scripts/with-display.sh, which stops the window manager this suite leaves running");
     QVERIFY(!managerCheckWindow().isEmpty());
