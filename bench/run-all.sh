@@ -35,7 +35,7 @@ cmake --build --preset default -j8 >/dev/null || { echo "run-all: the build fail
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-offscreen=(bench_firstpaint bench_promptscale bench_formscale bench_wait_cpu bench_placement bench_colourkeyshape)
+offscreen=(bench_firstpaint bench_promptscale bench_formscale bench_longtext bench_wait_cpu bench_placement bench_colourkeyshape)
 onscreen=("${offscreen[@]}" bench_startup bench_follow)
 [ -n "$soak" ] && onscreen+=(soak)
 

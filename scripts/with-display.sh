@@ -13,7 +13,9 @@
 # --panel tint2 adds tint2's task bar at the bottom of the screen.
 # The command sees the display in DISPLAY and in WISPLET_PRIVATE_DISPLAY,
 # which the on-screen suites require before they move the pointer, and the
-# manager's name in WISPLET_WM.
+# manager's name in WISPLET_WM. A suite that replaces the window manager
+# writes the new one's id, one a line, to WISPLET_WM_PIDFILE; it is stopped
+# with the first.
 set -euo pipefail
 
 screens=(-screen 0 1280x800x24)
@@ -45,6 +47,12 @@ stop() {
 }
 cleanup() {
     stop "$panel_pid"
+    # Window managers a suite started in place of the first one, by their ids.
+    if [ -s "$logdir/wm.pids" ]; then
+        while read -r pid; do
+            kill "$pid" 2>/dev/null || true
+        done <"$logdir/wm.pids"
+    fi
     stop "$wm_pid"
     # dbus-launch's daemon is not our child: kill it by its id, then it is gone.
     [ -z "$bus_pid" ] || kill "$bus_pid" 2>/dev/null || true
@@ -148,5 +156,5 @@ if [ "$panel" = tint2 ]; then
 fi
 
 status=0
-DISPLAY="$display" WISPLET_PRIVATE_DISPLAY="$display" WISPLET_WM="$wm" QT_QPA_PLATFORM=xcb "$@" || status=$?
+DISPLAY="$display" WISPLET_PRIVATE_DISPLAY="$display" WISPLET_WM="$wm" WISPLET_WM_PIDFILE="$logdir/wm.pids" QT_QPA_PLATFORM=xcb "$@" || status=$?
 exit $status

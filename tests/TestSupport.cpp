@@ -31,6 +31,24 @@ MessageRecorder::~MessageRecorder()
     Wisplet::MessageBox::setHandler(std::move(m_previous));
 }
 
+Watchdog::Watchdog(int ms)
+    : m_timer(std::make_unique<QTimer>())
+{
+    m_timer->setSingleShot(true);
+    QObject::connect(m_timer.get(), &QTimer::timeout, [this] {
+        m_fired = true;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            w->close();
+    });
+    m_timer->start(ms);
+}
+
+Watchdog::~Watchdog()
+{
+    if (m_fired)
+        QTest::qFail("the call hung", __FILE__, __LINE__);
+}
+
 QWidget *visibleTopLevel(const QString &objectName)
 {
     const auto widgets = QApplication::topLevelWidgets();

@@ -68,6 +68,24 @@ std::int32_t whileMessageUp(Wisplet::Balloon &balloon, const std::function<void(
                             std::shared_ptr<Wisplet::IAgentCtlCharacter> character = nullptr,
                             const QString &title = QString());
 
+/*! Far beyond any honest call's time: only a hang reaches it. */
+constexpr int WatchdogMs = 120000;
+
+/*! Closes every top-level window once \a ms passed, and fails the test
+    when it goes out of scope after that: a call that hangs ends as a
+    failure instead of stalling the suite. */
+class Watchdog
+{
+public:
+    explicit Watchdog(int ms = WatchdogMs);
+    ~Watchdog();
+    bool fired() const { return m_fired; }
+
+private:
+    std::unique_ptr<class QTimer> m_timer;
+    bool m_fired = false;
+};
+
 /*! For every suite's cleanup(): fails the test when a top-level widget is
     still alive, shown or hidden, or the shared state still names a balloon,
     a balloon window, a form or a character; the message lists what was left.

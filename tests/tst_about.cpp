@@ -74,6 +74,8 @@ private Q_SLOTS:
     void closingEndsTheCall();
     void homePageIsALinkOnlyWhenSet_data();
     void homePageIsALinkOnlyWhenSet();
+    void askedAgainWhileUpKeepsOneBox_data();
+    void askedAgainWhileUpKeepsOneBox();
 };
 
 void tst_About::init()
@@ -162,6 +164,36 @@ void tst_About::homePageIsALinkOnlyWhenSet()
     const QPoint onText(link->contentsRect().left() + link->fontMetrics().averageCharWidth(), link->height() / 2);
     QTest::mouseClick(link, Qt::LeftButton, Qt::NoModifier, onText);
     QTRY_COMPARE(browser.opened, QList<QUrl>{QUrl(homePage)});
+}
+
+void tst_About::askedAgainWhileUpKeepsOneBox_data()
+{
+    QTest::addColumn<bool>("sameControl");
+    QTest::newRow("the same control") << true;
+    QTest::newRow("another control") << false;
+}
+
+// A host's timer or event asks for About while the box waits: the call
+// returns at once, with the one box still up, and closing it ends the first.
+void tst_About::askedAgainWhileUpKeepsOneBox()
+{
+    QFETCH(bool, sameControl);
+    WispletTest::Watchdog watchdog;
+    Balloon first;
+    Balloon second;
+    Balloon &asked = sameControl ? first : second;
+    int boxes = -1;
+    WhenVisible again(AboutWindow, [&](QWidget *w) {
+        asked.About();
+        boxes = 0;
+        for (QWidget *top : QApplication::topLevelWidgets())
+            boxes += top->objectName() == AboutWindow ? 1 : 0;
+        QVERIFY(w->isVisible());
+        w->close();
+    });
+    first.About();
+    QVERIFY(again.done());
+    QCOMPARE(boxes, 1);
 }
 
 QTEST_MAIN(tst_About)

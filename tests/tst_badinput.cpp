@@ -24,6 +24,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QRegularExpression>
@@ -37,11 +38,11 @@
 
 using namespace Wisplet;
 using WispletTest::MessageRecorder;
+using WispletTest::Watchdog;
+using WispletTest::WatchdogMs;
 using WispletTest::WhenVisible;
 
 namespace {
-// Far beyond any row's honest time: only a hang reaches it.
-constexpr int WatchdogMs = 120000;
 // How far a placed window may reach past the screen's edges (its outline's margins and tail).
 constexpr int Overhang = 40;
 
@@ -90,31 +91,6 @@ void verifyFitsTheScreen(const QWidget *window)
              qPrintable(QStringLiteral("window at %1,%2 size %3x%4")
                             .arg(window->x()).arg(window->y()).arg(window->width()).arg(window->height())));
 }
-
-// Closes every balloon window once WatchdogMs passed, failing the row.
-class Watchdog
-{
-public:
-    Watchdog()
-    {
-        m_timer.setSingleShot(true);
-        QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            fired = true;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                w->close();
-        });
-        m_timer.start(WatchdogMs);
-    }
-    ~Watchdog()
-    {
-        if (fired)
-            QTest::qFail("the call hung", __FILE__, __LINE__);
-    }
-    bool fired = false;
-
-private:
-    QTimer m_timer;
-};
 
 enum class Outcome { Shown, Box };
 
@@ -323,10 +299,14 @@ class FailureRecorder
 public:
     FailureRecorder()
     {
-        m_previous = Balloon::setFailureHandler([this](const QString &message, const QString &) { messages.append(message); });
+        m_previous = Balloon::setFailureHandler([this](const QString &message, const QString &detail) {
+            messages.append(message);
+            details.append(detail);
+        });
     }
     ~FailureRecorder() { Balloon::setFailureHandler(std::move(m_previous)); }
     QStringList messages;
+    QStringList details;
 
 private:
     Balloon::FailureHandler m_previous;
@@ -379,6 +359,8 @@ private Q_SLOTS:
     void formNumbers();
     void formIndexesAtTheEdges_data();
     void formIndexesAtTheEdges();
+    void limitsAreNamed_data();
+    void limitsAreNamed();
 };
 
 void tst_BadInput::init()
@@ -1012,6 +994,76 @@ void tst_BadInput::formIndexesAtTheEdges()
     QCOMPARE(form->OptionButtons()->Count(), 1);
     QCOMPARE(boxes.texts, QStringList());
     form->UnloadForm();
+}
+
+enum class Limited { FormOptions, FormMessage, FormTitle, FormComment, MessageTitle, TipCaption };
+Q_DECLARE_METATYPE(Limited)
+
+void tst_BadInput::limitsAreNamed_data()
+{
+    QTest::addColumn<Limited>("content");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("detail");   // a pattern
+    const QString tall = QStringLiteral(" would be [1-9][0-9]{0,2}( [0-9]{3})+ pixels tall; at most 32 767$");
+    QTest::newRow("1 487 options") << Limited::FormOptions << QStringLiteral("Error [Show]: 6 Overflow")
+                                   << QStringLiteral("^the form") + tall;
+    QTest::newRow("form message of 58 KB") << Limited::FormMessage << QStringLiteral("Error [Show]: 6 Overflow")
+                                           << QStringLiteral("^the form") + tall;
+    QTest::newRow("form title of 58 KB") << Limited::FormTitle << QStringLiteral("Error [Show]: 6 Overflow")
+                                         << QStringLiteral("^the form") + tall;
+    QTest::newRow("form comment of 58 KB") << Limited::FormComment << QStringLiteral("Error [Show]: 6 Overflow")
+                                           << QStringLiteral("^the form") + tall;
+    QTest::newRow("message title of 10 000 lines") << Limited::MessageTitle
+                                                   << QStringLiteral("Error [MsgBalloon()]: 6 Overflow")
+                                                   << QStringLiteral("^the message balloon") + tall;
+    QTest::newRow("tip check box caption of 10 000 lines") << Limited::TipCaption
+                                                           << QStringLiteral("Error [TipBalloon()]: 6 Overflow")
+                                                           << QStringLiteral("^the tip") + tall;
+}
+
+// Where the 16-bit outline refuses content, the failure keeps its number and
+// text, and its detail says what overflowed and by how much.
+void tst_BadInput::limitsAreNamed()
+{
+    QFETCH(Limited, content);
+    QFETCH(QString, message);
+    QFETCH(QString, detail);
+    Watchdog watchdog;
+    Balloon balloon;
+    balloon.setStyle(wpNoFullModal);
+    const QString wide = QStringLiteral("word ").repeated(58 * 1024 / 5);
+    FailureRecorder failures;
+    const std::shared_ptr<clsFrmBalloon> form = balloon.FormBalloon();
+    form->Buttons()->Add(QStringLiteral("Go"));
+    switch (content) {
+    case Limited::FormOptions:
+        for (int i = 0; i < 1487; ++i)
+            form->OptionButtons()->Add(QStringLiteral("Option"));
+        break;
+    case Limited::FormMessage:
+        form->setMessage(wide);
+        break;
+    case Limited::FormTitle:
+        form->setTitle(wide);
+        break;
+    case Limited::FormComment:
+        form->setComment(wide);
+        break;
+    case Limited::MessageTitle:
+        balloon.MsgBalloon(QStringLiteral("x"), wpOKOnly, manyLines());
+        closeFailedWindow();
+        break;
+    case Limited::TipCaption:
+        balloon.TipBalloon(QStringLiteral("x"), 1, false, manyLines());
+        closeFailedWindow(wpTipBalloonVisible);
+        break;
+    }
+    if (failures.messages.isEmpty())
+        balloon.ShowFormBalloon();
+    form->UnloadForm();
+    QCOMPARE(failures.messages, QStringList{message});
+    QVERIFY2(QRegularExpression(detail).match(failures.details.value(0)).hasMatch(), qPrintable(failures.details.value(0)));
+    QVERIFY(!WispletTest::visibleTopLevel(FormWindow));
 }
 
 QTEST_MAIN(tst_BadInput)

@@ -20,6 +20,7 @@
 #include "control/Globals_p.h"
 #include "model/cclsButtons.h"
 #include "model/cclsOptButtons.h"
+#include "windows/frmFormBalloon.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -27,6 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QSet>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -84,6 +87,16 @@ private Q_SLOTS:
     void laterSetOfAFetchedPictureWins_data();
     void laterSetOfAFetchedPictureWins();
     void fetchRunningWhenTheControlGoes();
+    void heldFormOutlivesAnotherControl_data();
+    void heldFormOutlivesAnotherControl();
+    void modalFormWithoutAWayOutFails_data();
+    void modalFormWithoutAWayOutFails();
+    void everyEndEmptiesTheCollections_data();
+    void everyEndEmptiesTheCollections();
+    void failedCallLeavesNothingAtExit_data();
+    void failedCallLeavesNothingAtExit();
+    void hostPaletteAndFontChangeWhileUp_data() { addWaits(); }
+    void hostPaletteAndFontChangeWhileUp();
 };
 
 void tst_Faults::init()
@@ -540,6 +553,286 @@ void tst_Faults::fetchRunningWhenTheControlGoes()
     Balloon next;
     QCOMPARE(next.ButtonPicture().toImage(), builtIn);
     verifyEveryKindWorks(next);
+}
+
+// Fills \a form with two options and a button, shown modally or not.
+void fillForm(clsFrmBalloon &form, bool modal)
+{
+    form.setMessage(QStringLiteral("Held"));
+    form.OptionButtons()->Add(QStringLiteral("First"));
+    form.OptionButtons()->Add(QStringLiteral("Second"));
+    form.Buttons()->Add(QStringLiteral("Go"));
+    form.setShowStyle(modal ? wpModalForm : wpModeless);
+}
+
+void addModalColumn()
+{
+    QTest::addColumn<bool>("modal");
+    QTest::newRow("modal") << true;
+    QTest::newRow("modeless") << false;
+}
+
+void tst_Faults::heldFormOutlivesAnotherControl_data()
+{
+    addModalColumn();
+}
+
+// The host keeps the form object it read, and another control ends before it
+// shows it: the object it filled is still the form shown, with its content,
+// and the click reaches it.
+void tst_Faults::heldFormOutlivesAnotherControl()
+{
+    QFETCH(bool, modal);
+    Watchdog watchdog;
+    auto *other = new Balloon;
+    const std::shared_ptr<clsFrmBalloon> held = other->FormBalloon();
+    delete other;
+    Balloon balloon;
+    fillForm(*held, modal);
+    QSignalSpy clicks(&balloon, &Balloon::OnFrmBlnButtonClick);
+    QStringList shownOptions;
+    WhenVisible click(FormWindow, [&](QWidget *w) {
+        const auto *form = qobject_cast<frmFormBalloon *>(w);
+        QVERIFY(form);
+        for (const FormOption &option : form->content().options)
+            shownOptions << option.caption;
+        clickButton(w, 0);
+    });
+    balloon.ShowFormBalloon();
+    QTRY_VERIFY(click.done());
+    QCOMPARE(shownOptions, (QStringList{QStringLiteral("First"), QStringLiteral("Second")}));
+    QTRY_COMPARE(clicks.size(), 1);
+    QCOMPARE(held->ButtonPressed(), std::int16_t(1));
+    QCOMPARE(balloon.FormBalloon(), held);
+    verifyEveryKindWorks(balloon);
+}
+
+void tst_Faults::modalFormWithoutAWayOutFails_data()
+{
+    QTest::addColumn<bool>("disabledOption");
+    QTest::addColumn<bool>("textBox");
+    QTest::newRow("empty") << false << false;
+    QTest::newRow("only a text box") << false << true;
+    QTest::newRow("only a disabled option") << true << false;
+}
+
+// Nothing in such a form can close it: a modal show would wait for ever.
+// It fails at once instead; a modeless one still comes up, the host closes it.
+void tst_Faults::modalFormWithoutAWayOutFails()
+{
+    QFETCH(bool, disabledOption);
+    QFETCH(bool, textBox);
+    Watchdog watchdog;
+    Balloon balloon;
+    const std::shared_ptr<clsFrmBalloon> form = balloon.FormBalloon();
+    form->setMessage(QStringLiteral("No way out"));
+    form->setTextBox(textBox);
+    if (disabledOption)
+        form->OptionButtons()->Add(QStringLiteral("Greyed"), 0, false);
+    MessageRecorder boxes;
+    balloon.ShowFormBalloon();
+    QCOMPARE(boxes.texts,
+             QStringList{QStringLiteral("Error [Show]: 5 A modal form balloon needs an option or a button to close it")});
+    QVERIFY(!visibleTopLevel(FormWindow));
+    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    QCOMPARE(form->OptionButtons()->Count(), 0);
+
+    form->setShowStyle(wpModeless);
+    if (disabledOption)
+        form->OptionButtons()->Add(QStringLiteral("Greyed"), 0, false);
+    balloon.ShowFormBalloon();
+    QVERIFY(visibleTopLevel(FormWindow));
+    form->Hide();
+    QCOMPARE(boxes.texts.size(), 1);
+    verifyEveryKindWorks(balloon);
+}
+
+enum class FormEnd { Option, Button, Hide, CloseBalloon, WindowClosed, HostHides, ShownAgain, ControlEnd };
+Q_DECLARE_METATYPE(FormEnd)
+
+void tst_Faults::everyEndEmptiesTheCollections_data()
+{
+    QTest::addColumn<FormEnd>("end");
+    QTest::addColumn<bool>("modal");
+    const QList<std::pair<const char *, FormEnd>> ends{
+        {"option", FormEnd::Option},           {"button", FormEnd::Button},
+        {"Hide", FormEnd::Hide},               {"closeBalloon()", FormEnd::CloseBalloon},
+        {"window closed", FormEnd::WindowClosed}, {"host hides the window", FormEnd::HostHides},
+        {"another form shown", FormEnd::ShownAgain}, {"control's end", FormEnd::ControlEnd}};
+    for (const auto &[name, end] : ends) {
+        for (bool modal : {true, false})
+            QTest::addRow("%s, %s", name, modal ? "modal" : "modeless") << end << modal;
+    }
+}
+
+// However a form ends, the object starts the next one empty: a second form
+// shows its own two options, not four.
+void tst_Faults::everyEndEmptiesTheCollections()
+{
+    QFETCH(FormEnd, end);
+    QFETCH(bool, modal);
+    Watchdog watchdog;
+    auto balloon = std::make_unique<Balloon>();
+    const std::shared_ptr<clsFrmBalloon> form = balloon->FormBalloon();
+    fillForm(*form, modal);
+    MessageRecorder boxes;
+    const auto endIt = [&](QWidget *w) {
+        switch (end) {
+        case FormEnd::Option:
+            qobject_cast<frmFormBalloon *>(w)->OnOptionClick(1);
+            break;
+        case FormEnd::Button:
+            clickButton(w, 0);
+            break;
+        case FormEnd::Hide:
+            form->Hide();
+            break;
+        case FormEnd::CloseBalloon:
+            balloon->closeBalloon();
+            break;
+        case FormEnd::WindowClosed:
+            w->close();
+            break;
+        case FormEnd::HostHides:
+            w->hide();
+            break;
+        case FormEnd::ShownAgain: {
+            // Another object takes the window's place: the one it showed ends.
+            const std::shared_ptr<clsFrmBalloon> other = balloon->FormBalloon();
+            balloon->setFormBalloon(nullptr);
+            const std::shared_ptr<clsFrmBalloon> next = balloon->FormBalloon();
+            next->Buttons()->Add(QStringLiteral("Next"));
+            next->setShowStyle(wpModeless);
+            next->Show();
+            QCOMPARE(other->OptionButtons()->Count(), 0);
+            next->Hide();
+            balloon->setFormBalloon(other);
+            break;
+        }
+        case FormEnd::ControlEnd:
+            balloon.reset();
+            break;
+        }
+    };
+    if (modal) {
+        WhenVisible ending(FormWindow, endIt);
+        balloon->ShowFormBalloon();
+        QTRY_VERIFY(ending.done());
+    } else {
+        balloon->ShowFormBalloon();
+        QWidget *w = visibleTopLevel(FormWindow);
+        QVERIFY(w);
+        endIt(w);
+    }
+    QTRY_COMPARE(form->OptionButtons()->Count(), 0);
+    QCOMPARE(form->Buttons()->Count(), 0);
+    QVERIFY(!visibleTopLevel(FormWindow));
+    QCOMPARE(boxes.texts, QStringList());
+
+    Balloon next;
+    next.setFormBalloon(form);
+    fillForm(*form, false);
+    next.ShowFormBalloon();
+    auto *shown = qobject_cast<frmFormBalloon *>(visibleTopLevel(FormWindow));
+    QVERIFY(shown);
+    QCOMPARE(shown->optionCount(), 2);
+    QCOMPARE(shown->buttonCount(), 1);
+    clickButton(shown, 0);
+    QTRY_VERIFY(!visibleTopLevel(FormWindow));
+    balloon.reset();
+    verifyEveryKindWorks(next);
+}
+
+void tst_Faults::failedCallLeavesNothingAtExit_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("window");
+    const QString overflow = QStringLiteral(": 6 Overflow");
+    const QString noPicture = QStringLiteral("Error [Show]: 326 Resource with identifier '99' not found");
+    QTest::newRow("msg") << QStringLiteral("msg") << QStringLiteral("Error [MsgBalloon()]") + overflow << MessageWindow;
+    QTest::newRow("input") << QStringLiteral("input") << QStringLiteral("Error [InputBalloon()]") + overflow
+                           << MessageWindow;
+    // The form's failure closes its window itself.
+    QTest::newRow("form") << QStringLiteral("form") << noPicture << QString();
+    QTest::newRow("modeless form") << QStringLiteral("modeless form") << noPicture << QString();
+    QTest::newRow("tip before it opened") << QStringLiteral("tip before it opened")
+                                          << QStringLiteral("Error [TipBalloon()]: 380 Invalid property value")
+                                          << TipWindow;
+    QTest::newRow("tip after it opened") << QStringLiteral("tip after it opened")
+                                         << QStringLiteral("Error [TipBalloon()]") + overflow << TipWindow;
+    QTest::newRow("bulb") << QStringLiteral("bulb") << QStringLiteral("Error [Suggest()]") + overflow << BulbWindow;
+}
+
+// The application ends right after a failed call: the window the call made,
+// left hidden for the next request, is freed with the others (the sanitizer
+// build fails the row on a leak, or on a widget deleted too late).
+void tst_Faults::failedCallLeavesNothingAtExit()
+{
+    QFETCH(QString, failure);
+    QFETCH(QString, message);
+    QFETCH(QString, window);
+    QProcess process;
+    process.start(QStringLiteral(WISPLET_FAILED_CALL), {failure});
+    QVERIFY(process.waitForFinished(WatchdogMs));
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    QVERIFY2(!errors.contains(QLatin1String("Sanitizer")), qPrintable(errors));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process.exitCode(), 0);
+    QStringList expected{message};
+    if (!window.isEmpty())
+        expected << QStringLiteral("freed ") + window;
+    QCOMPARE(QString::fromLocal8Bit(process.readAllStandardOutput()).trimmed().split(QLatin1Char('\n')), expected);
+}
+
+// The host changes its palette and font while a balloon in system colours is
+// up: the open one keeps what it was shown with, text apart from its ground,
+// and the next one shows the new colours.
+void tst_Faults::hostPaletteAndFontChangeWhileUp()
+{
+    QFETCH(Wait, wait);
+    const QPalette hostPalette = QApplication::palette();
+    const QFont hostFont = QApplication::font();
+    const auto restore = qScopeGuard([&] {
+        QApplication::setPalette(hostPalette);
+        QApplication::setFont(hostFont);
+    });
+    Balloon balloon;
+    balloon.setForeColor(0x80000008u);   // the system's window text
+    balloon.setBackColor(0x80000005u);   // and window background
+    const QColor before = hostPalette.color(QPalette::Text);
+    QPalette dark = hostPalette;
+    dark.setColor(QPalette::Text, QColor(Qt::white));
+    dark.setColor(QPalette::Base, QColor(Qt::black));
+    QFont big = hostFont;
+    big.setPointSize(hostFont.pointSize() * 3);
+    const auto textColourOf = [](QWidget *w) {
+        const auto *label = w->findChild<QLabel *>(QStringLiteral("lblMsg"));
+        return label ? label->palette().color(QPalette::WindowText) : QColor();
+    };
+    QColor shown;
+    QColor kept;
+    show(balloon, wait, [&](QWidget *w) {
+        shown = textColourOf(w);
+        QApplication::setPalette(dark);
+        QApplication::setFont(big);
+        QCoreApplication::processEvents();
+        kept = textColourOf(w);
+        QVERIFY(w->isVisible());
+        answer(wait, w);
+    });
+    if (wait != Wait::Bulb) {
+        QCOMPARE(shown, before);
+        QCOMPARE(kept, before);
+    }
+    QColor next;
+    show(balloon, wait, [&](QWidget *w) {
+        next = textColourOf(w);
+        answer(wait, w);
+    });
+    if (wait != Wait::Bulb)
+        QCOMPARE(next, QColor(Qt::white));
+    verifyEveryKindWorks(balloon);
 }
 
 QTEST_MAIN(tst_Faults)

@@ -564,9 +564,12 @@ void tst_FormBalloon::oneObjectPerProcess()
     const std::shared_ptr<clsFrmBalloon> form = first->FormBalloon();
     QCOMPARE(second.FormBalloon(), form);
     QCOMPARE(basGlobales.gFormBalloon, form);
-    // Any control's teardown drops it; the next read makes a fresh one.
+    // Any control's teardown drops it; while the host holds it, it stays the
+    // object every control reads, and a fresh one comes only once it is gone.
     delete first;
     QVERIFY(!basGlobales.gFormBalloon);
+    QCOMPARE(second.FormBalloon(), form);
+    second.setFormBalloon(nullptr);
     QVERIFY(second.FormBalloon() != form);
     second.setFormBalloon(form);
     QCOMPARE(second.FormBalloon(), form);

@@ -5,6 +5,7 @@
 
 #include "windows/ButtonRow.h"
 #include "windows/FormLayout.h"
+#include "windows/SizeLimit.h"
 
 #include <Wisplet/Error.h>
 
@@ -45,6 +46,8 @@ class tst_FormLayout : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void init();
+    void sizeLimitNamesTheSide_data();
+    void sizeLimitNamesTheSide();
     void buttonRow_data();
     void buttonRow();
     void optionRows_data();
@@ -451,6 +454,34 @@ void tst_FormLayout::picturesFitTheRoom()
     QCOMPARE(r.captions.first().left(), 26 + face.width() + 7);
     QCOMPARE(r.captions.first().right(), 26 + r.W - 1);
     QVERIFY(r.scroller.isEmpty());
+}
+
+void tst_FormLayout::sizeLimitNamesTheSide_data()
+{
+    QTest::addColumn<QSize>("window");
+    QTest::addColumn<QString>("detail");   // empty: accepted
+    QTest::newRow("at the limit") << QSize(32767, 32767) << QString();
+    QTest::newRow("one too tall") << QSize(200, 32768) << QStringLiteral("the form would be 32 768 pixels tall; at most 32 767");
+    QTest::newRow("one too wide") << QSize(32768, 200) << QStringLiteral("the form would be 32 768 pixels wide; at most 32 767");
+    QTest::newRow("both: the width first") << QSize(41230, 1000000)
+                                           << QStringLiteral("the form would be 41 230 pixels wide; at most 32 767");
+    QTest::newRow("a million tall") << QSize(10, 1000000) << QStringLiteral("the form would be 1 000 000 pixels tall; at most 32 767");
+    QTest::newRow("16-bit least") << QSize(-32768, 10) << QString();
+    QTest::newRow("below it") << QSize(-32769, 10) << QStringLiteral("the form would be -32 769 pixels wide; at most 32 767");
+}
+
+void tst_FormLayout::sizeLimitNamesTheSide()
+{
+    QFETCH(QSize, window);
+    QFETCH(QString, detail);
+    try {
+        SizeLimit::check(window, QStringLiteral("the form"));
+        QVERIFY2(detail.isEmpty(), "accepted");
+    } catch (const Error &e) {
+        QCOMPARE(e.number(), int(Error::Overflow));
+        QCOMPARE(e.message(QString()), QStringLiteral("6 Overflow"));
+        QCOMPARE(e.detail(), detail);
+    }
 }
 
 QTEST_APPLESS_MAIN(tst_FormLayout)

@@ -715,9 +715,17 @@ void tst_Persistence::formBalloonIsFreshAfterTeardown()
     QCOMPARE(held->TBoxLines(), std::int16_t(-7));
     QCOMPARE(held->ShowStyle(), std::int32_t(Wisplet::wpModeless));
 
-    Balloon next;
-    const auto fresh = next.FormBalloon();
-    QVERIFY(fresh != held);
+    {
+        // Still held, it stays the form every control shows.
+        Balloon next;
+        QCOMPARE(next.FormBalloon(), held);
+    }
+    // Let go of by the host as well, it is gone: the next read starts afresh.
+    const std::weak_ptr<Wisplet::clsFrmBalloon> was = held;
+    held.reset();
+    QVERIFY(was.expired());
+    Balloon last;
+    const auto fresh = last.FormBalloon();
     QCOMPARE(fresh->ButtonPressed(), std::int16_t(0));
     QCOMPARE(fresh->OptionPressed(), std::int16_t(0));
     QVERIFY(fresh->Title().isEmpty());

@@ -27,6 +27,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 using namespace Wisplet;
@@ -477,6 +478,9 @@ void tst_Suggest::bulbStandsBesideTheCharacter()
     QCOMPARE(basGlobales.gAgentSvr, server);
     QCOMPARE(bulb->pIDSuggest, std::int16_t(7));
     QTEST(bulb->pos(), "position");
+    // What the window records, and what accessibility reports, is where it stands.
+    QTEST(bulb->geometry().topLeft(), "position");
+    QTEST(bulb->windowHandle()->geometry().topLeft(), "position");
     QCOMPARE(bulb->size(), QSize(18, 27));
     QCOMPARE(bulb->mask(), bulbShape());
     QCOMPARE(bulb->tntTransparent()->geometry(), QRect(0, 0, 18, 27));

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -433,13 +434,18 @@ void tst_Tool::timeoutAnswers()
 void tst_Tool::failedCallIsAnError_data()
 {
     QTest::addColumn<QString>("command");
-    QTest::addColumn<QString>("line");
-    QTest::newRow("msg") << QStringLiteral("msg") << QStringLiteral("wisplet: Error [MsgBalloon()]: 6 Overflow\n");
-    QTest::newRow("input") << QStringLiteral("input") << QStringLiteral("wisplet: Error [InputBalloon()]: 6 Overflow\n");
+    QTest::addColumn<QString>("line");   // a pattern: the detail names what overflowed, and by how much
+    const auto row = [](const char *name, const QString &command, const QString &message, const QString &what) {
+        QTest::newRow(name) << command
+                            << QLatin1Char('^') + QRegularExpression::escape(QStringLiteral("wisplet: ") + message + QStringLiteral(" (") + what)
+                                   + QStringLiteral(" would be (more than )?[1-9][0-9]{0,2}( [0-9]{3})* pixels tall[;,] .*\\)\n$");
+    };
+    row("msg", QStringLiteral("msg"), QStringLiteral("Error [MsgBalloon()]: 6 Overflow"), QStringLiteral("the message balloon"));
+    row("input", QStringLiteral("input"), QStringLiteral("Error [InputBalloon()]: 6 Overflow"), QStringLiteral("the message balloon"));
     // These return before their balloon ends: a failed call is not waited on.
-    QTest::newRow("tip") << QStringLiteral("tip") << QStringLiteral("wisplet: Error [TipBalloon()]: 6 Overflow\n");
-    QTest::newRow("form") << QStringLiteral("form") << QStringLiteral("wisplet: Error [Show]: 6 Overflow\n");
-    QTest::newRow("modeless form") << QStringLiteral("form --modeless") << QStringLiteral("wisplet: Error [Show]: 6 Overflow\n");
+    row("tip", QStringLiteral("tip"), QStringLiteral("Error [TipBalloon()]: 6 Overflow"), QStringLiteral("the tip"));
+    row("form", QStringLiteral("form"), QStringLiteral("Error [Show]: 6 Overflow"), QStringLiteral("the form"));
+    row("modeless form", QStringLiteral("form --modeless"), QStringLiteral("Error [Show]: 6 Overflow"), QStringLiteral("the form"));
 }
 
 void tst_Tool::failedCallIsAnError()
@@ -460,7 +466,8 @@ void tst_Tool::failedCallIsAnError()
         arguments << QStringLiteral("Prompt") << QStringLiteral("--title") << tall;
     const Run run = runTool(arguments + QStringList{QStringLiteral("--timeout"), QStringLiteral("60000")}, m_offscreen);
     QCOMPARE(run.exit, QProcess::NormalExit);
-    QTEST(run.err, "line");
+    QFETCH(QString, line);
+    QVERIFY2(QRegularExpression(line).match(run.err).hasMatch(), qPrintable(run.err));
     QCOMPARE(run.status, 255);
     QCOMPARE(run.out, QString());
 }

@@ -17,6 +17,7 @@
 
 #include <QPainter>
 #include <QPointer>
+#include <utility>
 
 namespace Wisplet {
 
@@ -144,7 +145,7 @@ Balloon::~Balloon()
     // A control that goes raises no more events: a host's handler would call into it half destroyed.
     if (basGlobales.gBalloonControl == this)
         basGlobales.gBalloonControl = nullptr;
-    setFormBalloon(nullptr);
+    basGlobales.gFormBalloonLetGo = std::exchange(basGlobales.gFormBalloon, nullptr);
     basGlobales.windows.close(basGlobales.gVisibleBalloon);
 }
 
@@ -218,14 +219,19 @@ void Balloon::ResetProperties()
 
 std::shared_ptr<clsFrmBalloon> Balloon::FormBalloon()
 {
-    if (!basGlobales.gFormBalloon)
-        basGlobales.gFormBalloon.reset(new clsFrmBalloon);   // hosts cannot make one
-    return basGlobales.gFormBalloon;
+    Globales &g = basGlobales;
+    if (!g.gFormBalloon)
+        g.gFormBalloon = g.gFormBalloonLetGo.lock();
+    if (!g.gFormBalloon)
+        g.gFormBalloon.reset(new clsFrmBalloon);   // hosts cannot make one
+    g.gFormBalloonLetGo.reset();
+    return g.gFormBalloon;
 }
 
 void Balloon::setFormBalloon(std::shared_ptr<clsFrmBalloon> value)
 {
     basGlobales.gFormBalloon = std::move(value);
+    basGlobales.gFormBalloonLetGo.reset();   // the host chose: nullptr means a fresh object next
 }
 
 #define WISPLET_SETTING_ACCESSORS(Owner, Kind, Type, Name, Default, Window)                                        \

@@ -156,14 +156,16 @@ public:
 
     /*! \brief Restores every shared default and this control's Style, without change notifications. */
     void ResetProperties();
-    /*! \brief Shows the component's About box modally; returns when it is closed. */
+    /*! \brief Shows the component's About box modally; returns when it is closed. While
+        a box is up, it comes to the front instead and the call returns at once. */
     void About();
     /*! \brief Loads stored properties; throws Wisplet::Error and changes nothing when \a bag is not acceptable. */
     void ReadProperties(const PropertyBag &bag);
     /*! \brief Saves every persisted property in the published order. */
     void WriteProperties(PropertyBag &bag) const;
 
-    /*! \brief The one form balloon object; created on first read. */
+    /*! \brief The one form balloon object; created on first read. Dropped when a control
+        ends, it stays this object for as long as a host still holds it. */
     std::shared_ptr<clsFrmBalloon> FormBalloon();
     /*! \brief Replaces the form balloon object; nullptr drops it. Emits nothing; never persisted. */
     void setFormBalloon(std::shared_ptr<clsFrmBalloon> value);

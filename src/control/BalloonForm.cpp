@@ -12,6 +12,8 @@
 #include "model/FormHost.h"
 #include "windows/frmFormBalloon.h"
 
+#include <utility>
+
 namespace Wisplet {
 
 namespace {
@@ -24,9 +26,13 @@ public:
 
     void showForm(const FormContent &content, bool modal, std::weak_ptr<clsFrmBalloon> form) override
     {
-        // Shown directly while a form is up, the new one takes its place.
-        if (basGlobales.windows.find(wpFormBalloonVisible))
+        // Shown directly while a form is up, the new one takes its place; an
+        // object shown again keeps the collections it is shown with.
+        if (basGlobales.windows.find(wpFormBalloonVisible)) {
+            if (!m_shown.owner_before(form) && !form.owner_before(m_shown))
+                m_shown.reset();
             basGlobales.windows.close(wpFormBalloonVisible);
+        }
         m_shown = std::move(form);
         const std::shared_ptr<frmFormBalloon> window = ensureWindow();
         window->InicializarForm(content);
@@ -62,23 +68,30 @@ private:
                 if (const std::shared_ptr<clsFrmBalloon> form = m_shown.lock())
                     form->setTitle(title);
             });
+            QObject::connect(window, &LifecycleWindow::closed, window, [this] { endShown(); });
         });
     }
 
+    // Every end of a form passes here, however it came about (an option or a
+    // button, Hide, closeBalloon(), the window manager, the control's end):
+    // the object it showed starts the next form with empty collections.
+    void endShown()
+    {
+        if (const std::shared_ptr<clsFrmBalloon> form = std::exchange(m_shown, {}).lock())
+            form->UnloadForm();
+    }
+
     // The outcome goes into the object the window showed; then the window
-    // closes, the collections are emptied and the characters let go, so that
+    // closes, which empties the collections, and the characters are let go, so that
     // the host's handler finds no balloon up and may start the next one.
     void finishClick(frmFormBalloon *window, bool option, std::int16_t index, const QString &text)
     {
-        const std::shared_ptr<clsFrmBalloon> form = m_shown.lock();
-        if (form) {
+        if (const std::shared_ptr<clsFrmBalloon> form = m_shown.lock()) {
             form->setOptionPressed(option ? index : std::int16_t(0));
             form->setButtonPressed(option ? std::int16_t(0) : index);
             form->setTBoxText(text);
         }
-        window->close();
-        if (form)
-            form->UnloadForm();
+        window->close();   // empties the collections (endShown)
         releaseCharacters();
         if (Balloon *control = basGlobales.gBalloonControl) {
             if (option)

@@ -36,6 +36,9 @@ struct Globales : SharedSettingFields {
     std::int16_t gCharacterWidth = 0;
     QPointer<Balloon> gBalloonControl;
     std::shared_ptr<clsFrmBalloon> gFormBalloon;
+    // The object a control's end let go of: while a host still holds it,
+    // it stays the form balloon every control shows.
+    std::weak_ptr<clsFrmBalloon> gFormBalloonLetGo;
 
     // What Balloon::lastResult() reports: the button that ended the last
     // message or input request that went ahead, 0 when none did.

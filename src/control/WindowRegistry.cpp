@@ -7,6 +7,8 @@
 
 #include "control/Globals_p.h"
 
+#include <QCoreApplication>
+
 namespace Wisplet {
 
 std::vector<std::int32_t> WindowRegistry::kinds() const
@@ -37,8 +39,27 @@ void WindowRegistry::close(std::int32_t kind)
     }
 }
 
+void WindowRegistry::releaseAll()
+{
+    m_releaseAtEnd = false;
+    for (std::int32_t kind : kinds())
+        close(kind);
+    m_windows.clear();
+}
+
+void WindowRegistry::releaseAtApplicationEnd()
+{
+    // The shared state outlives the application, and past its end no widget
+    // may be deleted: the windows go when it starts to end.
+    if (m_releaseAtEnd)
+        return;
+    m_releaseAtEnd = true;
+    qAddPostRoutine([] { basGlobales.windows.releaseAll(); });
+}
+
 void WindowRegistry::track(LifecycleWindow *window)
 {
+    releaseAtApplicationEnd();
     QObject::connect(window, &LifecycleWindow::opened, window, [window] {
         basGlobales.gVisibleBalloon = window->kind();
     });

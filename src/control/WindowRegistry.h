@@ -51,10 +51,17 @@ public:
         state that names no live window is reset here. */
     void close(std::int32_t kind);
 
+    /*! Closes every window and lets go of it: run as the application ends,
+        while widgets may still be deleted, so that a window nothing closed
+        (one a failed request left hidden for the next) is freed too. */
+    void releaseAll();
+
 private:
     void track(LifecycleWindow *window);
+    void releaseAtApplicationEnd();
 
     std::map<std::int32_t, std::shared_ptr<LifecycleWindow>> m_windows;
+    bool m_releaseAtEnd = false;   // the application's end will call releaseAll()
 };
 
 } // namespace Wisplet

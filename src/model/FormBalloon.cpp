@@ -12,6 +12,8 @@
 #include "model/FormHost.h"
 #include "windows/FormContent.h"
 
+#include <algorithm>
+
 namespace Wisplet {
 
 // The fields in their published order, with their initial values.
@@ -51,6 +53,16 @@ FormContent contentOf(clsFrmBalloon &form)
     for (const std::shared_ptr<clsButton> &button : form.Buttons()->NewEnum())
         c.buttons.append(button->Caption());
     return c;
+}
+
+// A modal form waits until an option or a button is clicked: without one it
+// would wait for ever, with the host's window blocked behind it.
+bool hasAWayOut(const FormContent &content)
+{
+    if (!content.buttons.isEmpty())
+        return true;
+    return std::any_of(content.options.cbegin(), content.options.cend(),
+                       [](const FormOption &option) { return option.enabled; });
 }
 } // namespace
 
@@ -121,7 +133,12 @@ void clsFrmBalloon::Show(std::shared_ptr<IAgentCtlCharacter>, std::shared_ptr<IA
     try {
         if (d->showStyle != wpModalForm && d->showStyle != wpModeless)
             throw Error(Error::InvalidProcedureCall);
-        host.showForm(contentOf(*this), d->showStyle == wpModalForm, weak_from_this());
+        const bool modal = d->showStyle == wpModalForm;
+        const FormContent content = contentOf(*this);
+        if (modal && !hasAWayOut(content))
+            throw Error(Error::InvalidProcedureCall,
+                        QStringLiteral("A modal form balloon needs an option or a button to close it"));
+        host.showForm(content, modal, weak_from_this());
     } catch (const Error &e) {
         MessageBox::reportError(QStringLiteral("Error [Show]: "), e);
         UnloadForm();

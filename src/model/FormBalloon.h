@@ -23,7 +23,8 @@ class clsFrmBalloonPrivate;
 /*! \brief The one form balloon object of the process, reached through Balloon::FormBalloon().
 
     Hosts cannot create it; the control creates it on first use and drops it
-    when a control is torn down (a reference the host keeps stays valid).
+    when a control is torn down. A reference the host keeps stays valid, and
+    while it is kept it stays the object FormBalloon() returns.
     Plain fields are stored without checks and read by the form window when
     it opens. Texts and flags carry over from one form balloon to the next;
     the options and buttons are emptied when a form balloon ends. */
@@ -92,7 +93,9 @@ public:
     /*! \brief Shows the form balloon for the character the control's request stored.
 
         Modal (wpModalForm) returns when the form has closed; modeless
-        (wpModeless) returns at once. The arguments are accepted and not used.
+        (wpModeless) returns at once. A modal form without an option or a
+        button to close it fails at once ("Error [Show]: 5 ..."). The
+        arguments are accepted and not used.
         A failure is shown as "Error [Show]: <n> <text>" and empties both
         collections. Unlike Balloon::ShowFormBalloon() it does not look at the
         balloon that is up. */

@@ -11,6 +11,7 @@
 #include "windows/ButtonRow.h"
 #include "windows/ContentMargins.h"
 #include "windows/ScreenFit.h"
+#include "windows/SizeLimit.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,6 +23,7 @@ using namespace ContentMargins;
 using Conversions::roundHalfEvenToInt;
 
 namespace {
+const QString Form = QStringLiteral("the form");
 // Keep in step with tst_FormLayout: these are in its expected numbers.
 constexpr int BulletLeft = 27;         // one right of the text column
 constexpr int BulletToCaption = ButtonMetrics::BulletCaptionGap;   // caption column = W - bullet width - 7
@@ -163,9 +165,7 @@ Result layoutLeftToRight(const Input &in)
         bare.optionCount = 0;
         bare.textBox = false;
         bare.commentShown = false;
-        const QSize window = layoutAsWritten(bare).window;
-        Conversions::toInt16(window.width());
-        Conversions::toInt16(window.height());
+        SizeLimit::check(layoutAsWritten(bare).window, Form);
     }
     Result r = layoutInRoom(capped);
     r.pictureFitted = pictureFitted;
@@ -187,7 +187,7 @@ Result layoutInRoom(const Input &in)
     if (leastRows + WindowExtraHeight - BodyAboveCursor <= in.available.height()) {
         r = layoutAsWritten(capped);
         // The 16 bits count for the whole form, shown or scrolled.
-        Conversions::toInt16(r.window.height());
+        SizeLimit::checkHeight(r.window.height(), Form);
         if (r.window.height() <= in.available.height())
             return r;
         capped.W = std::max(1, r.W);
@@ -197,7 +197,7 @@ Result layoutInRoom(const Input &in)
     // column narrowed by the scroller's bar; above and below it stay.
     capped.W = std::max(1, std::max(capped.W, r.buttonRowWidth) - in.scrollBarWidth);
     r = layoutAsWritten(capped);
-    Conversions::toInt16(r.window.height());
+    SizeLimit::checkHeight(r.window.height(), Form);
     const int top = r.message.top();
     const int full = r.contentBottom - top;
     const int cut = std::min(full, r.window.height() - in.available.height());
@@ -282,7 +282,10 @@ Result layoutAsWritten(const Input &in)
             // The rows below only add to the height: a list that is already
             // too tall for the outline ends here, unmeasured past this row.
             if (y + AfterOptions - BodyAboveCursor + WindowExtraHeight > LargestWindowHeight)
-                throw Error(Error::Overflow);
+                throw Error::withDetail(Error::Overflow,
+                                        QStringLiteral("the form would be more than %1 pixels tall, reached at option %2 of %3")
+                                            .arg(SizeLimit::grouped(SizeLimit::Largest), SizeLimit::grouped(i + 1),
+                                                 SizeLimit::grouped(in.optionCount)));
         }
         y += AfterOptions;
     }

@@ -8,6 +8,7 @@
 #include "windows/ButtonRow.h"
 #include "windows/ContentMargins.h"
 #include "windows/ScreenFit.h"
+#include "windows/SizeLimit.h"
 
 #include <algorithm>
 
@@ -124,9 +125,7 @@ Result layout(const Input &in)
         // Pictures beyond the outline's 16 bits stay a failure, scaled or not.
         Input bare = asGiven;
         bare.messageHeight = nullptr;
-        const QSize window = layoutAsWritten(bare).window;
-        Conversions::toInt16(window.width());
-        Conversions::toInt16(window.height());
+        SizeLimit::check(layoutAsWritten(bare).window, QStringLiteral("the message balloon"));
     }
     Result r = layoutAsWritten(capped);
     r.pictureFitted = pictureFitted;

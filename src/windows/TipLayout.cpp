@@ -10,8 +10,10 @@
 #include "windows/ButtonRow.h"
 #include "windows/ContentMargins.h"
 #include "windows/ScreenFit.h"
+#include "windows/SizeLimit.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace Wisplet::TipLayout {
 
@@ -20,10 +22,20 @@ using namespace ContentMargins;
 namespace {
 constexpr int GapWithoutButton = 5;   // with no separator above, the box sits 10 below the text
 
+const QString Tip = QStringLiteral("the tip");
+
 // The cursor and the window's sizes are 16-bit: rounded, halves to even, or Overflow.
 std::int16_t cursor(double v)
 {
+    if (std::isfinite(v))
+        SizeLimit::checkHeight(qint64(std::llround(v)), Tip);
     return Conversions::toInt16(v);
+}
+
+std::int16_t width(qint64 w)
+{
+    SizeLimit::checkWidth(w, Tip);
+    return std::int16_t(w);
 }
 
 Result layoutAsWritten(const Input &in);
@@ -34,7 +46,7 @@ Result layout(const Input &in)
     if (!in.available.isValid())
         return layoutAsWritten(in);
     // A width beyond 16 bits stays the request's failure, whatever the screen.
-    Conversions::toInt16(std::max<int>(in.piTipWidth, in.stripWidth) + WindowExtraWidth);
+    width(std::max<qint64>(in.piTipWidth, in.stripWidth) + WindowExtraWidth);
     Input capped = in;
     capped.piTipWidth = std::int16_t(ScreenFit::narrowed(in.piTipWidth, in.available));
     // A strip too big for the room is scaled down: to the widest column,
@@ -83,9 +95,9 @@ Result layoutAsWritten(const Input &in)
     const int R = in.stripWidth;
     r.piTipWidth = in.piTipWidth;
     if (R > r.piTipWidth)
-        r.piTipWidth = Conversions::toInt16(R);
+        r.piTipWidth = width(R);
     const int W = r.piTipWidth;
-    const std::int16_t windowWidth = Conversions::toInt16(W + WindowExtraWidth);
+    const std::int16_t windowWidth = width(qint64(W) + WindowExtraWidth);
 
     const int messageHeight = in.messageHeight ? in.messageHeight(W) : 0;
     r.message = QRect(TextLeft, TopMargin, W, messageHeight);

@@ -15,6 +15,7 @@
 #include "windows/ContentScroll.h"
 #include "windows/TextLabels.h"
 #include "windows/MessageLayout.h"
+#include "windows/SizeLimit.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -110,8 +111,7 @@ void frmBalloon::InicializarForm()
 
     const MessageLayout::Result r = MessageLayout::layout(measured(g.balloonWidth, strip, icon));
     // The outline's coordinates are 16-bit: a larger window cannot be shaped.
-    Conversions::toInt16(r.window.width());
-    Conversions::toInt16(r.window.height());
+    SizeLimit::check(r.window, QStringLiteral("the message balloon"));
 
     drawFittedPictures(r, strip, icon);
     if (r.widthRaised)

@@ -18,6 +18,7 @@
 #include "windows/ContentScroll.h"
 #include "windows/ButtonRow.h"
 #include "windows/FormLayout.h"
+#include "windows/SizeLimit.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -160,8 +161,7 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
 
     const FormLayout::Result r = FormLayout::layout(measured(g.balloonWidth, strip, icon));
     // The outline's coordinates are 16-bit: a larger window cannot be shaped.
-    Conversions::toInt16(r.window.width());
-    Conversions::toInt16(r.window.height());
+    SizeLimit::check(r.window, QStringLiteral("the form"));
     if (r.titleIsApplicationName)
         Q_EMIT titleDefaulted(TextLabels::applicationTitle());
 

@@ -266,6 +266,8 @@ void tst_LightBalloons::realPressOnTheBulb()
     QVERIFY(m_x.waitUntilPlaced(bulb));
     QCOMPARE(bulb->mask().contains(local), onTheBulb);
     PressRecorder bulbPresses(bulb->windowHandle());
+    // The window records where it stands: accessibility reports that place.
+    QTRY_COMPARE(bulb->geometry(), m_x.geometryOf(bulb));
 
     const QPoint global = m_x.geometryOf(bulb).topLeft() + local;
     m_x.moveMouse(global);
