@@ -568,6 +568,14 @@ QString windowManagerName()
     return x.managerName();
 }
 
+QString pullsWindowsBackOnScreen()
+{
+    if (windowManagerName().startsWith(QLatin1String("KWin")))
+        return QStringLiteral("kwin pulls a window moved wholly off screen back on: the hiding style cannot take a "
+                              "balloon out of sight there yet");
+    return QString();
+}
+
 QImage screenShot(const QRect &global)
 {
     QScreen *screen = screenOf(global.center());

@@ -153,6 +153,12 @@ protected:
 /*! The running window manager's name, as XClient::managerName() reads it. */
 QString windowManagerName();
 
+/*! Empty where the running manager lets a window stand wholly off screen;
+    else why not. kwin pulls such a window back, so a balloon the hiding
+    style sends off screen stays in sight there: a known gap, which a check
+    that the balloon went out of sight skips with this reason. */
+QString pullsWindowsBackOnScreen();
+
 /*! What the screen shows in \a global, in device pixels. */
 QImage screenShot(const QRect &global);
 

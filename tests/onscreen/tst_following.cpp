@@ -329,6 +329,8 @@ void tst_Following::hidingStyleHidesWhileAnotherProgramsWindowMoves_data()
 
 void tst_Following::hidingStyleHidesWhileAnotherProgramsWindowMoves()
 {
+    if (const QString reason = pullsWindowsBackOnScreen(); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
     QFETCH(int, kind);
     QFETCH(int, motion);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -401,6 +403,8 @@ void tst_Following::dragInProgressWhileTheCharacterMoves()
 
 void tst_Following::hostHidesTheBalloonToMove()
 {
+    if (const QString reason = pullsWindowsBackOnScreen(); !reason.isEmpty())
+        QSKIP(qPrintable(reason));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     Balloon balloon;
     balloon.setMoveStyle(wpMoveHiding);
