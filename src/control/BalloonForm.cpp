@@ -8,7 +8,9 @@
 
 #include "control/Balloon_p.h"
 #include "control/Globals_p.h"
+#include "framework/WindowContext.h"
 #include "host/MessageBox.h"
+#include "host/WindowSystem.h"
 #include "model/FormHost.h"
 #include "windows/frmFormBalloon.h"
 
@@ -107,6 +109,7 @@ QVariant Balloon::ShowFormBalloon(std::shared_ptr<IAgentCtlCharacter> oAgent, st
         closeLightBalloons();
         g.gAgent = oAgent;
         g.gAgentSvr = oAgentSvr;
+        WindowSystem::requireReachable(WindowContext::current().character());
         // Held here: the host may drop the object, or this control, while a modal form waits.
         const std::shared_ptr<clsFrmBalloon> form = FormBalloon();
         form->Show(std::move(oAgent), std::move(oAgentSvr));

@@ -8,7 +8,9 @@
 #include "control/Balloon_p.h"
 #include "control/Globals_p.h"
 #include "core/Conversions.h"
+#include "framework/WindowContext.h"
 #include "host/MessageBox.h"
+#include "host/WindowSystem.h"
 #include "windows/frmBalloon.h"
 
 #include <QLineEdit>
@@ -46,6 +48,7 @@ bool runMessageRequest(const QString &failurePrefix, bool modal, std::shared_ptr
         closeLightBalloons();
         g.gAgent = oAgent;
         g.gAgentSvr = oAgentSvr;
+        WindowSystem::requireReachable(WindowContext::current().character());
         std::shared_ptr<frmBalloon> window = ensureMessageWindow();
         fill(*window);
         window->InicializarForm();

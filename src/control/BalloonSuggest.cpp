@@ -6,7 +6,9 @@
 #include <Wisplet/Error.h>
 
 #include "control/Globals_p.h"
+#include "framework/WindowContext.h"
 #include "host/MessageBox.h"
+#include "host/WindowSystem.h"
 #include "windows/frmSuggest.h"
 
 namespace Wisplet {
@@ -42,6 +44,7 @@ void Balloon::Suggest(std::int16_t IDSuggest, float TimeOut, std::shared_ptr<IAg
     try {
         g.gAgent = std::move(oAgent);
         g.gAgentSvr = std::move(oAgentSvr);
+        WindowSystem::requireReachable(WindowContext::current().character());
         const std::shared_ptr<frmSuggest> window = ensureSuggestWindow();
         window->pIDSuggest = IDSuggest;
         window->setTimeOut(TimeOut);

@@ -8,7 +8,9 @@
 #include "control/Balloon_p.h"
 #include "control/Globals_p.h"
 #include "core/Conversions.h"
+#include "framework/WindowContext.h"
 #include "host/MessageBox.h"
+#include "host/WindowSystem.h"
 #include "windows/frmTipBalloon.h"
 
 namespace Wisplet {
@@ -46,6 +48,7 @@ void Balloon::TipBalloon(const QString &Tip, std::int16_t IDTip, bool Button, co
         closeLightBalloons();
         g.gAgent = std::move(oAgent);
         g.gAgentSvr = std::move(oAgentSvr);
+        WindowSystem::requireReachable(WindowContext::current().character());
         const std::shared_ptr<frmTipBalloon> window = ensureTipWindow();
         window->psMsg = Tip;
         window->piIDTip = IDTip;

@@ -146,6 +146,7 @@ void BalloonWindow::MoveToAgent()
                 at.setY(std::clamp(at.y(), reach.top(), std::max(reach.top(), reach.bottom() + 1 - height())));
             }
         }
+        WindowSystem::attachToHost(this, hostWindowOf(context.character()));
         move(at);
         m_placedAt = at;
         redrawFocusMarks();
@@ -200,6 +201,9 @@ bool BalloonWindow::showAndWait(bool modal)
 void BalloonWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Where the window has an alpha channel, what lies outside the shape stays transparent.
+    if (!mask().isEmpty())
+        painter.setClipRegion(mask());
     painter.fillRect(rect(), m_background);
     Outline::drawBorder(painter, outlineParams(), m_border);
 }

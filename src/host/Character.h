@@ -15,6 +15,7 @@ namespace Wisplet {
 
 class WidgetCharacterPrivate;
 class X11WindowCharacterPrivate;
+namespace CharacterSource { struct Sources; }
 
 /*! \brief The control's character (the oAgent argument): left, top and width in screen pixels.
     A read that fails throws Wisplet::Error. */
@@ -62,6 +63,7 @@ public:
     std::int16_t Width() const override;
 
 private:
+    friend QWindow *hostWindowOf(const CharacterSource::Sources &sources);
     std::unique_ptr<WidgetCharacterPrivate> const d;
 };
 
