@@ -72,8 +72,10 @@ weston)
     read -r -t 30 number <"$logdir/displayfd" || true
     [ -n "$number" ] || fail "Xvfb did not start"
     screen_display=":$number"
-    DISPLAY="$screen_display" weston --backend=x11-backend.so --use-pixman --xwayland --socket="$socket" \
-        --width=1280 --height=800 --idle-time=0 >"$logdir/weston.log" 2>&1 &
+    # No panel: nothing covers the desktop, and no launcher in its top-left corner takes a stray click.
+    printf '[core]\nidle-time=0\n[shell]\npanel-position=none\nlocking=false\n' >"$logdir/weston.ini"
+    DISPLAY="$screen_display" weston --config="$logdir/weston.ini" --backend=x11-backend.so --use-pixman --xwayland \
+        --socket="$socket" --width=1280 --height=800 >"$logdir/weston.log" 2>&1 &
     pids+=($!)
     xdisplay=$(x_display_from_log 'xserver listening on display :[0-9]+' "$logdir/weston.log") \
         || fail "weston did not start its XWayland"

@@ -185,7 +185,7 @@ bool BalloonWindow::showAndWait(bool modal)
     // Modal or not, the wait is a loop of its own, so that the application's
     // quit ends it as it ends every loop: after quit() a loop returns at once.
     if (modal)
-        setWindowModality(Qt::ApplicationModal);
+        WindowSystem::makeModal(this);
     QEventLoop loop;
     connect(this, &LifecycleWindow::closed, &loop, &QEventLoop::quit);
     showActivated();

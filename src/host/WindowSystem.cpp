@@ -5,6 +5,8 @@
 
 #include <Wisplet/Error.h>
 
+#include "host/PopupKeyboard.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -162,6 +164,14 @@ void requireReachable(const CharacterSource::Sources &sources)
                                            "character or a screen position"));
 }
 
+void makeModal(QWidget *window)
+{
+    if (session() == Session::Wayland)
+        PopupKeyboard::of(window)->makeModal();
+    else
+        window->setWindowModality(Qt::ApplicationModal);
+}
+
 void attachToHost(QWidget *window, QWindow *host)
 {
     if (!host || session() != Session::Wayland)
@@ -177,6 +187,8 @@ void attachToHost(QWidget *window, QWindow *host)
         if (shown)
             window->show();
     }
+    // A balloon that takes the focus on X11 takes the host's keys here.
+    PopupKeyboard::of(window);
 }
 
 void showWithoutActivating(QWidget *window)

@@ -49,6 +49,10 @@ bool placesAtScreenPositions();
     anything but a widget or window of the host itself. */
 void requireReachable(const CharacterSource::Sources &sources);
 
+/*! Makes \a window modal for the application: on Wayland through
+    PopupKeyboard, which also gives it the keys; elsewhere through Qt. */
+void makeModal(QWidget *window);
+
 /*! On Wayland, makes \a window a popup of \a host (the top-level window
     that holds the character) before it is shown: the compositor then places
     it relative to \a host, in the coordinates the host's widgets map to.
