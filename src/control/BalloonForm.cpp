@@ -8,7 +8,6 @@
 
 #include "control/Balloon_p.h"
 #include "control/Globals_p.h"
-#include "framework/WindowContext.h"
 #include "host/MessageBox.h"
 #include "host/WindowSystem.h"
 #include "model/FormHost.h"
@@ -106,10 +105,11 @@ QVariant Balloon::ShowFormBalloon(std::shared_ptr<IAgentCtlCharacter> oAgent, st
     if (g.gVisibleBalloon > 0)
         return QVariant();
     try {
+        // Refused before anything is stored: it changes nothing, and nothing of it stays behind.
+        WindowSystem::requireReachable({oAgentSvr, oAgent});
         closeLightBalloons();
         g.gAgent = oAgent;
         g.gAgentSvr = oAgentSvr;
-        WindowSystem::requireReachable(WindowContext::current().character());
         // Held here: the host may drop the object, or this control, while a modal form waits.
         const std::shared_ptr<clsFrmBalloon> form = FormBalloon();
         form->Show(std::move(oAgent), std::move(oAgentSvr));

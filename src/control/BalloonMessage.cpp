@@ -8,7 +8,6 @@
 #include "control/Balloon_p.h"
 #include "control/Globals_p.h"
 #include "core/Conversions.h"
-#include "framework/WindowContext.h"
 #include "host/MessageBox.h"
 #include "host/WindowSystem.h"
 #include "windows/frmBalloon.h"
@@ -45,10 +44,11 @@ bool runMessageRequest(const QString &failurePrefix, bool modal, std::shared_ptr
         return false;
     g.lastResult = 0;
     try {
+        // Refused before anything is stored: it changes nothing, and nothing of it stays behind.
+        WindowSystem::requireReachable({oAgentSvr, oAgent});
         closeLightBalloons();
         g.gAgent = oAgent;
         g.gAgentSvr = oAgentSvr;
-        WindowSystem::requireReachable(WindowContext::current().character());
         std::shared_ptr<frmBalloon> window = ensureMessageWindow();
         fill(*window);
         window->InicializarForm();

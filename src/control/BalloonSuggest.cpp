@@ -6,7 +6,6 @@
 #include <Wisplet/Error.h>
 
 #include "control/Globals_p.h"
-#include "framework/WindowContext.h"
 #include "host/MessageBox.h"
 #include "host/WindowSystem.h"
 #include "windows/frmSuggest.h"
@@ -42,9 +41,10 @@ void Balloon::Suggest(std::int16_t IDSuggest, float TimeOut, std::shared_ptr<IAg
     if (g.gVisibleBalloon != wpNoneVisible)
         return;
     try {
+        // Refused before anything is stored: nothing of this call stays behind.
+        WindowSystem::requireReachable({oAgentSvr, oAgent});
         g.gAgent = std::move(oAgent);
         g.gAgentSvr = std::move(oAgentSvr);
-        WindowSystem::requireReachable(WindowContext::current().character());
         const std::shared_ptr<frmSuggest> window = ensureSuggestWindow();
         window->pIDSuggest = IDSuggest;
         window->setTimeOut(TimeOut);

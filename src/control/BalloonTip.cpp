@@ -8,7 +8,6 @@
 #include "control/Balloon_p.h"
 #include "control/Globals_p.h"
 #include "core/Conversions.h"
-#include "framework/WindowContext.h"
 #include "host/MessageBox.h"
 #include "host/WindowSystem.h"
 #include "windows/frmTipBalloon.h"
@@ -44,11 +43,12 @@ void Balloon::TipBalloon(const QString &Tip, std::int16_t IDTip, bool Button, co
     if (g.gVisibleBalloon > 0)
         return;
     try {
+        // Refused before anything is stored: it changes nothing, and nothing of it stays behind.
+        WindowSystem::requireReachable({oAgentSvr, oAgent});
         // A tip or a bulb that is up gives way, a failed one left hidden included.
         closeLightBalloons();
         g.gAgent = std::move(oAgent);
         g.gAgentSvr = std::move(oAgentSvr);
-        WindowSystem::requireReachable(WindowContext::current().character());
         const std::shared_ptr<frmTipBalloon> window = ensureTipWindow();
         window->psMsg = Tip;
         window->piIDTip = IDTip;

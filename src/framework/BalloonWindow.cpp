@@ -147,7 +147,7 @@ void BalloonWindow::MoveToAgent()
             }
         }
         WindowSystem::attachToHost(this, hostWindowOf(context.character()));
-        move(at);
+        WindowSystem::moveTo(this, at);
         m_placedAt = at;
         redrawFocusMarks();
     } catch (const Error &e) {

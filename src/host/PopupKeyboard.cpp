@@ -49,12 +49,20 @@ void PopupKeyboard::startRelaying()
         return;
     qApp->installEventFilter(this);
     m_relaying = true;
+    activateLater();
+    // The compositor hands its focus to a host window some time after that
+    // window was shown: Qt then activates the host, and the balloon again.
+    m_focusWatch = connect(qApp, &QGuiApplication::focusWindowChanged, this, &PopupKeyboard::activateLater);
+}
+
+void PopupKeyboard::activateLater()
+{
     // Active for Qt, though not for the compositor: its focus control gets the
     // focus-in that its buttons and text box count on. Once it is on the screen.
     QMetaObject::invokeMethod(
         this,
         [this] {
-            if (m_relaying && m_balloon && m_balloon->isVisible())
+            if (m_relaying && m_balloon && m_balloon->isVisible() && QApplication::activeWindow() != m_balloon)
                 QApplication::setActiveWindow(m_balloon);
         },
         Qt::QueuedConnection);
@@ -65,6 +73,7 @@ void PopupKeyboard::stopRelaying()
     if (!m_relaying)
         return;
     qApp->removeEventFilter(this);
+    disconnect(m_focusWatch);
     m_relaying = false;
     // The window the compositor gives the keys to is Qt's active one again.
     if (QWindow *focus = QGuiApplication::focusWindow()) {

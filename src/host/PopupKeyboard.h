@@ -36,10 +36,12 @@ private:
     bool takesKeys() const;
     void startRelaying();
     void stopRelaying();
+    void activateLater();
 
     QPointer<QWidget> m_balloon;
     bool m_modal = false;
     bool m_relaying = false;
+    QMetaObject::Connection m_focusWatch;
 };
 
 } // namespace Wisplet

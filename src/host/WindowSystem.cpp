@@ -238,6 +238,19 @@ QRegion toDevicePixels(const QRegion &logical, qreal ratio)
     return device;
 }
 
+void moveTo(QWidget *window, const QPoint &at)
+{
+    const QWindow *handle = window->windowHandle();
+    if (window->isVisible() && window->pos() != at && handle && handle->transientParent()
+        && session() == Session::Wayland) {
+        window->hide();
+        window->move(at);
+        window->show();
+        return;
+    }
+    window->move(at);
+}
+
 void moveOffScreen(QWidget *window)
 {
     window->move(-window->width(), -window->height());

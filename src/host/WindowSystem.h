@@ -87,6 +87,10 @@ QRect toDevicePixels(const QRect &logical, qreal ratio);
 /*! The union of the mapped rectangles: no seam between neighbours. */
 QRegion toDevicePixels(const QRegion &logical, qreal ratio);
 
+/*! Moves \a window to \a at. A Wayland popup that is up is put up again
+    there: Qt 6.4 does not reposition a popup once it is mapped. */
+void moveTo(QWidget *window, const QPoint &at);
+
 /*! Moves a window beyond the top-left corner of the screen, keeping its size. */
 void moveOffScreen(QWidget *window);
 

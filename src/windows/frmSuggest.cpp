@@ -119,7 +119,7 @@ void frmSuggest::MoveToAgent()
         // The screen the character is on; the placement counts from its origin.
         const QRect screen = WindowSystem::availableGeometryAt(QPoint(c.left + c.width / 2, c.top));
         WindowSystem::attachToHost(this, hostWindowOf(context.character()));
-        move(SuggestPlacement::place(in, screen));
+        WindowSystem::moveTo(this, SuggestPlacement::place(in, screen));
     } catch (const Error &e) {
         // Stopped before the box: its own event loop would deliver more ticks.
         const bool wasFollowing = followsItsCharacter();
