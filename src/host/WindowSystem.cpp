@@ -194,6 +194,11 @@ void attachToHost(QWidget *window, QWindow *host)
 void showWithoutActivating(QWidget *window)
 {
     window->setAttribute(Qt::WA_ShowWithoutActivating);
+    // A compositor gives every window it manages the focus when it maps it,
+    // whatever its hints say (weston does); one it does not manage stays
+    // where it is put, follows every move, and leaves the focus alone.
+    if (session() == Session::XWayland && !window->windowFlags().testFlag(Qt::BypassWindowManagerHint))
+        window->setWindowFlags(window->windowFlags() | Qt::BypassWindowManagerHint);
     window->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     window->show();
 }
@@ -241,8 +246,10 @@ QRegion toDevicePixels(const QRegion &logical, qreal ratio)
 void moveTo(QWidget *window, const QPoint &at)
 {
     const QWindow *handle = window->windowHandle();
-    if (window->isVisible() && window->pos() != at && handle && handle->transientParent()
-        && session() == Session::Wayland) {
+    const Session here = session();
+    const bool remap = (here == Session::Wayland && handle && handle->transientParent())
+        || (here == Session::XWayland && !window->windowFlags().testFlag(Qt::BypassWindowManagerHint));
+    if (window->isVisible() && window->pos() != at && remap) {
         window->hide();
         window->move(at);
         window->show();

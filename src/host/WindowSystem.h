@@ -60,7 +60,8 @@ void makeModal(QWidget *window);
 void attachToHost(QWidget *window, QWindow *host);
 
 /*! Shows \a window without taking activation from the window that has it
-    (tips and the suggest bulb appear while the user works elsewhere). */
+    (tips and the suggest bulb appear while the user works elsewhere). On
+    XWayland the window is left unmanaged (override-redirect). */
 void showWithoutActivating(QWidget *window);
 
 /*! Shapes \a window to \a logical (window coordinates, logical pixels) down
@@ -88,7 +89,9 @@ QRect toDevicePixels(const QRect &logical, qreal ratio);
 QRegion toDevicePixels(const QRegion &logical, qreal ratio);
 
 /*! Moves \a window to \a at. A Wayland popup that is up is put up again
-    there: Qt 6.4 does not reposition a popup once it is mapped. */
+    there: Qt 6.4 does not reposition a popup once it is mapped. So is a
+    managed window on XWayland: a compositor honours the position a window
+    asks for at its map, not a move afterwards (weston does not). */
 void moveTo(QWidget *window, const QPoint &at);
 
 /*! Moves a window beyond the top-left corner of the screen, keeping its size. */

@@ -97,6 +97,28 @@ void CompositorScreen::sync()
     std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
 }
 
+QImage windowContent(std::uint32_t window)
+{
+    xcb_connection_t *c = xcb_connect(nullptr, nullptr);
+    QImage copy;
+    if (!xcb_connection_has_error(c)) {
+        xcb_get_geometry_reply_t *geometry = xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr);
+        if (geometry) {
+            const auto cookie = xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, window, 0, 0, geometry->width,
+                                              geometry->height, ~0u);
+            if (xcb_get_image_reply_t *reply = xcb_get_image_reply(c, cookie, nullptr)) {
+                const QImage view(xcb_get_image_data(reply), geometry->width, geometry->height, geometry->width * 4,
+                                  reply->depth == 32 ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
+                copy = view.copy();
+                std::free(reply);
+            }
+            std::free(geometry);
+        }
+    }
+    xcb_disconnect(c);
+    return copy;
+}
+
 QRect areaOf(const QImage &image, QRgb colour)
 {
     QRect area;

@@ -41,6 +41,10 @@ private:
     QRect m_rootArea;
 };
 
+/*! What X window \a window of the test's own display holds, as it hands it
+    to the compositor: with its alpha channel where the window has one. */
+QImage windowContent(std::uint32_t window);
+
 /*! The bounding rectangle of the pixels of \a image that are exactly \a colour. */
 QRect areaOf(const QImage &image, QRgb colour);
 
