@@ -30,7 +30,6 @@ public:
     QImage shot();
     /*! Presses and releases the key that types \a keysym (0xff0d is Return). */
     void tapKey(std::uint32_t keysym);
-    void click(QPoint at);
 
 private:
     std::uint8_t keycodeOf(std::uint32_t keysym);

@@ -189,6 +189,10 @@ void tst_XWayland::answeredByKeyboardAndMouse()
 {
     QFETCH(bool, byKeyboard);
     QFETCH(std::int32_t, answer);
+    if (!byKeyboard && m_screen.isOpen()) {
+        QSKIP("weston's pointer does not follow fake input here (through its XWayland a click lands only in a fresh "
+              "session, through its x11 backend's display never): the click row is measured under mutter");
+    }
     Balloon balloon;
     balloon.SetCharacterPosition(std::int16_t(Character.x()), std::int16_t(Character.y()), 64);
     balloon.setStyle(wpNoFullModal);
