@@ -246,10 +246,8 @@ QRegion toDevicePixels(const QRegion &logical, qreal ratio)
 void moveTo(QWidget *window, const QPoint &at)
 {
     const QWindow *handle = window->windowHandle();
-    const Session here = session();
-    const bool remap = (here == Session::Wayland && handle && handle->transientParent())
-        || (here == Session::XWayland && !window->windowFlags().testFlag(Qt::BypassWindowManagerHint));
-    if (window->isVisible() && window->pos() != at && remap) {
+    if (window->isVisible() && window->pos() != at && handle && handle->transientParent()
+        && session() == Session::Wayland) {
         window->hide();
         window->move(at);
         window->show();

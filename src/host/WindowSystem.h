@@ -89,9 +89,9 @@ QRect toDevicePixels(const QRect &logical, qreal ratio);
 QRegion toDevicePixels(const QRegion &logical, qreal ratio);
 
 /*! Moves \a window to \a at. A Wayland popup that is up is put up again
-    there: Qt 6.4 does not reposition a popup once it is mapped. So is a
-    managed window on XWayland: a compositor honours the position a window
-    asks for at its map, not a move afterwards (weston does not). */
+    there: Qt 6.4 does not reposition a popup once it is mapped. (On XWayland
+    weston ignores the moves of a mapped window it manages, and maps one
+    again where it stood before: mapping it again would not help there.) */
 void moveTo(QWidget *window, const QPoint &at);
 
 /*! Moves a window beyond the top-left corner of the screen, keeping its size. */
