@@ -29,4 +29,7 @@ bash scripts/with-compositor.sh mutter ctest --preset xwayland
 bash scripts/with-compositor.sh weston --native ctest --preset wayland
 cmake --workflow --preset asan      # the same under AddressSanitizer and UndefinedBehaviorSanitizer
 bash scripts/with-display.sh ctest --preset asan-onscreen
+bash scripts/with-compositor.sh weston ctest --preset asan-xwayland
+bash scripts/with-compositor.sh mutter ctest --preset asan-xwayland
+bash scripts/with-compositor.sh weston --native ctest --preset asan-wayland
 bash scripts/with-display.sh --dual ctest --preset asan-onscreen-dual
