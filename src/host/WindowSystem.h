@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QStringList>
+#include <optional>
 
 #include "host/CharacterSource.h"
 
@@ -96,6 +97,19 @@ void moveTo(QWidget *window, const QPoint &at);
 
 /*! Moves a window beyond the top-left corner of the screen, keeping its size. */
 void moveOffScreen(QWidget *window);
+
+/*! Where the window system really has \a window's top-left corner (logical
+    pixels), asked of the X server: a window manager may have moved it from
+    where the window asked to be. Empty off X11 and before the window exists. */
+std::optional<QPoint> positionOnScreen(const QWidget *window);
+
+/*! How far a window manager's frame reaches past its client window on each
+    side, as _NET_FRAME_EXTENTS gives it (window-system pixels). */
+struct FrameExtents {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+/*! The frame around \a client that reaches \a extents past it. */
+QRect withFrameExtents(const QRect &client, const FrameExtents &extents);
 
 /*! Lets the window system drag \a window while the button is held; false where
     the platform refuses (the caller then moves the window itself). */
