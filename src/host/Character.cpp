@@ -80,6 +80,13 @@ QWindow *hostWindowOf(const CharacterSource::Sources &sources)
     return top->windowHandle();
 }
 
+QObject *WidgetCharacter::followed() const
+{
+    if (d->isWindow)
+        return d->window.data();
+    return d->widget.data();
+}
+
 std::int16_t WidgetCharacter::Left() const
 {
     return Conversions::toInt16(d->frame().x());
