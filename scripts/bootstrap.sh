@@ -44,6 +44,10 @@ packages=(
     dpkg-dev lintian
     # The API reference (the docs target); the default build does without it.
     doxygen
+    # scripts/with-compositor.sh and the Wayland suites (tests/wayland): two
+    # compositors with their XWayland, dbus-run-session (dbus) for mutter's own
+    # bus, and Qt's wayland platform for native clients.
+    weston mutter xwayland dbus qt6-wayland
     # The accessibility test: a private session bus, the AT-SPI bus and registry, a reader's Python bindings.
     dbus-x11 at-spi2-core python3-pyatspi
 )

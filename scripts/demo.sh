@@ -12,9 +12,7 @@ cmake --preset default
 cmake --build --preset default --target wisplet-demo
 demo=build/default/examples/demo/wisplet-demo
 
-if [ -n "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
-    export QT_QPA_PLATFORM=xcb   # balloons place themselves: XWayland, not Wayland
-fi
+# On Wayland the demo itself picks XWayland where there is one (DISPLAY), else native Wayland.
 if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
     exec "$demo" "$@"
 fi

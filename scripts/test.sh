@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Wisplet developers
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: the offscreen suites,
-# the on-screen suites on a private X display with a window manager, then all
+# the on-screen suites on a private X display with a window manager, the
+# Wayland suites under private compositors, then all
 # of them again in the sanitizer build, so that every change is also checked
 # for memory faults, leaks and undefined behaviour, on screen too.
 set -euo pipefail
@@ -29,6 +30,13 @@ bash scripts/with-display.sh --dual ctest --preset onscreen-dual
 bash scripts/with-display.sh --wm kwin_x11 ctest --preset onscreen
 bash scripts/with-display.sh --wm icewm ctest --preset onscreen
 bash scripts/with-display.sh --panel tint2 ctest --preset onscreen -R tst_desktop
+# Under Wayland compositors: X11 clients of weston's and mutter's XWayland, and native clients of weston.
+bash scripts/with-compositor.sh weston ctest --preset xwayland
+bash scripts/with-compositor.sh mutter ctest --preset xwayland
+bash scripts/with-compositor.sh weston --native ctest --preset wayland
 cmake --workflow --preset asan      # the same under AddressSanitizer and UndefinedBehaviorSanitizer
 bash scripts/with-display.sh ctest --preset asan-onscreen
+bash scripts/with-compositor.sh weston ctest --preset asan-xwayland
+bash scripts/with-compositor.sh mutter ctest --preset asan-xwayland
+bash scripts/with-compositor.sh weston --native ctest --preset asan-wayland
 bash scripts/with-display.sh --dual ctest --preset asan-onscreen-dual

@@ -41,6 +41,8 @@ public:
 };
 } // namespace
 
+Q_DECLARE_METATYPE(Wisplet::WindowSystem::Session)
+
 class tst_Host : public QObject
 {
     Q_OBJECT
@@ -55,6 +57,9 @@ private Q_SLOTS:
     void anyFailureOfASourceIsAnError();
     void widgetCharacterFollowsTheWidget();
     void destroyedOrHiddenCharacterThrows();
+    void sessionFromPlatformAndScreens_data();
+    void sessionFromPlatformAndScreens();
+    void hostWindowOfEachSource();
     void nativePixelsToLogical_data();
     void nativePixelsToLogical();
     void logicalToDevicePixels_data();
@@ -178,6 +183,54 @@ void tst_Host::destroyedOrHiddenCharacterThrows()
 }
 
 QTEST_MAIN(tst_Host)
+void tst_Host::sessionFromPlatformAndScreens_data()
+{
+    using WindowSystem::Session;
+    QTest::addColumn<QString>("platform");
+    QTest::addColumn<QStringList>("screens");
+    QTest::addColumn<Session>("session");
+    QTest::newRow("X server") << QStringLiteral("xcb") << QStringList{QStringLiteral("default")} << Session::X11;
+    QTest::newRow("X server, RandR outputs") << QStringLiteral("xcb")
+                                             << QStringList{QStringLiteral("DP-1"), QStringLiteral("HDMI-1")} << Session::X11;
+    QTest::newRow("XWayland") << QStringLiteral("xcb") << QStringList{QStringLiteral("XWAYLAND0")} << Session::XWayland;
+    QTest::newRow("XWayland, second output") << QStringLiteral("xcb")
+                                             << QStringList{QStringLiteral("DP-1"), QStringLiteral("XWAYLAND1")}
+                                             << Session::XWayland;
+    QTest::newRow("Wayland") << QStringLiteral("wayland") << QStringList{QStringLiteral("WL-1")} << Session::Wayland;
+    QTest::newRow("Wayland with EGL") << QStringLiteral("wayland-egl") << QStringList() << Session::Wayland;
+    QTest::newRow("offscreen") << QStringLiteral("offscreen") << QStringList{QStringLiteral("XWAYLAND0")} << Session::Other;
+}
+
+void tst_Host::sessionFromPlatformAndScreens()
+{
+    QFETCH(QString, platform);
+    QFETCH(QStringList, screens);
+    QTEST(WindowSystem::sessionOf(platform, screens), "session");
+}
+
+void tst_Host::hostWindowOfEachSource()
+{
+    QWidget top;
+    auto *child = new QWidget(&top);
+    QWindow window;
+    CharacterSource::Sources sources;
+    QCOMPARE(hostWindowOf(sources), nullptr);   // a position set by hand
+    sources.control = std::make_shared<WidgetCharacter>(child);
+    // The child's top-level window, made native for a popup to hang on.
+    QWindow *host = hostWindowOf(sources);
+    QVERIFY(host);
+    QCOMPARE(host, top.windowHandle());
+    sources.control = std::make_shared<WidgetCharacter>(&window);
+    QCOMPARE(hostWindowOf(sources), &window);
+    sources.server = std::make_shared<WispletTest::FixedServerCharacter>();   // the server's character wins
+    QCOMPARE(hostWindowOf(sources), nullptr);
+    sources.server.reset();
+    sources.control = std::make_shared<X11WindowCharacter>(0x400001);
+    QCOMPARE(hostWindowOf(sources), nullptr);
+    // Offscreen places at screen positions: every source is reachable.
+    WindowSystem::requireReachable(sources);
+}
+
 void tst_Host::nativePixelsToLogical_data()
 {
     using WindowSystem::ScreenScale;

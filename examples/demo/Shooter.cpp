@@ -10,10 +10,12 @@
 #include <Wisplet/Balloon.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -131,12 +133,33 @@ void Shooter::grab(QWidget *balloon)
         area = shown.adjusted(-CropMargin, -CropMargin, CropMargin, CropMargin).intersected(area);
     }
     const QPixmap picture = screen->grabWindow(0, area.x(), area.y(), area.width(), area.height());
+    if (showsNothing(picture.toImage())) {
+        std::fprintf(stderr, "wisplet-demo: the screen cannot be read on this display (%s): its picture is all one "
+                             "colour; take the picture with the compositor's own screenshot tool\n",
+                     qPrintable(QGuiApplication::platformName()));
+        finish(1);
+        return;
+    }
     if (!picture.save(m_fileName)) {
         std::fprintf(stderr, "wisplet-demo: cannot write %s\n", qPrintable(m_fileName));
         finish(1);
         return;
     }
     finish(0);
+}
+
+bool Shooter::showsNothing(const QImage &picture)
+{
+    if (picture.isNull())
+        return true;
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb first = rgb.pixel(0, 0);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        if (std::any_of(line, line + rgb.width(), [first](QRgb pixel) { return pixel != first; }))
+            return false;
+    }
+    return true;
 }
 
 void Shooter::finish(int exitCode)

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 class DemoWindow;
+class QImage;
 
 // Takes the pictures of the documentation: shows one kind of balloon beside
 // the character, waits until it is on the screen, saves the screen there
@@ -24,6 +25,10 @@ public:
     static QStringList kinds();
     // Starts on \a kind; false when there is no such kind.
     bool shoot(const QString &kind);
+    // Whether \a picture shows nothing: null, or every pixel one colour. A
+    // screen that cannot be read comes back so (black, from a compositor's
+    // XWayland, whose root window holds no picture of the screen).
+    static bool showsNothing(const QImage &picture);
 
 private:
     void showKind(const QString &kind);

@@ -59,8 +59,11 @@ void placeCharacterOnly(DemoWindow &demo)
 
 int main(int argc, char **argv)
 {
-    // Balloons place themselves at screen coordinates, which Wayland forbids.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    // On Wayland, XWayland where there is one: there a balloon knows where it
+    // stands on the screen and turns at its edges. Natively, each balloon is a
+    // popup of the character's window, placed relative to it.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && !qEnvironmentVariableIsEmpty("DISPLAY"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wisplet-demo"));

@@ -9,6 +9,7 @@
 #include "control/Balloon_p.h"
 #include "control/Globals_p.h"
 #include "host/MessageBox.h"
+#include "host/WindowSystem.h"
 #include "model/FormHost.h"
 #include "windows/frmFormBalloon.h"
 
@@ -117,6 +118,8 @@ QVariant Balloon::ShowFormBalloon(std::shared_ptr<IAgentCtlCharacter> oAgent, st
     if (g.gVisibleBalloon > 0)
         return QVariant();
     try {
+        // Refused before anything is stored: it changes nothing, and nothing of it stays behind.
+        WindowSystem::requireReachable({oAgentSvr, oAgent});
         closeLightBalloons();
         g.gAgent = oAgent;
         g.gAgentSvr = oAgentSvr;

@@ -9,6 +9,7 @@
 #include "control/Globals_p.h"
 #include "core/Conversions.h"
 #include "host/MessageBox.h"
+#include "host/WindowSystem.h"
 #include "windows/frmBalloon.h"
 
 #include <QLineEdit>
@@ -43,6 +44,8 @@ bool runMessageRequest(const QString &failurePrefix, bool modal, std::shared_ptr
         return false;
     g.lastResult = 0;
     try {
+        // Refused before anything is stored: it changes nothing, and nothing of it stays behind.
+        WindowSystem::requireReachable({oAgentSvr, oAgent});
         closeLightBalloons();
         g.gAgent = oAgent;
         g.gAgentSvr = oAgentSvr;

@@ -7,6 +7,7 @@
 
 #include "control/Globals_p.h"
 #include "host/MessageBox.h"
+#include "host/WindowSystem.h"
 #include "windows/frmSuggest.h"
 
 namespace Wisplet {
@@ -40,6 +41,8 @@ void Balloon::Suggest(std::int16_t IDSuggest, float TimeOut, std::shared_ptr<IAg
     if (g.gVisibleBalloon != wpNoneVisible)
         return;
     try {
+        // Refused before anything is stored: nothing of this call stays behind.
+        WindowSystem::requireReachable({oAgentSvr, oAgent});
         g.gAgent = std::move(oAgent);
         g.gAgentSvr = std::move(oAgentSvr);
         const std::shared_ptr<frmSuggest> window = ensureSuggestWindow();

@@ -9,6 +9,7 @@
 #include "control/Globals_p.h"
 #include "core/Conversions.h"
 #include "host/MessageBox.h"
+#include "host/WindowSystem.h"
 #include "windows/frmTipBalloon.h"
 
 namespace Wisplet {
@@ -42,6 +43,8 @@ void Balloon::TipBalloon(const QString &Tip, std::int16_t IDTip, bool Button, co
     if (g.gVisibleBalloon > 0)
         return;
     try {
+        // Refused before anything is stored: it changes nothing, and nothing of it stays behind.
+        WindowSystem::requireReachable({oAgentSvr, oAgent});
         // A tip or a bulb that is up gives way, a failed one left hidden included.
         closeLightBalloons();
         g.gAgent = std::move(oAgent);

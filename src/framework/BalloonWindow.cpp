@@ -150,6 +150,7 @@ void BalloonWindow::MoveToAgent()
         if (r.F)
             F = std::int16_t(*r.F);
         DibujarBalloon();
+        WindowSystem::attachToHost(this, hostWindowOf(context.character()));
         m_placedAt = at;
         m_placedFor = in;
         m_placed = r;
@@ -157,7 +158,7 @@ void BalloonWindow::MoveToAgent()
         // Qt reports the move before the window system made it: the check
         // waits for the window system's own report, or the first exposure.
         m_moving = true;
-        move(at);
+        WindowSystem::moveTo(this, at);
         m_moving = false;
         redrawFocusMarks();
     } catch (const Error &e) {
@@ -230,7 +231,7 @@ bool BalloonWindow::showAndWait(bool modal)
     // Modal or not, the wait is a loop of its own, so that the application's
     // quit ends it as it ends every loop: after quit() a loop returns at once.
     if (modal)
-        setWindowModality(Qt::ApplicationModal);
+        WindowSystem::makeModal(this);
     QEventLoop loop;
     connect(this, &LifecycleWindow::closed, &loop, &QEventLoop::quit);
     showActivated();
@@ -246,6 +247,9 @@ bool BalloonWindow::showAndWait(bool modal)
 void BalloonWindow::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // Where the window has an alpha channel, what lies outside the shape stays transparent.
+    if (!mask().isEmpty())
+        painter.setClipRegion(mask());
     painter.fillRect(rect(), m_background);
     Outline::drawBorder(painter, outlineParams(), m_border);
 }

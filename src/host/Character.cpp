@@ -6,6 +6,7 @@
 #include <Wisplet/Error.h>
 
 #include "core/Conversions.h"
+#include "host/CharacterSource.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -61,6 +62,23 @@ WidgetCharacter::WidgetCharacter(QWindow *window)
 }
 
 WidgetCharacter::~WidgetCharacter() = default;
+
+QWindow *hostWindowOf(const CharacterSource::Sources &sources)
+{
+    if (sources.server)
+        return nullptr;
+    const auto *character = dynamic_cast<const WidgetCharacter *>(sources.control.get());
+    if (!character)
+        return nullptr;
+    const WidgetCharacterPrivate &d = *character->d;
+    if (d.isWindow)
+        return d.window;
+    if (!d.widget)
+        return nullptr;
+    QWidget *top = d.widget->window();
+    top->winId();   // its native window: a popup needs one as its parent
+    return top->windowHandle();
+}
 
 QObject *WidgetCharacter::followed() const
 {

@@ -18,6 +18,7 @@ class CharacterWatch;
 
 class WidgetCharacterPrivate;
 class X11WindowCharacterPrivate;
+namespace CharacterSource { struct Sources; }
 
 /*! \brief The control's character (the oAgent argument): left, top and width in screen pixels.
     A read that fails throws Wisplet::Error. */
@@ -65,6 +66,7 @@ public:
     std::int16_t Width() const override;
 
 private:
+    friend QWindow *hostWindowOf(const CharacterSource::Sources &sources);
     friend class CharacterWatch;
     // The widget or window followed, null once it is destroyed.
     QObject *followed() const;

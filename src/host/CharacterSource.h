@@ -33,3 +33,13 @@ struct Sources {
 Rect read(const Sources &sources, bool withWidth = true);
 
 } // namespace Wisplet::CharacterSource
+
+class QWindow;
+
+namespace Wisplet {
+/*! The host's top-level window that holds the character of \a sources, when
+    that character is a WidgetCharacter of a live widget or window; null for
+    the server's character, a position set by hand, another program's window
+    and any other source. */
+QWindow *hostWindowOf(const CharacterSource::Sources &sources);
+} // namespace Wisplet

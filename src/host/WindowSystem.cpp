@@ -3,6 +3,10 @@
 
 #include "host/WindowSystem.h"
 
+#include <Wisplet/Error.h>
+
+#include "host/PopupKeyboard.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHash>
@@ -26,6 +30,14 @@ const QString RoleKeeperName = QStringLiteral("wisplet_roleKeeper");
 bool onX11()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Set before the native window exists: the visual (X11) or the surface format
+// (Wayland) is chosen when it is created.
+void giveAlphaChannel(QWidget *window)
+{
+    if (!window->testAttribute(Qt::WA_TranslucentBackground))
+        window->setAttribute(Qt::WA_TranslucentBackground);
 }
 
 // Qt 6.4 hands the window manager an unset size increment as one logical
@@ -200,6 +212,27 @@ private:
 
 } // namespace
 
+Session sessionOf(const QString &platformName, const QStringList &screenNames)
+{
+    if (platformName == QLatin1String("wayland") || platformName.startsWith(QLatin1String("wayland-")))
+        return Session::Wayland;
+    if (platformName != QLatin1String("xcb"))
+        return Session::Other;
+    for (const QString &name : screenNames) {
+        if (name.startsWith(QLatin1String("XWAYLAND")))
+            return Session::XWayland;
+    }
+    return Session::X11;
+}
+
+Session session()
+{
+    QStringList names;
+    for (const QScreen *screen : QGuiApplication::screens())
+        names.append(screen->name());
+    return sessionOf(QGuiApplication::platformName(), names);
+}
+
 QList<QByteArray> windowTypeNames(Role role)
 {
     switch (role) {
@@ -224,12 +257,75 @@ void setRole(QWidget *window, Role role)
 
 void makeTopMost(QWidget *window)
 {
-    window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    switch (session()) {
+    case Session::XWayland:
+        giveAlphaChannel(window);
+        window->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        break;
+    case Session::Wayland:
+        // A tool-tip window with a transient parent is the xdg_popup Qt makes
+        // without a grab: it neither closes on a click elsewhere nor takes
+        // the pointer away from the host.
+        giveAlphaChannel(window);
+        window->setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        break;
+    case Session::X11:
+    case Session::Other:
+        window->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+        break;
+    }
+}
+
+bool placesAtScreenPositions()
+{
+    return session() != Session::Wayland;
+}
+
+void requireReachable(const CharacterSource::Sources &sources)
+{
+    if (placesAtScreenPositions() || hostWindowOf(sources))
+        return;
+    throw Error::withDetail(Error::InvalidProcedureCall,
+                            QStringLiteral("on a Wayland session a balloon can point only at a widget or window of the "
+                                           "host itself, not at another program's window, the character server's "
+                                           "character or a screen position"));
+}
+
+void makeModal(QWidget *window)
+{
+    if (session() == Session::Wayland)
+        PopupKeyboard::of(window)->makeModal();
+    else
+        window->setWindowModality(Qt::ApplicationModal);
+}
+
+void attachToHost(QWidget *window, QWindow *host)
+{
+    if (!host || session() != Session::Wayland)
+        return;
+    window->winId();   // the native window, whose transient parent Qt reads at the show
+    QWindow *handle = window->windowHandle();
+    if (handle && handle->transientParent() != host) {
+        // A popup's parent is fixed when its surface is made: a shown one is made again.
+        const bool shown = window->isVisible();
+        if (shown)
+            window->hide();
+        handle->setTransientParent(host);
+        if (shown)
+            window->show();
+    }
+    // A balloon that takes the focus on X11 takes the host's keys here.
+    PopupKeyboard::of(window);
 }
 
 void showWithoutActivating(QWidget *window)
 {
     window->setAttribute(Qt::WA_ShowWithoutActivating);
+    // A compositor gives every window it manages the focus when it maps it,
+    // whatever its hints say (weston does); one it does not manage stays
+    // where it is put, follows every move, and leaves the focus alone.
+    if (session() == Session::XWayland && !window->windowFlags().testFlag(Qt::BypassWindowManagerHint))
+        window->setWindowFlags(window->windowFlags() | Qt::BypassWindowManagerHint);
     window->setWindowFlag(Qt::WindowDoesNotAcceptFocus);
     window->show();
 }
@@ -272,6 +368,19 @@ QRegion toDevicePixels(const QRegion &logical, qreal ratio)
     for (const QRect &r : logical)
         device += toDevicePixels(r, ratio);
     return device;
+}
+
+void moveTo(QWidget *window, const QPoint &at)
+{
+    const QWindow *handle = window->windowHandle();
+    if (window->isVisible() && window->pos() != at && handle && handle->transientParent()
+        && session() == Session::Wayland) {
+        window->hide();
+        window->move(at);
+        window->show();
+        return;
+    }
+    window->move(at);
 }
 
 void moveOffScreen(QWidget *window)

@@ -6,15 +6,59 @@
 #include <QList>
 #include <QRect>
 #include <QRegion>
+#include <QStringList>
 #include <optional>
 
+#include "host/CharacterSource.h"
+
 class QWidget;
+class QWindow;
 
 // The few window-system services the balloons need beyond ordinary widgets.
 namespace Wisplet::WindowSystem {
 
-/*! Window flags of a balloon: no frame, above normal windows, no task-bar entry. */
+/*! The kind of window system the application runs on, as far as balloons care. */
+enum class Session {
+    X11,        // an X server with an ordinary window manager: windows go where they are put
+    XWayland,   // X11 clients of a Wayland compositor, which may honour X11 positions
+    Wayland,    // a native Wayland client: no screen coordinates, popups relative to a parent
+    Other,      // offscreen, minimal, ...
+};
+
+/*! The session of Qt platform \a platformName whose screens are called
+    \a screenNames: XWayland names its outputs "XWAYLAND0", "XWAYLAND1", ... */
+Session sessionOf(const QString &platformName, const QStringList &screenNames);
+/*! The application's own session. */
+Session session();
+
+/*! Window flags of a balloon: no frame, above normal windows, no task-bar entry.
+    On XWayland and Wayland the window also gets an alpha channel, where the
+    compositor draws the shape's outside transparent: a bounding shape alone
+    leaves it black there. On XWayland it is a dialog, not a utility window:
+    a compositor maps a utility window whose parent it does not know where it
+    likes, and may never draw it or give it the keyboard. On Wayland it is a
+    popup of the host's window (attachToHost()). */
 void makeTopMost(QWidget *window);
+
+/*! Whether a balloon can point at a character that is not one of the host's
+    own windows (another program's window, a screen point): not on Wayland,
+    where no client learns or chooses screen positions. */
+bool placesAtScreenPositions();
+
+/*! Throws Wisplet::Error (5, with the reason as its detail) when a balloon
+    cannot point at the character of \a sources in this session: on Wayland
+    anything but a widget or window of the host itself. */
+void requireReachable(const CharacterSource::Sources &sources);
+
+/*! Makes \a window modal for the application: on Wayland through
+    PopupKeyboard, which also gives it the keys; elsewhere through Qt. */
+void makeModal(QWidget *window);
+
+/*! On Wayland, makes \a window a popup of \a host (the top-level window
+    that holds the character) before it is shown: the compositor then places
+    it relative to \a host, in the coordinates the host's widgets map to.
+    Does nothing elsewhere, or when \a host is null. */
+void attachToHost(QWidget *window, QWindow *host);
 
 /*! What a top-level window is to the window manager and to task lists. */
 enum class Role {
@@ -32,7 +76,8 @@ void setRole(QWidget *window, Role role);
 QList<QByteArray> windowTypeNames(Role role);
 
 /*! Shows \a window without taking activation from the window that has it
-    (tips and the suggest bulb appear while the user works elsewhere). */
+    (tips and the suggest bulb appear while the user works elsewhere). On
+    XWayland the window is left unmanaged (override-redirect). */
 void showWithoutActivating(QWidget *window);
 
 /*! Shapes \a window to \a logical (window coordinates, logical pixels) down
@@ -58,6 +103,12 @@ int toDevicePixels(int logical, qreal ratio);
 QRect toDevicePixels(const QRect &logical, qreal ratio);
 /*! The union of the mapped rectangles: no seam between neighbours. */
 QRegion toDevicePixels(const QRegion &logical, qreal ratio);
+
+/*! Moves \a window to \a at. A Wayland popup that is up is put up again
+    there: Qt 6.4 does not reposition a popup once it is mapped. (On XWayland
+    weston ignores the moves of a mapped window it manages, and maps one
+    again where it stood before: mapping it again would not help there.) */
+void moveTo(QWidget *window, const QPoint &at);
 
 /*! Moves a window beyond the top-left corner of the screen, keeping its size. */
 void moveOffScreen(QWidget *window);

@@ -117,7 +117,8 @@ void frmSuggest::MoveToAgent()
         in.keepOnScreen = m_capped;
         // The screen the character is on; the placement counts from its origin.
         const QRect screen = WindowSystem::availableGeometryAt(QPoint(c.left + c.width / 2, c.top));
-        move(SuggestPlacement::place(in, screen));
+        WindowSystem::attachToHost(this, hostWindowOf(context.character()));
+        WindowSystem::moveTo(this, SuggestPlacement::place(in, screen));
     } catch (const Error &e) {
         m_follower->placementFailed(e);
     }
