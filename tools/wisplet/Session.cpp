@@ -3,9 +3,11 @@
 
 #include "Session.h"
 
+#include "BalloonWatch.h"
 #include "SignalWatch.h"
 #include "UsageError.h"
 
+#include <Wisplet/Enums.h>
 #include <Wisplet/Error.h>
 #include <Wisplet/PropertyBag.h>
 
@@ -13,6 +15,8 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QIcon>
+#include <QRegularExpression>
 #include <QImageReader>
 #include <QTimer>
 #include <algorithm>
@@ -21,6 +25,11 @@
 namespace WispletTool {
 
 namespace {
+// The built-in icons' size: a picture of another size is scaled to it.
+constexpr int IconSize = 32;
+// How often the hiding style looks whether the target window moved.
+constexpr int HidingTickMs = 800;
+
 QString hexId(std::uint32_t window)
 {
     return QStringLiteral("0x%1").arg(window, 0, 16);
@@ -31,6 +40,36 @@ QString describe(const Wisplet::Error &e)
 {
     return e.detail().isEmpty() ? QString::fromUtf8(e.what())
                                 : QStringLiteral("%1 %2 (%3)").arg(e.number()).arg(e.description(), e.detail());
+}
+
+// The library's report "Error [Where()]: 91 Text": where, the number and the text.
+struct LibraryReport {
+    QString where;
+    int number = 0;
+    QString text;
+};
+
+std::optional<LibraryReport> parseReport(const QString &message)
+{
+    static const QRegularExpression form(QStringLiteral("^Error \\[([^\\]]*)\\]: (\\d+) (.*)$"));
+    const QRegularExpressionMatch m = form.match(message);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return LibraryReport{m.captured(1), m.captured(2).toInt(), m.captured(3)};
+}
+
+// The library's report in the words of a script's user.
+QString inUserWords(const QString &kind, const QString &message, const QString &detail)
+{
+    const std::optional<LibraryReport> report = parseReport(message);
+    if (detail.startsWith(QLatin1String("the character window is gone")))
+        return QStringLiteral("%1: the window the balloon pointed at was closed; the balloon stays where it is").arg(kind);
+    if (report && report->number == Wisplet::Error::Overflow)
+        return QStringLiteral("%1: the balloon would be too large for the window system (a text, --lines or --width too "
+                              "large for the font)").arg(kind);
+    if (!detail.isEmpty())
+        return QStringLiteral("%1: %2").arg(kind, detail);
+    return QStringLiteral("%1: %2").arg(kind, report ? report->text.toLower() : message);
 }
 
 void printLine(const QString &line)
@@ -44,7 +83,10 @@ Session::Session(const CommonOptions &options, const QString &kind)
     : m_options(options)
     , m_kind(kind)
     , m_signals(new SignalWatch(this))
+    , m_watch(new BalloonWatch(&m_balloon, options.escape, this))
 {
+    connect(m_watch, &BalloonWatch::escapePressed, this, [this] { endWithoutAnswer(Answer::Closed); });
+    connect(m_watch, &BalloonWatch::goneFromOutside, this, [this] { endWithoutAnswer(Answer::Closed); });
     connect(m_signals, &SignalWatch::received, this, [this](int signal) { endWithoutAnswer(Answer::Signalled, signal); });
     connect(&m_balloon, &Wisplet::Balloon::closedWithoutAnswer, this, [this] {
         m_closedWithoutAnswer = true;
@@ -56,8 +98,17 @@ Session::Session(const CommonOptions &options, const QString &kind)
         // Nothing up yet: the call itself failed, whatever close follows.
         if (!balloonOnScreen())
             m_notShown = true;
-        printLine(detail.isEmpty() ? message : QStringLiteral("%1 (%2)").arg(message, detail));
+        report(message, detail);
     });
+}
+
+void Session::report(const QString &message, const QString &detail)
+{
+    QString line = inUserWords(m_kind, message, detail);
+    // The library's own number and words, for a report to its developers.
+    if (m_options.verbose || m_options.json)
+        line += QStringLiteral(" [%1]").arg(detail.isEmpty() ? message : QStringLiteral("%1 (%2)").arg(message, detail));
+    printLine(line);
 }
 
 Session::~Session()
@@ -71,7 +122,13 @@ void Session::prepare()
         try {
             m_balloon.ReadProperties(Wisplet::PropertyBag::loadFromFile(m_options.settingsFile));
         } catch (const Wisplet::Error &e) {
-            throw UsageError{QStringLiteral("%1: --settings: cannot load '%2': %3").arg(m_kind, m_options.settingsFile, describe(e))};
+            QString line = e.number() == Wisplet::Error::FileNotFound
+                ? QStringLiteral("%1: --settings: no file '%2'").arg(m_kind, m_options.settingsFile)
+                : QStringLiteral("%1: --settings: cannot load '%2': %3")
+                      .arg(m_kind, m_options.settingsFile, e.detail().isEmpty() ? e.description().toLower() : e.detail());
+            if (m_options.verbose || m_options.json)
+                line += QStringLiteral(" [%1]").arg(describe(e));
+            throw UsageError{line};
         }
     }
     // The command line has the last word over a document's own move style and modality.
@@ -89,10 +146,23 @@ void Session::prepareTarget()
         try {
             character->Left();
         } catch (const Wisplet::Error &e) {
-            throw UsageError{QStringLiteral("%1: --window: cannot point at window %2: %3")
-                                 .arg(m_kind, hexId(target.window), e.detail().isEmpty() ? describe(e) : e.detail())};
+            QString line = e.detail().startsWith(QLatin1String("the character window is gone"))
+                ? QStringLiteral("%1: --window: there is no window %2 (closed, or never there)").arg(m_kind, hexId(target.window))
+                : QStringLiteral("%1: --window: cannot point at window %2: %3")
+                      .arg(m_kind, hexId(target.window), e.detail().isEmpty() ? e.description().toLower() : e.detail());
+            if (m_options.verbose || m_options.json)
+                line += QStringLiteral(" [%1]").arg(describe(e));
+            throw UsageError{line};
         }
         m_character = std::move(character);
+        if (m_options.moveStyle == Wisplet::wpMoveHiding) {
+            // The balloon hides while its window moves and comes back beside it when it stands still.
+            m_targetAt = QPoint(m_character->Left(), m_character->Top());
+            m_hidingTick = new QTimer(this);
+            m_hidingTick->setInterval(HidingTickMs);
+            connect(m_hidingTick, &QTimer::timeout, this, &Session::followForHiding);
+            m_hidingTick->start();
+        }
         break;
     }
     case Target::At:
@@ -122,6 +192,46 @@ QPixmap Session::loadPicture(const QString &option, const QString &fileName) con
     if (image.isNull())
         throw UsageError{QStringLiteral("%1: --%2: cannot read the picture '%3': %4").arg(m_kind, option, fileName, reader.errorString())};
     return QPixmap::fromImage(image);
+}
+
+void Session::followForHiding()
+{
+    QPoint at;
+    try {
+        at = QPoint(m_character->Left(), m_character->Top());
+    } catch (const Wisplet::Error &e) {
+        m_hidingTick->stop();
+        if (m_hiddenToMove)
+            m_balloon.MoveBalloonToCharacter();
+        report(QString::fromUtf8(e.what()), e.detail());
+        return;
+    }
+    if (at != m_targetAt) {
+        m_targetAt = at;
+        if (!m_hiddenToMove)
+            m_balloon.HideBalloonToMove();
+        m_hiddenToMove = true;
+    } else if (m_hiddenToMove) {
+        m_hiddenToMove = false;
+        m_balloon.MoveBalloonToCharacter();
+    }
+}
+
+QPixmap Session::loadIcon(const QString &option, const QString &icon) const
+{
+    QPixmap picture;
+    if (QFileInfo::exists(icon) || icon.contains(QLatin1Char('/'))) {
+        picture = loadPicture(option, icon);
+    } else {
+        const QIcon themed = QIcon::fromTheme(icon);
+        if (themed.isNull())
+            throw UsageError{QStringLiteral("%1: --%2: '%3' is neither a picture file nor an icon of the icon theme")
+                                 .arg(m_kind, option, icon)};
+        picture = themed.pixmap(QSize(IconSize, IconSize));
+    }
+    if (picture.size() != QSize(IconSize, IconSize))
+        picture = picture.scaled(IconSize, IconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return picture;
 }
 
 void Session::endWithoutAnswer(Answer::End why, int signal)
