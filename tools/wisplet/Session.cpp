@@ -16,6 +16,7 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QImageReader>
 #include <QTimer>
@@ -27,8 +28,10 @@ namespace WispletTool {
 namespace {
 // The built-in icons' size: a picture of another size is scaled to it.
 constexpr int IconSize = 32;
-// How often the hiding style looks whether the target window moved.
-constexpr int HidingTickMs = 800;
+// How often the run looks whether the target window moved or went.
+constexpr int TargetTickMs = 800;
+// How the library's reports begin when a character's window is gone.
+const QString TargetGone = QStringLiteral("the character window is gone");
 
 QString hexId(std::uint32_t window)
 {
@@ -62,7 +65,7 @@ std::optional<LibraryReport> parseReport(const QString &message)
 QString inUserWords(const QString &kind, const QString &message, const QString &detail)
 {
     const std::optional<LibraryReport> report = parseReport(message);
-    if (detail.startsWith(QLatin1String("the character window is gone")))
+    if (detail.startsWith(TargetGone))
         return QStringLiteral("%1: the window the balloon pointed at was closed; the balloon stays where it is").arg(kind);
     if (report && report->number == Wisplet::Error::Overflow)
         return QStringLiteral("%1: the balloon would be too large for the window system (a text, --lines or --width too "
@@ -70,6 +73,30 @@ QString inUserWords(const QString &kind, const QString &message, const QString &
     if (!detail.isEmpty())
         return QStringLiteral("%1: %2").arg(kind, detail);
     return QStringLiteral("%1: %2").arg(kind, report ? report->text.toLower() : message);
+}
+
+// \a name from the desktop's icon theme at \a size; when that theme lacks it
+// (or there is no desktop session, and Qt knows no theme), from the
+// system's default theme, icons/default in the XDG data folders.
+QPixmap themeIcon(const QString &name, int size)
+{
+    const QIcon icon = QIcon::fromTheme(name);
+    if (!icon.isNull())
+        return icon.pixmap(QSize(size, size));
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString &folder :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory)) {
+        if (!paths.contains(folder))
+            paths.append(folder);
+    }
+    QIcon::setThemeSearchPaths(paths);
+    const QString desktops = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("default"));
+    // Drawn before the desktop's theme is back: an icon of a theme draws from the theme named now.
+    const QIcon fallback = QIcon::fromTheme(name);
+    const QPixmap picture = fallback.isNull() ? QPixmap() : fallback.pixmap(QSize(size, size));
+    QIcon::setThemeName(desktops);
+    return picture;
 }
 
 void printLine(const QString &line)
@@ -94,6 +121,12 @@ Session::Session(const CommonOptions &options, const QString &kind)
     });
     // One line each, as they come: a failed call, a target window that went away mid-follow, a failed fetch.
     m_previousHandler = Wisplet::Balloon::setFailureHandler([this](const QString &message, const QString &detail) {
+        // The window's going, told once: by the balloon or by the run's own watch, whichever saw it first.
+        if (detail.startsWith(TargetGone)) {
+            if (m_targetGoneTold)
+                return;
+            m_targetGoneTold = true;
+        }
         m_failed = true;
         // Nothing up yet: the call itself failed, whatever close follows.
         if (!balloonOnScreen())
@@ -155,14 +188,14 @@ void Session::prepareTarget()
             throw UsageError{line};
         }
         m_character = std::move(character);
-        if (m_options.moveStyle == Wisplet::wpMoveHiding) {
-            // The balloon hides while its window moves and comes back beside it when it stands still.
-            m_targetAt = QPoint(m_character->Left(), m_character->Top());
-            m_hidingTick = new QTimer(this);
-            m_hidingTick->setInterval(HidingTickMs);
-            connect(m_hidingTick, &QTimer::timeout, this, &Session::followForHiding);
-            m_hidingTick->start();
-        }
+        // Whatever the style, the run tells when the window goes (a form's window
+        // does not say); with hiding, the balloon hides while the window moves
+        // and comes back beside it when it stands still.
+        m_targetAt = QPoint(m_character->Left(), m_character->Top());
+        m_targetTick = new QTimer(this);
+        m_targetTick->setInterval(TargetTickMs);
+        connect(m_targetTick, &QTimer::timeout, this, &Session::watchTarget);
+        m_targetTick->start();
         break;
     }
     case Target::At:
@@ -194,18 +227,21 @@ QPixmap Session::loadPicture(const QString &option, const QString &fileName) con
     return QPixmap::fromImage(image);
 }
 
-void Session::followForHiding()
+void Session::watchTarget()
 {
     QPoint at;
     try {
         at = QPoint(m_character->Left(), m_character->Top());
     } catch (const Wisplet::Error &e) {
-        m_hidingTick->stop();
-        if (m_hiddenToMove)
-            m_balloon.MoveBalloonToCharacter();
-        report(QString::fromUtf8(e.what()), e.detail());
+        m_targetTick->stop();
+        if (!m_targetGoneTold && balloonOnScreen()) {
+            m_targetGoneTold = true;
+            report(QString::fromUtf8(e.what()), e.detail());
+        }
         return;
     }
+    if (m_options.moveStyle != Wisplet::wpMoveHiding)
+        return;
     if (at != m_targetAt) {
         m_targetAt = at;
         if (!m_hiddenToMove)
@@ -223,11 +259,10 @@ QPixmap Session::loadIcon(const QString &option, const QString &icon) const
     if (QFileInfo::exists(icon) || icon.contains(QLatin1Char('/'))) {
         picture = loadPicture(option, icon);
     } else {
-        const QIcon themed = QIcon::fromTheme(icon);
-        if (themed.isNull())
+        picture = themeIcon(icon, IconSize);
+        if (picture.isNull())
             throw UsageError{QStringLiteral("%1: --%2: '%3' is neither a picture file nor an icon of the icon theme")
                                  .arg(m_kind, option, icon)};
-        picture = themed.pixmap(QSize(IconSize, IconSize));
     }
     if (picture.size() != QSize(IconSize, IconSize))
         picture = picture.scaled(IconSize, IconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);

@@ -68,7 +68,7 @@ private:
     bool balloonOnScreen() const;
     void stopWaiting();
     void report(const QString &message, const QString &detail);
-    void followForHiding();
+    void watchTarget();
 
     const CommonOptions m_options;
     const QString m_kind;
@@ -76,7 +76,8 @@ private:
     std::shared_ptr<Wisplet::IAgentCtlCharacter> m_character;
     SignalWatch *m_signals;
     BalloonWatch *m_watch;
-    QTimer *m_hidingTick = nullptr;         // --move-style hiding with --window
+    QTimer *m_targetTick = nullptr;         // --window: whether it moved or went
+    bool m_targetGoneTold = false;
     QPoint m_targetAt;                      // where the tick last saw the target
     bool m_hiddenToMove = false;
     Wisplet::Balloon::FailureHandler m_previousHandler;
