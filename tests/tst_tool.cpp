@@ -13,6 +13,8 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -65,6 +67,8 @@ private Q_SLOTS:
     void noDisplay();
     void streams_data();
     void streams();
+    void manPageMatchesHelp_data();
+    void manPageMatchesHelp();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -621,6 +625,71 @@ void tst_Tool::streams()
     }
     QTEST(lines.join(QString()), "err");
     QTEST(process.exitCode(), "status");
+}
+
+namespace {
+// The long options named at the start of each entry of a --help section.
+QSet<QString> helpOptions(const QString &section)
+{
+    static const QRegularExpression entry(QStringLiteral("^\\s+(--[a-z-]+)"), QRegularExpression::MultilineOption);
+    QSet<QString> names;
+    for (auto it = entry.globalMatch(section); it.hasNext();)
+        names.insert(it.next().captured(1));
+    return names;
+}
+
+// Every long option a part of the man page's source names.
+QSet<QString> manOptions(const QString &source)
+{
+    static const QRegularExpression option(QStringLiteral("\\\\-\\\\-([a-z]+(?:\\\\-[a-z]+)*)"));
+    QSet<QString> names;
+    for (auto it = option.globalMatch(source); it.hasNext();)
+        names.insert(QStringLiteral("--") + it.next().captured(1).replace(QLatin1String("\\-"), QLatin1String("-")));
+    return names;
+}
+
+QString between(const QString &text, const QString &from, const QString &to)
+{
+    const qsizetype start = text.indexOf(from);
+    if (start < 0)
+        return QString();
+    const qsizetype end = text.indexOf(to, start + from.size());
+    return text.mid(start + from.size(), end < 0 ? -1 : end - start - from.size());
+}
+} // namespace
+
+void tst_Tool::manPageMatchesHelp_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char *command : {"msg", "input", "form", "tip", "suggest"})
+        QTest::newRow(command) << QString::fromLatin1(command);
+}
+
+void tst_Tool::manPageMatchesHelp()
+{
+    QFETCH(QString, command);
+    QFile file(QStringLiteral(WISPLET_MAN_PAGE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString man = QString::fromUtf8(file.readAll());
+    const Run help = runTool({QStringLiteral("help"), command}, m_offscreen);
+    QCOMPARE(help.status, 0);
+    const QString everyCommand = QStringLiteral("Options of every command:");
+    // The command's own options: its synopsis in the man page lists each, and nothing else.
+    const QSet<QString> own = helpOptions(between(help.out, QStringLiteral("\nOptions:\n"), everyCommand));
+    const QSet<QString> synopsis = manOptions(between(man, QStringLiteral(".B wisplet %1\n").arg(command), QStringLiteral(".br")));
+    QCOMPARE(synopsis, own);
+    // Its own part of COMMANDS describes each (and may name others, as --settings for a default).
+    const QString commands = between(man, QStringLiteral(".SH COMMANDS"), QStringLiteral(".SH COMMON OPTIONS"));
+    qsizetype start = commands.indexOf(QStringLiteral("\n.BI \"%1 \"").arg(command));
+    if (start < 0)
+        start = commands.indexOf(QStringLiteral("\n.B %1\n").arg(command));
+    QVERIFY2(start >= 0, "the command has no part of its own");
+    const QSet<QString> described = manOptions(between(commands.mid(start), QStringLiteral(".RS"), QStringLiteral(".RE")));
+    for (const QString &option : own)
+        QVERIFY2(described.contains(option), qPrintable(option + QStringLiteral(" is not described")));
+    // The common ones: COMMON OPTIONS describes each, and nothing else.
+    const QSet<QString> common = helpOptions(help.out.mid(help.out.indexOf(everyCommand)));
+    QCOMPARE(manOptions(between(man, QStringLiteral(".SH COMMON OPTIONS"), QStringLiteral(".SH ANSWERS"))), common);
 }
 
 QTEST_MAIN(tst_Tool)

@@ -651,7 +651,7 @@ void tst_ToolOnScreen::timeoutEndsTheRun()
     QFETCH(QStringList, command);
     QFETCH(QString, convention);
     QFETCH(bool, json);
-    ToolRun run(command + QStringList{QStringLiteral("--timeout"), QStringLiteral("800"), QStringLiteral("--window"),
+    ToolRun run(command + QStringList{QStringLiteral("--timeout"), QStringLiteral("0.8"), QStringLiteral("--window"),
                                       QString::number(m_character)}
                 + conventionArguments(convention, json));
     QVERIFY(run.started());
