@@ -59,6 +59,8 @@ public:
     /*! A viewable window whose WM_CLASS class is \a windowClass, anywhere under
         the root (the window manager's frames included), or 0. */
     std::uint32_t findViewableWindow(const QByteArray &windowClass);
+    /*! Whether \a window's WM_CLASS class is \a windowClass. */
+    bool hasWindowClass(std::uint32_t window, const QByteArray &windowClass);
     /*! Where the X server has \a window and how large it is, in logical pixels. */
     QRect geometryOf(std::uint32_t window);
     /*! Asks the window manager to close \a window, as its close button does (_NET_CLOSE_WINDOW). */

@@ -773,7 +773,7 @@ void tst_ToolOnScreen::unknownWindowIsRefused()
     run.collect();
     QCOMPARE(run.process().exitCode(), 255);
     QCOMPARE(toolLines(run.err()),
-             QStringList{QStringLiteral("wisplet: msg: --window: cannot point at window 0x%1: the character window is gone")
+             QStringList{QStringLiteral("wisplet: msg: --window: there is no window 0x%1 (closed, or never there)")
                              .arg(gone, 0, 16)});
     QCOMPARE(run.out(), QString());
 }
