@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Wisplet developers
 // SPDX-License-Identifier: MIT
 
+#include "NothingLeft.h"
+
 #include "windows/ButtonRow.h"
 #include "windows/FormLayout.h"
 
@@ -42,6 +44,7 @@ class tst_FormLayout : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void buttonRow_data();
     void buttonRow();
     void optionRows_data();
@@ -60,6 +63,11 @@ private Q_SLOTS:
     void titleBesideIcon();
     void emptyTitleBesideIconIsTheApplicationName();
 };
+
+void tst_FormLayout::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_FormLayout::buttonRow_data()
 {

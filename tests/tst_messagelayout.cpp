@@ -16,6 +16,7 @@ class tst_MessageLayout : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void buttonSets_data();
@@ -29,6 +30,11 @@ private Q_SLOTS:
     void picturesFitTheRoom_data();
     void picturesFitTheRoom();
 };
+
+void tst_MessageLayout::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_MessageLayout::cleanup()
 {

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Wisplet developers
 // SPDX-License-Identifier: MIT
 
+#include "NothingLeft.h"
+
 #include <Wisplet/Enums.h>
 #include <Wisplet/Error.h>
 
@@ -32,6 +34,7 @@ class tst_TipLayout : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void layout_data();
     void layout();
     void measuresAtTheColumnWidths();
@@ -42,6 +45,11 @@ private Q_SLOTS:
     void stripFitsTheRoom_data();
     void stripFitsTheRoom();
 };
+
+void tst_TipLayout::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_TipLayout::layout_data()
 {

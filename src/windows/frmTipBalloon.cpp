@@ -103,7 +103,7 @@ void frmTipBalloon::InicializarForm()
     const bool withButton = piButtons == wpTipOKOnly;
     m_buttons->setVisibleCount(withButton ? 1 : 0);
     if (withButton) {
-        m_buttons->setCaption(0, ButtonCaptions::entry(g.buttonsCaptions, wpOK));
+        m_buttons->setCaption(0, ButtonCaptions::entry(ButtonCaptions::shown(g.buttonsCaptions), wpOK));
         m_buttons->sizeButtons();
     }
 
