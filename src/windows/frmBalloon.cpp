@@ -167,6 +167,7 @@ MessageLayout::Input frmBalloon::measured(int width, const QPixmap &strip, const
     in.titleHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblTitulo, w); };
     in.messageHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblMsg, w); };
     in.available = ContentScroll::availableRoom();
+    in.rightToLeft = layoutDirection() == Qt::RightToLeft;
     return in;
 }
 

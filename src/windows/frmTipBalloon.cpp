@@ -119,6 +119,7 @@ void frmTipBalloon::InicializarForm()
     in.messageHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblMsg, width); };
     in.captionHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblCheckBox, width); };
     in.available = ContentScroll::availableRoom();
+    in.rightToLeft = layoutDirection() == Qt::RightToLeft;
     // Overflows here leave the window hidden: nothing of it is shown yet.
     const TipLayout::Result r = TipLayout::layout(in);
     piTipWidth = r.piTipWidth;
