@@ -51,6 +51,7 @@ private Q_SLOTS:
     void shellExamplesAsWritten_data();
     void shellExamplesAsWritten();
     void snippetsShowTheirBalloonsBesideTheCharacter();
+    void settingsSnippetKeepsTheSettings();
 
 private:
     std::uint32_t waitForFocusedWindow(const QByteArray &windowClass);
@@ -176,6 +177,20 @@ void tst_Readme::snippetsShowTheirBalloonsBesideTheCharacter()
     QCOMPARE(QString::fromUtf8(snippet.readAllStandardOutput()), QStringLiteral("saved\nas notes.txt\n"));
     QVERIFY(finished);
     QCOMPARE(snippet.exitCode(), 0);
+}
+
+void tst_Readme::settingsSnippetKeepsTheSettings()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("settings.json"));
+    QProcess snippet;
+    snippet.start(QStringLiteral(WISPLET_SNIPPET_SETTINGS), {file});
+    QVERIFY(snippet.waitForFinished(30000));
+    QCOMPARE(snippet.exitCode(), 0);
+    // Saved, and read back into the control.
+    QCOMPARE(QString::fromUtf8(snippet.readAllStandardOutput()), QStringLiteral("BalloonWidth 260\n"));
+    QVERIFY(QFile::exists(file));
 }
 
 QTEST_MAIN(tst_Readme)
