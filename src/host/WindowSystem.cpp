@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
 #include <vector>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
@@ -150,6 +151,28 @@ QRegion toDevicePixels(const QRegion &logical, qreal ratio)
 void moveOffScreen(QWidget *window)
 {
     window->move(-window->width(), -window->height());
+}
+
+std::optional<QPoint> positionOnScreen(const QWidget *window)
+{
+    const auto *x11 = onX11() ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    const WId id = window->internalWinId();
+    if (!connection || !id)
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_translate_coordinates_reply_t *origin = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, xcb_window_t(id), root, 0, 0), nullptr);
+    if (!origin)
+        return std::nullopt;
+    const QPoint native(origin->dst_x, origin->dst_y);
+    std::free(origin);
+    return fromNativePixels(QRect(native, QSize(1, 1))).topLeft();
+}
+
+QRect withFrameExtents(const QRect &client, const FrameExtents &extents)
+{
+    return client.adjusted(-extents.left, -extents.top, extents.right, extents.bottom);
 }
 
 bool startSystemMove(QWidget *window)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRect>
 #include <QRegion>
+#include <optional>
 
 class QWidget;
 
@@ -45,6 +46,19 @@ QRegion toDevicePixels(const QRegion &logical, qreal ratio);
 
 /*! Moves a window beyond the top-left corner of the screen, keeping its size. */
 void moveOffScreen(QWidget *window);
+
+/*! Where the window system really has \a window's top-left corner (logical
+    pixels), asked of the X server: a window manager may have moved it from
+    where the window asked to be. Empty off X11 and before the window exists. */
+std::optional<QPoint> positionOnScreen(const QWidget *window);
+
+/*! How far a window manager's frame reaches past its client window on each
+    side, as _NET_FRAME_EXTENTS gives it (window-system pixels). */
+struct FrameExtents {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+/*! The frame around \a client that reaches \a extents past it. */
+QRect withFrameExtents(const QRect &client, const FrameExtents &extents);
 
 /*! Lets the window system drag \a window while the button is held; false where
     the platform refuses (the caller then moves the window itself). */

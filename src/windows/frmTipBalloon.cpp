@@ -150,11 +150,13 @@ void frmTipBalloon::InicializarForm()
     setAccessibleName(psMsg);
     setAccessibleDescription(psMsg);
     setOutlineSize(piTipWidth, r.H);
-    // Shaped before it is first drawn; the placement then picks the corner.
-    DibujarBalloon();
+    // Placed and shaped before it is first mapped: never drawn elsewhere first.
+    // Following from the start, as the other kinds: a first placement that
+    // fails ends it, and says so.
+    startFollowingIfWanted();
+    MoveToAgent();
     WindowSystem::showWithoutActivating(this);
     Accessibility::announce(this);
-    startFollowingIfWanted();
 }
 
 void frmTipBalloon::CloseTip()

@@ -209,7 +209,7 @@ void tst_Shape::shapeOnScreen()
         else
             below = before.copy(QRect((where.topLeft() - screen()->geometry().topLeft()) * dpr, where.size() * dpr));
         const QColor border = toQColor(basGlobales.gBorderColor);
-        QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below, border), QString(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below, border), QString(), WispletTest::LoadMarginMs);
         QVERIFY(saveScreenShot(where));
 
         // The same in plain colours: cut-out corners show what is below, the
@@ -262,7 +262,7 @@ void tst_Shape::lightBalloonShapeOnScreen()
     const QImage below = before.copy(QRect((where.topLeft() - screen()->geometry().topLeft()) * dpr, where.size() * dpr));
     // The bulb has no border of its own: only its shape is compared.
     const QColor border = tip ? toQColor(basGlobales.gBorderColor) : QColor();
-    QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below, border), QString(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below, border), QString(), WispletTest::LoadMarginMs);
     QVERIFY(saveScreenShot(where));
     balloon.HideTipBalloon();
     balloon.HideSuggest();
