@@ -244,8 +244,8 @@ void Session::watchTarget()
         return;
     if (at != m_targetAt) {
         m_targetAt = at;
-        if (!m_hiddenToMove)
-            m_balloon.HideBalloonToMove();
+        // Again at each tick while it moves: the placement (or a window manager) may have put it back once.
+        m_balloon.HideBalloonToMove();
         m_hiddenToMove = true;
     } else if (m_hiddenToMove) {
         m_hiddenToMove = false;
