@@ -16,6 +16,21 @@ namespace Wisplet::WindowSystem {
 /*! Window flags of a balloon: no frame, above normal windows, no task-bar entry. */
 void makeTopMost(QWidget *window);
 
+/*! What a top-level window is to the window manager and to task lists. */
+enum class Role {
+    Dialog,         // takes the focus while it waits for an answer: balloons, About
+    Notification,   // appears while the user works elsewhere and leaves the focus: tip, bulb
+};
+
+/*! Keeps \a window out of task bars and pagers (_NET_WM_STATE_SKIP_TASKBAR,
+    _NET_WM_STATE_SKIP_PAGER) and gives it the window type of \a role, from
+    its first map on and again before every later one (a window manager drops
+    the state of a window it unmaps). No effect off X11. */
+void setRole(QWidget *window, Role role);
+
+/*! The _NET_WM_WINDOW_TYPE atoms written for \a role, most wanted first. */
+QList<QByteArray> windowTypeNames(Role role);
+
 /*! Shows \a window without taking activation from the window that has it
     (tips and the suggest bulb appear while the user works elsewhere). */
 void showWithoutActivating(QWidget *window);

@@ -33,6 +33,7 @@ frmSuggest::frmSuggest()
     , m_tmrPos(new QTimer(this))
     , m_tmrTOut(new TimeOutTimer(this))
 {
+    WindowSystem::setRole(this, WindowSystem::Role::Notification);
     // Created as the window stores it: the built-in bulb's size, no picture yet.
     m_tntTransparent->resize(BuiltInBulbSize);
     SuggestAccessible::install();

@@ -42,6 +42,7 @@ frmTipBalloon::frmTipBalloon()
     , m_buttons(new PictureButtonGroup(this, 1))
     , m_tmrTOut(new TimeOutTimer(this))
 {
+    WindowSystem::setRole(this, WindowSystem::Role::Notification);
     m_chkCheckBox->setObjectName(QStringLiteral("chkCheckBox"));
     const int box = Conversions::roundHalfEvenToInt(CheckBoxTwips / Units::twipsPerPixelX(screen()));
     m_chkCheckBox->setFixedSize(box, Conversions::roundHalfEvenToInt(CheckBoxTwips / Units::twipsPerPixelY(screen())));
