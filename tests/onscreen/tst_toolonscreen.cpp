@@ -1135,9 +1135,10 @@ void tst_ToolOnScreen::hidingWhileTheWindowMoves()
     for (int step = 1; !hidden && moving.elapsed() < 20000; ++step) {
         m_x.moveWindow(m_character, start + QPoint((step % 25) * 12, 0));
         QTest::qWait(100);
-        // Moved off past the top-left corner (the window manager may keep a sliver of it on the screen).
+        // Moved off past the top-left corner, as far as the window manager lets it go
+        // (openbox keeps a sliver of it on the screen, kwin the whole of it at the corner).
         const QRect now = m_x.geometryOf(balloon);
-        hidden = now.x() < 0 && now.y() < 0;
+        hidden = now.topLeft() != placed.topLeft() && now.x() <= 0 && now.y() <= 0;
     }
     QVERIFY2(hidden, "the balloon never hid while its window moved");
     // Standing still: back beside it.
