@@ -15,6 +15,7 @@ class QTimer;
 
 namespace Wisplet {
 
+class CharacterFollower;
 class TimeOutTimer;
 class TransparentCtl;
 
@@ -55,7 +56,8 @@ public:
     TransparentCtl *tntTransparent() const { return m_tntTransparent; }
     QTimer *positionTimer() const;
     QTimer *timeOutTimer() const;
-    QPoint lastSeenPosition() const { return m_lastSeen; }
+    QPoint lastSeenPosition() const;
+    const CharacterFollower &follower() const { return *m_follower; }
 
 Q_SIGNALS:
     /*! The user pressed the picture; the bulb is closed by now. */
@@ -67,14 +69,10 @@ protected:
 private:
     friend class LifecycleWindow;
     frmSuggest();
-    bool followsItsCharacter() const;
-    void stopFollowing();
 
     TransparentCtl *m_tntTransparent;
-    QTimer *m_tmrPos;
+    CharacterFollower *m_follower;
     TimeOutTimer *m_tmrTOut;
-    QPoint m_lastSeen;
-    bool m_followingStopped = false;   // a failed placement ended the following
     bool m_initialised = false;
     bool m_capped = false;             // its picture was scaled down to the screen
 };
