@@ -50,6 +50,10 @@ packages=(
     weston mutter xwayland dbus qt6-wayland
     # The accessibility test: a private session bus, the AT-SPI bus and registry, a reader's Python bindings.
     dbus-x11 at-spi2-core python3-pyatspi
+    # wisplet --icon NAME takes icons of the icon theme: the tool suites show dialog-warning from it.
+    adwaita-icon-theme
+    # The README's shell examples run as written (tests/onscreen/tst_readmescripts) ask it for the active window.
+    xdotool
 )
 
 missing=()

@@ -235,21 +235,22 @@ void tst_Accessibility::treeAsRead_data()
     QTest::newRow("message: icon without title") << MessageWithIcon << QStringLiteral("Wisplet")
                                                  << QStringLiteral("Printer out of paper.")
                                                  << QStringList{QStringLiteral("Button \"Ok\"") + press};
-    QTest::newRow("message: the prompt names it, without its access key")
-            << MessageUntitled << QStringLiteral("Delete the file?") << QStringLiteral("Delete the file?")
+    // A prompt is no control: its "&" is text, read as shown.
+    QTest::newRow("message: the prompt names it, its \"&\" as shown")
+            << MessageUntitled << QStringLiteral("Delete the &file?") << QStringLiteral("Delete the &file?")
             << QStringList{QStringLiteral("Button \"Ok\"") + press, QStringLiteral("Button \"Cancel\"") + press};
     QTest::newRow("input: the prompt names the text box")
-            << Input << QStringLiteral("Sign in") << QStringLiteral("Your name?")
-            << QStringList{QStringLiteral("EditableText \"Your name?\""), QStringLiteral("Button \"Ok\"") + press,
+            << Input << QStringLiteral("Sign in") << QStringLiteral("Your &name?")
+            << QStringList{QStringLiteral("EditableText \"Your &name?\""), QStringLiteral("Button \"Ok\"") + press,
                            QStringLiteral("Button \"Cancel\"") + press};
     // Links in the order they stand, the disabled one without a press.
     const QStringList formControls{QStringLiteral("Link \"Red\"") + press, QStringLiteral("Link \"Green\""),
-                                   QStringLiteral("Link \"Blue\"") + press, QStringLiteral("EditableText \"Which colour?\""),
+                                   QStringLiteral("Link \"Blue\"") + press, QStringLiteral("EditableText \"Which &colour?\""),
                                    QStringLiteral("Button \"Create\"") + press, QStringLiteral("Button \"Skip\"") + press};
-    QTest::newRow("form: title, links, text box, buttons") << Form << QStringLiteral("New layer") << QStringLiteral("Which colour?")
+    QTest::newRow("form: title, links, text box, buttons") << Form << QStringLiteral("New layer") << QStringLiteral("Which &colour?")
                                                            << formControls;
-    QTest::newRow("form: the prompt names it") << FormUntitled << QStringLiteral("Which colour?")
-                                               << QStringLiteral("Which colour?") << formControls;
+    QTest::newRow("form: the prompt names it") << FormUntitled << QStringLiteral("Which &colour?")
+                                               << QStringLiteral("Which &colour?") << formControls;
     QTest::newRow("tip: its text names it") << Tip << QStringLiteral("Save often.") << QStringLiteral("Save often.")
                                             << QStringList{QStringLiteral("CheckBox \"Don't remind me\" Toggle"),
                                                            QStringLiteral("Button \"Ok\"") + press};

@@ -14,6 +14,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <sys/stat.h>
@@ -65,6 +66,10 @@ private Q_SLOTS:
     void failedCallIsAnError();
     void noDisplay_data();
     void noDisplay();
+    void streams_data();
+    void streams();
+    void manPageMatchesHelp_data();
+    void manPageMatchesHelp();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
@@ -164,10 +169,11 @@ void tst_Tool::refusals_data()
         QStringLiteral("form: missing value after '--option'"));
     row("form: --textbox with a value", form({"--textbox=yes"}), QStringLiteral("form: unexpected value after '--textbox'"));
     row("form: --separator with a value", form({"--separator=1"}), QStringLiteral("form: unexpected value after '--separator'"));
-    for (const char *value : {"0", "-1", "two", "1.5", "", " 3", "+3", "32768"})
+    // The tallest text box the built-in font can shape: 2335 lines.
+    for (const char *value : {"0", "-1", "two", "1.5", "", " 3", "+3", "2336", "32768"})
         QTest::addRow("form: --lines '%s'", value)
             << form({"--textbox", "--lines", value})
-            << QStringLiteral("wisplet: form: --lines: '%1' is not a number of lines from 1 to 32767").arg(QString::fromUtf8(value));
+            << QStringLiteral("wisplet: form: --lines: '%1' is not a number of lines from 1 to 2335").arg(QString::fromUtf8(value));
     row("form: --lines without a text box", form({"--lines", "3"}),
         QStringLiteral("form: --lines: there is no text box (give --textbox or --text)"));
     row("form: --icon empty", form({"--icon="}), QStringLiteral("form: --icon: no icon named"));
@@ -192,16 +198,46 @@ void tst_Tool::refusals_data()
             << QStringList{QStringLiteral("suggest"), QStringLiteral("--id"), QString::fromUtf8(value)}
             << QStringLiteral("wisplet: suggest") + line;
     }
-    for (const char *value : {"0", "-5", "wide", "", "32768", "+5", "12px"})
+    // The widest tip the window system can shape: 32712 pixels; the other kinds fit theirs to the screen.
+    for (const char *value : {"0", "-5", "wide", "", "32713", "+5", "12px"})
         QTest::addRow("tip: --width '%s'", value)
             << tip({"--width", value})
-            << QStringLiteral("wisplet: tip: --width: '%1' is not a width in pixels from 1 to 32767").arg(QString::fromUtf8(value));
+            << QStringLiteral("wisplet: tip: --width: '%1' is not a width in pixels from 1 to 32712").arg(QString::fromUtf8(value));
+    for (const char *value : {"0", "32768", "-1", "wide"}) {
+        const QString line = QStringLiteral(": --width: '%1' is not a width in pixels from 1 to 32767").arg(QString::fromUtf8(value));
+        QTest::addRow("msg: --width '%s'", value) << msg({"--width", value}) << QStringLiteral("wisplet: msg") + line;
+        QTest::addRow("input: --width '%s'", value)
+            << QStringList{QStringLiteral("input"), QStringLiteral("x"), QStringLiteral("--width"), QString::fromUtf8(value)}
+            << QStringLiteral("wisplet: input") + line;
+        QTest::addRow("form: --width '%s'", value) << form({"--width", value}) << QStringLiteral("wisplet: form") + line;
+    }
+
+    // Captions of the standard buttons, and who takes which.
+    row("--ok-label empty", msg({"--ok-label="}), QStringLiteral("msg: --ok-label: no caption given"));
+    row("--no-label with the list's separator", msg({"--no-label", "N;o"}), QStringLiteral("msg: --no-label: a caption cannot hold ';'"));
+    row("input has no Yes", {QStringLiteral("input"), QStringLiteral("x"), QStringLiteral("--yes-label"), QStringLiteral("&Sure")},
+        QStringLiteral("input: unknown option '--yes-label'"));
+    row("tip has no Cancel", tip({"--cancel-label", "&Stop"}), QStringLiteral("tip: unknown option '--cancel-label'"));
+    row("form names its own buttons", form({"--ok-label", "&Sure"}), QStringLiteral("form: unknown option '--ok-label'"));
+
+    // An option given twice: which one counts is no script's guess. --option and --button are given once for each.
+    row("--title twice", msg({"--title", "A", "--title", "B"}), QStringLiteral("msg: --title is given twice (give it once)"));
+    row("a flag twice", msg({"--json", "--json"}), QStringLiteral("msg: --json is given twice (give it once)"));
+    row("--timeout twice", tip({"--timeout", "2", "--timeout=3"}), QStringLiteral("tip: --timeout is given twice (give it once)"));
+    row("form: --message twice", form({"--message", "A", "--message", "B"}),
+        QStringLiteral("form: --message is given twice (give it once)"));
+
+    // help CMD.
+    row("help for no command", {QStringLiteral("help"), QStringLiteral("ask")},
+        QStringLiteral("help: unknown command 'ask' (try 'wisplet --help')"));
+    row("help for two commands", {QStringLiteral("help"), QStringLiteral("msg"), QStringLiteral("tip")},
+        QStringLiteral("help: unexpected argument 'tip'"));
     row("suggest with a TEXT", {QStringLiteral("suggest"), QStringLiteral("Psst")}, QStringLiteral("suggest: unexpected argument 'Psst'"));
     row("suggest: --picture empty", {QStringLiteral("suggest"), QStringLiteral("--picture=")},
         QStringLiteral("suggest: --picture: no file named"));
     row("suggest: an option of tip", {QStringLiteral("suggest"), QStringLiteral("--ok")}, QStringLiteral("suggest: unknown option '--ok'"));
     row("the common options checked for tip", tip({"--timeout", "soon"}),
-        QStringLiteral("tip: --timeout: 'soon' is not a positive number of milliseconds"));
+        QStringLiteral("tip: --timeout: 'soon' is not a time from 0.001 to 2147483 seconds (10, 2.5, or 1500ms for milliseconds)"));
     row("the common options checked for suggest", {QStringLiteral("suggest"), QStringLiteral("--window"), QStringLiteral("0")},
         QStringLiteral("suggest: --window: '0' is not a window id (decimal or 0x hex)"));
     row("the common options checked for form", form({"--exit-codes", "kdialog"}),
@@ -225,24 +261,30 @@ void tst_Tool::refusals_data()
     row("--window and --pointer", msg({"--pointer", "--window", "0x12"}), exclusive);
     row("--move-style unknown", msg({"--move-style", "follow"}),
         QStringLiteral("msg: --move-style: 'follow' is not manual, hiding or following"));
-    for (const char *value : {"0", "-5", "abc", "1.5", "", " 5", "+5", "99999999999"})
+    // Seconds, a decimal, or milliseconds with "ms"; nothing a script author might mean otherwise.
+    for (const char *value : {"0", "0ms", "0.0004", "-5", "abc", "", " 5", "5 ", "+5", "5s", "5m", "1.5ms", ".5", "5.",
+                              "1,5", "1e3", "2147484", "2147483648ms", "99999999999", "0x10"})
         QTest::addRow("--timeout '%s'", value)
             << msg({"--timeout", value})
-            << QStringLiteral("wisplet: msg: --timeout: '%1' is not a positive number of milliseconds").arg(QString::fromUtf8(value));
+            << QStringLiteral("wisplet: msg: --timeout: '%1' is not a time from 0.001 to 2147483 seconds (10, 2.5, or "
+                              "1500ms for milliseconds)").arg(QString::fromUtf8(value));
     row("--exit-codes unknown", msg({"--exit-codes", "kdialog"}), QStringLiteral("msg: --exit-codes: 'kdialog' is not zenity or yad"));
     row("--settings empty", msg({"--settings="}), QStringLiteral("msg: --settings: no file named"));
 
     // Files, read once the application runs.
     const QString missing = path(QStringLiteral("missing.json"));
     QTest::newRow("--settings missing") << msg({"--settings"}) + QStringList{missing}
-        << QStringLiteral("wisplet: msg: --settings: cannot load '%1': 53 File not found (%1)").arg(missing);
+        << QStringLiteral("wisplet: msg: --settings: no file '%1'").arg(missing);
+    QTest::newRow("--settings missing, verbose") << msg({"--verbose", "--settings"}) + QStringList{missing}
+        << QStringLiteral("wisplet: msg: --settings: no file '%1' [53 File not found (%1)]").arg(missing);
+    QTest::newRow("--settings missing, JSON") << msg({"--json", "--settings"}) + QStringList{missing}
+        << QStringLiteral("wisplet: msg: --settings: no file '%1' [53 File not found (%1)]").arg(missing);
     const QString notJson = QStringLiteral(WISPLET_TEST_DATA "/not-json.json");
     QTest::newRow("--settings not a document") << msg({"--settings"}) + QStringList{notJson}
-        << QStringLiteral("wisplet: msg: --settings: cannot load '%1': 380 Invalid property value "
-                          "(not a JSON document: illegal number at offset 1)").arg(notJson);
+        << QStringLiteral("wisplet: msg: --settings: cannot load '%1': not a JSON document: illegal number at offset 1").arg(notJson);
     const QString fifo = path(QStringLiteral("fifo"));
     QTest::newRow("--settings a FIFO, never waited on") << QStringList{QStringLiteral("input"), QStringLiteral("x"), QStringLiteral("--settings"), fifo}
-        << QStringLiteral("wisplet: input: --settings: cannot load '%1': 75 Path/File access error (%1: not a regular file)").arg(fifo);
+        << QStringLiteral("wisplet: input: --settings: cannot load '%1': %1: not a regular file").arg(fifo);
     QTest::newRow("--icon missing") << msg({"--icon"}) + QStringList{missing}
         << QStringLiteral("wisplet: msg: --icon: no file '%1'").arg(missing);
     QTest::newRow("--icon a folder") << msg({"--icon"}) + QStringList{m_dir.path()}
@@ -263,7 +305,12 @@ void tst_Tool::refusals_data()
     QTest::newRow("suggest: --picture not a picture") << QStringList{QStringLiteral("suggest"), QStringLiteral("--picture"), text}
         << QStringLiteral("wisplet: suggest: --picture: cannot read the picture '%1': Unsupported image format").arg(text);
     QTest::newRow("tip: --settings missing") << tip({"--settings"}) + QStringList{missing}
-        << QStringLiteral("wisplet: tip: --settings: cannot load '%1': 53 File not found (%1)").arg(missing);
+        << QStringLiteral("wisplet: tip: --settings: no file '%1'").arg(missing);
+    // Neither a file nor a name the icon theme knows.
+    QTest::newRow("--icon neither a file nor a theme's") << msg({"--icon", "no-such-icon-anywhere"})
+        << QStringLiteral("wisplet: msg: --icon: 'no-such-icon-anywhere' is neither a picture file nor an icon of the icon theme");
+    QTest::newRow("form: --icon neither a file nor a theme's") << form({"--icon", "no-such-icon-anywhere"})
+        << QStringLiteral("wisplet: form: --icon: 'no-such-icon-anywhere' is neither a picture file nor an icon of the icon theme");
 }
 
 void tst_Tool::refusals()
@@ -282,21 +329,27 @@ void tst_Tool::helpListsEveryOptionWithItsDefault_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("options");
     const QStringList common{QStringLiteral("--window XID"), QStringLiteral("--at X,Y[,W]"), QStringLiteral("--pointer"),
-                             QStringLiteral("--move-style STYLE"), QStringLiteral("--timeout MS"), QStringLiteral("--modeless"),
-                             QStringLiteral("--settings FILE"), QStringLiteral("--json"), QStringLiteral("--exit-codes STYLE")};
-    const QStringList msg{QStringLiteral("--title T"), QStringLiteral("--buttons SET"), QStringLiteral("--icon ICON")};
-    const QStringList input{QStringLiteral("--title T"), QStringLiteral("--default TEXT")};
+                             QStringLiteral("--move-style STYLE"), QStringLiteral("--timeout T"), QStringLiteral("--no-escape"), QStringLiteral("--modeless"),
+                             QStringLiteral("--settings FILE"), QStringLiteral("--json"), QStringLiteral("--exit-codes STYLE"),
+                             QStringLiteral("--verbose")};
+    const QStringList msg{QStringLiteral("--title T"), QStringLiteral("--buttons SET"), QStringLiteral("--icon ICON"),
+                          QStringLiteral("--width PX"), QStringLiteral("--ok-label CAPTION"), QStringLiteral("--cancel-label CAPTION"),
+                          QStringLiteral("--yes-label CAPTION"), QStringLiteral("--no-label CAPTION")};
+    const QStringList input{QStringLiteral("--title T"), QStringLiteral("--default TEXT"), QStringLiteral("--width PX"),
+                            QStringLiteral("--ok-label CAPTION"), QStringLiteral("--cancel-label CAPTION")};
     const QStringList form{QStringLiteral("--title T"), QStringLiteral("--message M"), QStringLiteral("--option CAPTION"),
                            QStringLiteral("--button CAPTION"), QStringLiteral("--textbox"), QStringLiteral("--text TEXT"),
                            QStringLiteral("--lines N"), QStringLiteral("--comment C"), QStringLiteral("--separator"),
-                           QStringLiteral("--icon ICON")};
+                           QStringLiteral("--icon ICON"), QStringLiteral("--width PX")};
     const QStringList tip{QStringLiteral("--id N"), QStringLiteral("--ok"), QStringLiteral("--checkbox CAPTION"),
-                          QStringLiteral("--width PX")};
+                          QStringLiteral("--width PX"), QStringLiteral("--ok-label CAPTION")};
     const QStringList suggest{QStringLiteral("--id N"), QStringLiteral("--picture FILE")};
     const QStringList all = msg + input + form + tip + suggest + common;
     QTest::newRow("wisplet --help") << QStringList{QStringLiteral("--help")} << all;
     QTest::newRow("wisplet -h") << QStringList{QStringLiteral("-h")} << all;
     QTest::newRow("wisplet form --help") << QStringList{QStringLiteral("form"), QStringLiteral("--help")} << form + common;
+    QTest::newRow("wisplet help form") << QStringList{QStringLiteral("help"), QStringLiteral("form")} << form + common;
+    QTest::newRow("wisplet help") << QStringList{QStringLiteral("help")} << all;
     QTest::newRow("wisplet tip --help") << QStringList{QStringLiteral("tip"), QStringLiteral("--help")} << tip + common;
     QTest::newRow("wisplet suggest -h") << QStringList{QStringLiteral("suggest"), QStringLiteral("-h")} << suggest + common;
     QTest::newRow("wisplet msg --help") << QStringList{QStringLiteral("msg"), QStringLiteral("--help")} << msg + common;
@@ -352,8 +405,8 @@ void tst_Tool::timeoutAnswers_data()
     QTest::addColumn<int>("status");
     const QString msgTimeout = QStringLiteral("{\"kind\":\"msg\",\"timeout\":true}\n");
     const QString inputTimeout = QStringLiteral("{\"kind\":\"input\",\"timeout\":true}\n");
-    const QStringList msg{QStringLiteral("msg"), QStringLiteral("Soon gone"), QStringLiteral("--timeout"), QStringLiteral("50")};
-    const QStringList input{QStringLiteral("input"), QStringLiteral("Soon gone"), QStringLiteral("--timeout"), QStringLiteral("50"),
+    const QStringList msg{QStringLiteral("msg"), QStringLiteral("Soon gone"), QStringLiteral("--timeout"), QStringLiteral("50ms")};
+    const QStringList input{QStringLiteral("input"), QStringLiteral("Soon gone"), QStringLiteral("--timeout"), QStringLiteral("50ms"),
                             QStringLiteral("--default"), QStringLiteral("typed")};
     const QStringList yad{QStringLiteral("--exit-codes"), QStringLiteral("yad")};
     const QStringList json{QStringLiteral("--json")};
@@ -361,6 +414,10 @@ void tst_Tool::timeoutAnswers_data()
     QTest::newRow("msg, yad") << msg + yad << QString() << 70;
     QTest::newRow("msg, JSON") << msg + json << msgTimeout << 5;
     QTest::newRow("msg, yad, JSON") << msg + yad + json << msgTimeout << 70;
+    // Seconds as a decimal, as zenity's and yad's are: a twentieth of one.
+    QTest::newRow("msg, in seconds") << QStringList{QStringLiteral("msg"), QStringLiteral("x"), QStringLiteral("--timeout"),
+                                                    QStringLiteral("0.05")}
+                                     << QString() << 5;
     QTest::newRow("input") << input << QString() << 5;
     QTest::newRow("input, yad") << input + yad << QString() << 70;
     QTest::newRow("input, JSON") << input + json << inputTimeout << 5;
@@ -376,17 +433,17 @@ void tst_Tool::timeoutAnswers_data()
                                                                 QStringLiteral("zenity")}
                                           << QString() << 5;
     QTest::newRow("a TEXT with a leading dash after --")
-        << QStringList{QStringLiteral("msg"), QStringLiteral("--timeout"), QStringLiteral("50"), QStringLiteral("--"),
+        << QStringList{QStringLiteral("msg"), QStringLiteral("--timeout"), QStringLiteral("50ms"), QStringLiteral("--"),
                        QStringLiteral("-5 degrees")}
         << QString() << 5;
     QTest::newRow("msg with a picture file for icon") << msg + QStringList{QStringLiteral("--icon"), path(QStringLiteral("icon.png"))}
                                                      << QString() << 5;
     const QStringList form{QStringLiteral("form"), QStringLiteral("--option"), QStringLiteral("&Left"), QStringLiteral("--timeout"),
-                           QStringLiteral("50")};
+                           QStringLiteral("50ms")};
     const QStringList tip{QStringLiteral("tip"), QStringLiteral("Soon gone"), QStringLiteral("--checkbox"), QStringLiteral("Again"),
-                          QStringLiteral("--timeout"), QStringLiteral("50")};
+                          QStringLiteral("--timeout"), QStringLiteral("50ms")};
     const QStringList suggest{QStringLiteral("suggest"), QStringLiteral("--id"), QStringLiteral("7"), QStringLiteral("--timeout"),
-                              QStringLiteral("50")};
+                              QStringLiteral("50ms")};
     for (const auto &[name, arguments] : {std::pair{"form", form}, std::pair{"tip", tip}, std::pair{"suggest", suggest}}) {
         const QString timedOut = QStringLiteral("{\"kind\":\"%1\",\"timeout\":true}\n").arg(QLatin1String(name));
         QTest::addRow("%s", name) << arguments << QString() << 5;
@@ -405,7 +462,7 @@ void tst_Tool::timeoutAnswers_data()
         << QString() << 5;
     QTest::newRow("form with buttons only and a picture file for icon")
         << QStringList{QStringLiteral("form"), QStringLiteral("--button"), QStringLiteral("&Go"), QStringLiteral("--icon"),
-                       path(QStringLiteral("icon.png")), QStringLiteral("--timeout"), QStringLiteral("50"),
+                       path(QStringLiteral("icon.png")), QStringLiteral("--timeout"), QStringLiteral("50ms"),
                        QStringLiteral("--settings"), path(QStringLiteral("settings.json"))}
         << QString() << 5;
     QTest::newRow("tip with every option")
@@ -435,17 +492,25 @@ void tst_Tool::failedCallIsAnError_data()
 {
     QTest::addColumn<QString>("command");
     QTest::addColumn<QString>("line");   // a pattern: the detail names what overflowed, and by how much
-    const auto row = [](const char *name, const QString &command, const QString &message, const QString &what) {
-        QTest::newRow(name) << command
-                            << QLatin1Char('^') + QRegularExpression::escape(QStringLiteral("wisplet: ") + message + QStringLiteral(" (") + what)
-                                   + QStringLiteral(" would be (more than )?[1-9][0-9]{0,2}( [0-9]{3})* pixels tall[;,] .*\\)\n$");
+    const auto tooLarge = [](const char *kind, const char *what, const char *library = nullptr) {
+        QString line = QLatin1Char('^')
+            + QRegularExpression::escape(QStringLiteral("wisplet: %1: the balloon would be too large for the window system: %2")
+                                             .arg(QLatin1String(kind), QLatin1String(what)))
+            + QStringLiteral(" would be (more than )?[1-9][0-9]{0,2}( [0-9]{3})* pixels tall[;,] [^\\[\n]*");
+        if (library)   // with the detail again after the library's words
+            line += QRegularExpression::escape(QStringLiteral(" [%1 (").arg(QLatin1String(library))) + QStringLiteral(".*\\)\\]");
+        return line + QStringLiteral("\n$");
     };
-    row("msg", QStringLiteral("msg"), QStringLiteral("Error [MsgBalloon()]: 6 Overflow"), QStringLiteral("the message balloon"));
-    row("input", QStringLiteral("input"), QStringLiteral("Error [InputBalloon()]: 6 Overflow"), QStringLiteral("the message balloon"));
+    QTest::newRow("msg") << QStringLiteral("msg") << tooLarge("msg", "the message balloon");
+    QTest::newRow("input") << QStringLiteral("input") << tooLarge("input", "the message balloon");
     // These return before their balloon ends: a failed call is not waited on.
-    row("tip", QStringLiteral("tip"), QStringLiteral("Error [TipBalloon()]: 6 Overflow"), QStringLiteral("the tip"));
-    row("form", QStringLiteral("form"), QStringLiteral("Error [Show]: 6 Overflow"), QStringLiteral("the form"));
-    row("modeless form", QStringLiteral("form --modeless"), QStringLiteral("Error [Show]: 6 Overflow"), QStringLiteral("the form"));
+    QTest::newRow("tip") << QStringLiteral("tip") << tooLarge("tip", "the tip");
+    QTest::newRow("form") << QStringLiteral("form") << tooLarge("form", "the form");
+    QTest::newRow("modeless form") << QStringLiteral("form --modeless") << tooLarge("form", "the form");
+    // The library's own words only when asked for.
+    QTest::newRow("msg, verbose") << QStringLiteral("msg --verbose")
+                                  << tooLarge("msg", "the message balloon", "Error [MsgBalloon()]: 6 Overflow");
+    QTest::newRow("form, JSON") << QStringLiteral("form --json") << tooLarge("form", "the form", "Error [Show]: 6 Overflow");
 }
 
 void tst_Tool::failedCallIsAnError()
@@ -464,7 +529,7 @@ void tst_Tool::failedCallIsAnError()
         arguments << QStringLiteral("Tip") << QStringLiteral("--checkbox") << tall;
     else
         arguments << QStringLiteral("Prompt") << QStringLiteral("--title") << tall;
-    const Run run = runTool(arguments + QStringList{QStringLiteral("--timeout"), QStringLiteral("60000")}, m_offscreen);
+    const Run run = runTool(arguments + QStringList{QStringLiteral("--timeout"), QStringLiteral("60")}, m_offscreen);
     QCOMPARE(run.exit, QProcess::NormalExit);
     QFETCH(QString, line);
     QVERIFY2(QRegularExpression(line).match(run.err).hasMatch(), qPrintable(run.err));
@@ -508,6 +573,133 @@ void tst_Tool::noDisplay()
         QCOMPARE(run.status, 255);
         QCOMPARE(run.out, QString());
     }
+}
+
+void tst_Tool::streams_data()
+{
+    QTest::addColumn<QString>("script");   // run by sh with the tool as $0
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("err");
+    QTest::addColumn<int>("status");
+    const QString json = QStringLiteral("{\"kind\":\"msg\",\"timeout\":true}\n");
+    // Closed descriptors are opened on /dev/null: nothing of the run lands where another file went.
+    QTest::newRow("stdout closed") << QStringLiteral("\"$0\" msg x --timeout 50ms --json >&-") << QByteArray() << QString()
+                                   << QString() << 5;
+    QTest::newRow("stdin, stdout and stderr closed")
+        << QStringLiteral("\"$0\" msg - --timeout 50ms --json <&- >&- 2>&-; echo $? >&3") << QByteArray() << QStringLiteral("5\n")
+        << QString() << 0;
+    QTest::newRow("stderr closed, a refusal") << QStringLiteral("\"$0\" msg x --timeout never 2>&-") << QByteArray() << QString()
+                                              << QString() << 255;
+    // An answer that cannot be written: one line, and the answer's status.
+    QTest::newRow("stdout full") << QStringLiteral("\"$0\" msg x --timeout 50ms --json >/dev/full") << QByteArray() << QString()
+                                 << QStringLiteral("wisplet: cannot write the answer to standard output: No space left on device\n")
+                                 << 5;
+    QTest::newRow("stdout a pipe nobody reads")
+        << QStringLiteral("\"$0\" msg x --timeout 50ms --json | exit 0; exit \"${PIPESTATUS[0]}\"") << QByteArray() << QString()
+        << QStringLiteral("wisplet: cannot write the answer to standard output: Broken pipe\n") << 5;
+    // "-" reads the text from standard input.
+    QTest::newRow("msg -") << QStringLiteral("exec \"$0\" msg - --timeout 50ms --json") << QByteArray("Tom & Jerry\n") << json
+                           << QString() << 5;
+    QTest::newRow("form --message -")
+        << QStringLiteral("exec \"$0\" form --message - --option \"&Go\" --timeout 50ms") << QByteArray("Which way?\nNorth.")
+        << QString() << QString() << 5;
+    QTest::newRow("stdin not UTF-8") << QStringLiteral("exec \"$0\" tip - --timeout 50ms") << QByteArray("caf\xe9\n") << QString()
+                                     << QStringLiteral("wisplet: tip: the text on standard input is not UTF-8\n") << 255;
+    QTest::newRow("form --message - not UTF-8")
+        << QStringLiteral("exec \"$0\" form --message - --option \"&Go\" --timeout 50ms") << QByteArray("\xff\xfe")
+        << QString() << QStringLiteral("wisplet: form: the text on standard input is not UTF-8\n") << 255;
+    // Only "-" alone: a text that starts with one is a text.
+    QTest::newRow("a text '--'") << QStringLiteral("exec \"$0\" msg --timeout 50ms -- --") << QByteArray("\xff") << QString()
+                                 << QString() << 5;
+}
+
+void tst_Tool::streams()
+{
+    QFETCH(QString, script);
+    QFETCH(QByteArray, input);
+    QProcess process;
+    process.setProcessEnvironment(m_offscreen);
+    // Descriptor 3 tells what a run with all three closed returned.
+    process.start(QStringLiteral("bash"), {QStringLiteral("-c"), QStringLiteral("exec 3>&1; ") + script, QStringLiteral(WISPLET_TOOL)});
+    QVERIFY(process.waitForStarted());
+    process.write(input);
+    process.closeWriteChannel();
+    QVERIFY2(process.waitForFinished(60000), "did not end");
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    QTEST(QString::fromUtf8(process.readAllStandardOutput()), "out");
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("wisplet: ")))
+            lines.append(line + QLatin1Char('\n'));
+    }
+    QTEST(lines.join(QString()), "err");
+    QTEST(process.exitCode(), "status");
+}
+
+namespace {
+// The long options named at the start of each entry of a --help section.
+QSet<QString> helpOptions(const QString &section)
+{
+    static const QRegularExpression entry(QStringLiteral("^\\s+(--[a-z-]+)"), QRegularExpression::MultilineOption);
+    QSet<QString> names;
+    for (auto it = entry.globalMatch(section); it.hasNext();)
+        names.insert(it.next().captured(1));
+    return names;
+}
+
+// Every long option a part of the man page's source names.
+QSet<QString> manOptions(const QString &source)
+{
+    static const QRegularExpression option(QStringLiteral("\\\\-\\\\-([a-z]+(?:\\\\-[a-z]+)*)"));
+    QSet<QString> names;
+    for (auto it = option.globalMatch(source); it.hasNext();)
+        names.insert(QStringLiteral("--") + it.next().captured(1).replace(QLatin1String("\\-"), QLatin1String("-")));
+    return names;
+}
+
+QString between(const QString &text, const QString &from, const QString &to)
+{
+    const qsizetype start = text.indexOf(from);
+    if (start < 0)
+        return QString();
+    const qsizetype end = text.indexOf(to, start + from.size());
+    return text.mid(start + from.size(), end < 0 ? -1 : end - start - from.size());
+}
+} // namespace
+
+void tst_Tool::manPageMatchesHelp_data()
+{
+    QTest::addColumn<QString>("command");
+    for (const char *command : {"msg", "input", "form", "tip", "suggest"})
+        QTest::newRow(command) << QString::fromLatin1(command);
+}
+
+void tst_Tool::manPageMatchesHelp()
+{
+    QFETCH(QString, command);
+    QFile file(QStringLiteral(WISPLET_MAN_PAGE));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QString man = QString::fromUtf8(file.readAll());
+    const Run help = runTool({QStringLiteral("help"), command}, m_offscreen);
+    QCOMPARE(help.status, 0);
+    const QString everyCommand = QStringLiteral("Options of every command:");
+    // The command's own options: its synopsis in the man page lists each, and nothing else.
+    const QSet<QString> own = helpOptions(between(help.out, QStringLiteral("\nOptions:\n"), everyCommand));
+    const QSet<QString> synopsis = manOptions(between(man, QStringLiteral(".B wisplet %1\n").arg(command), QStringLiteral(".br")));
+    QCOMPARE(synopsis, own);
+    // Its own part of COMMANDS describes each (and may name others, as --settings for a default).
+    const QString commands = between(man, QStringLiteral(".SH COMMANDS"), QStringLiteral(".SH COMMON OPTIONS"));
+    qsizetype start = commands.indexOf(QStringLiteral("\n.BI \"%1 \"").arg(command));
+    if (start < 0)
+        start = commands.indexOf(QStringLiteral("\n.B %1\n").arg(command));
+    QVERIFY2(start >= 0, "the command has no part of its own");
+    const QSet<QString> described = manOptions(between(commands.mid(start), QStringLiteral(".RS"), QStringLiteral(".RE")));
+    for (const QString &option : own)
+        QVERIFY2(described.contains(option), qPrintable(option + QStringLiteral(" is not described")));
+    // The common ones: COMMON OPTIONS describes each, and nothing else.
+    const QSet<QString> common = helpOptions(help.out.mid(help.out.indexOf(everyCommand)));
+    QCOMPARE(manOptions(between(man, QStringLiteral(".SH COMMON OPTIONS"), QStringLiteral(".SH ANSWERS"))), common);
 }
 
 QTEST_MAIN(tst_Tool)

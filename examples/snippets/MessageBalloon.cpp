@@ -6,7 +6,9 @@
 //   wisplet-snippet-message     asks, and prints what was answered
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QWindow>
 #include <cstdio>
 
 //! [includes]
@@ -35,7 +37,8 @@ void askToSave(QWidget *form, QWidget *characterWindow)
 
     //! [input]
     const QString name = balloon->InputBalloon(QStringLiteral("Save it as?"), QStringLiteral("Editor"),
-                                               QStringLiteral("notes.txt"));
+                                               QStringLiteral("notes.txt"),
+                                               std::make_shared<Wisplet::WidgetCharacter>(characterWindow));
     if (!name.isEmpty())   // empty: the user cancelled
         std::printf("as %s\n", qPrintable(name));
     //! [input]
@@ -53,6 +56,15 @@ int main(int argc, char **argv)
     character.setFrameShape(QFrame::Box);
     character.move(form.geometry().right() + 40, form.y() + 200);
     character.show();
+    // Where the character stands, for a script that checks the balloons come up beside it.
+    QElapsedTimer waited;
+    waited.start();
+    while (!character.windowHandle()->isExposed() && waited.elapsed() < 5000)
+        app.processEvents(QEventLoop::AllEvents, 50);
+    const QRect at = character.frameGeometry();
+    std::printf("character %d %d %d %d windows %llu %llu\n", at.x(), at.y(), at.width(), at.height(),
+                static_cast<unsigned long long>(form.winId()), static_cast<unsigned long long>(character.winId()));
+    std::fflush(stdout);
     askToSave(&form, &character);
     return 0;
 }

@@ -5,12 +5,14 @@
 // settings are properties of the control, kept with the host's document.
 //   wisplet-snippet-settings FILE     saves the settings to FILE and reads them back
 
+#include <QApplication>
+#include <cstdio>
+
+//! [includes]
 #include <Wisplet/Balloon.h>
 #include <Wisplet/Error.h>
 #include <Wisplet/PropertyBag.h>
-
-#include <QApplication>
-#include <cstdio>
+//! [includes]
 
 namespace {
 
@@ -22,7 +24,7 @@ void saveAndLoad(Wisplet::Balloon *balloon, const QString &fileName)
     balloon->setMoveStyle(Wisplet::wpMoveHiding);
 
     Wisplet::PropertyBag bag;
-    balloon->WriteProperties(bag);   // only what differs from the defaults, and the URLs
+    balloon->WriteProperties(bag);   // what differs from the defaults, the three pictures, and the URLs
     bag.saveToFile(fileName);
     //! [save]
 

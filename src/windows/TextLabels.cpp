@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QPalette>
+#include <QVariant>
 
 namespace Wisplet::TextLabels {
 
@@ -34,8 +35,35 @@ int wrappedHeight(const QLabel *label, int width)
     return label->text().isEmpty() ? 0 : label->heightForWidth(width);
 }
 
+namespace {
+// The text as given, kept beside the stored one: a buddy deleted under the
+// label would leave no way to tell a doubled "&" from a given "&&".
+constexpr char GivenText[] = "wispletGivenText";
+} // namespace
+
+void setText(QLabel *label, const QString &given)
+{
+    label->setProperty(GivenText, given);
+    QString stored = given;
+    if (label->buddy())
+        stored.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    label->setText(stored);
+    // Qt's own name of a label drops every lone "&", buddy or not.
+    label->setAccessibleName(given);
+}
+
+void setBuddy(QLabel *label, QWidget *buddy)
+{
+    const QString given = shownText(label);
+    label->setBuddy(buddy);
+    setText(label, given);
+}
+
 QString shownText(const QLabel *label)
 {
+    const QVariant given = label->property(GivenText);
+    if (given.isValid())
+        return given.toString();
     return label->buddy() ? ButtonCaptions::withoutMnemonic(label->text()) : label->text();
 }
 

@@ -24,7 +24,14 @@ QLabel *make(QWidget *parent, const QString &name);
 /*! The label's height at \a width; 0 for an empty text. */
 int wrappedHeight(const QLabel *label, int width);
 
-/*! The text as shown: a label with a buddy shows its "&" as an access key, not as text. */
+/*! Gives \a label the text \a given, shown as given: a prompt, title or
+    comment is no control, so an "&" in it is text, never an access key
+    (with a buddy, each is stored doubled, as QLabel wants a plain "&"). */
+void setText(QLabel *label, const QString &given);
+/*! Makes \a buddy the label's, keeping its text as given (see setText()). */
+void setBuddy(QLabel *label, QWidget *buddy);
+
+/*! The text as shown, as it was given to setText(). */
 QString shownText(const QLabel *label);
 
 /*! Names \a window for screen readers by the \a title it shows, when

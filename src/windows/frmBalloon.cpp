@@ -162,8 +162,8 @@ MessageLayout::Input frmBalloon::measured(int width, const QPixmap &strip, const
     in.buttonHeight = strip.height() / double(ButtonMetrics::ButtonFaces);
     in.textBoxHeight = pbInput ? m_txtInput->sizeHint().height() : 0;
     in.titleEmpty = psTitulo.isEmpty();
-    m_lblTitulo->setText(psTitulo.isEmpty() && in.iconShown ? TextLabels::applicationTitle() : psTitulo);
-    m_lblMsg->setText(psMsg);
+    TextLabels::setText(m_lblTitulo, psTitulo.isEmpty() && in.iconShown ? TextLabels::applicationTitle() : psTitulo);
+    TextLabels::setText(m_lblMsg, psMsg);
     in.titleHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblTitulo, w); };
     in.messageHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblMsg, w); };
     in.available = ContentScroll::availableRoom();
@@ -207,12 +207,12 @@ void frmBalloon::placeParts(const MessageLayout::Result &r)
         m_buttons->moveButton(i, r.buttons.at(i));
 }
 
-// Prompt and title access keys lead to the first control, as the tab order does.
+// Prompt and title label the first control, as the tab order leads; their texts stay as given.
 void frmBalloon::setBuddies()
 {
     QWidget *first = pbInput ? static_cast<QWidget *>(m_txtInput) : m_buttons->button(0);
-    m_lblTitulo->setBuddy(first);
-    m_lblMsg->setBuddy(first);
+    TextLabels::setBuddy(m_lblTitulo, first);
+    TextLabels::setBuddy(m_lblMsg, first);
     m_lblTitulo->setTextFormat(Qt::PlainText);
 }
 

@@ -192,9 +192,9 @@ FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, cons
     if (in.iconShown)
         in.iconSize = icon.isNull() ? EmptyIconSize : icon.deviceIndependentSize().toSize();
     in.titleEmpty = m_content.title.isEmpty();
-    m_lblTitulo->setText(in.titleEmpty && in.iconShown ? TextLabels::applicationTitle() : m_content.title);
+    TextLabels::setText(m_lblTitulo, in.titleEmpty && in.iconShown ? TextLabels::applicationTitle() : m_content.title);
     in.titleHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblTitulo, w); };
-    m_lblMsg->setText(m_content.message);
+    TextLabels::setText(m_lblMsg, m_content.message);
     in.messageHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblMsg, w); };
 
     // Measured on the first caption, so that the window's height is known
@@ -206,7 +206,7 @@ FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, cons
     in.textBox = m_content.textBox;
     in.textBoxLines = m_content.textBoxLines;
     in.lineHeight = m_txtInput ? m_txtInput->fontMetrics().height() : 0;
-    m_lblComent->setText(m_content.comment);
+    TextLabels::setText(m_lblComent, m_content.comment);
     in.commentShown = !m_content.comment.isEmpty();
     in.commentHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblComent, w); };
     in.sepLine = m_content.sepLine;
@@ -332,7 +332,7 @@ void frmFormBalloon::setTabOrder()
         }
     }
     for (QLabel *label : {m_lblTitulo, m_lblMsg, m_lblComent}) {
-        label->setBuddy(first);
+        TextLabels::setBuddy(label, first);
         label->setTextFormat(Qt::PlainText);
     }
 }

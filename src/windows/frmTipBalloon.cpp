@@ -108,7 +108,7 @@ void frmTipBalloon::InicializarForm()
         m_buttons->sizeButtons();
     }
 
-    m_lblMsg->setText(psMsg);
+    TextLabels::setText(m_lblMsg, psMsg);
     m_lblCheckBox->setText(psChkBoxText);
     TipLayout::Input in;
     in.piTipWidth = piTipWidth;

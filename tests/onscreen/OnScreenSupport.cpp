@@ -229,22 +229,24 @@ std::uint32_t XClient::inputFocus()
     return focus;
 }
 
-std::uint32_t XClient::findViewableWindow(const QByteArray &windowClass)
+bool XClient::hasWindowClass(std::uint32_t window, const QByteArray &windowClass)
 {
     // WM_CLASS is "instance\0class\0".
-    const auto hasClass = [&](xcb_window_t w) {
-        xcb_get_property_reply_t *reply = xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
-        bool match = false;
-        if (reply) {
-            const QByteArray value(static_cast<const char *>(xcb_get_property_value(reply)),
-                                   xcb_get_property_value_length(reply));
-            const QList<QByteArray> parts = value.split('\0');
-            match = parts.size() >= 2 && parts.at(1) == windowClass;
-            std::free(reply);
-        }
-        return match;
-    };
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+    bool match = false;
+    if (reply) {
+        const QByteArray value(static_cast<const char *>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+        const QList<QByteArray> parts = value.split('\0');
+        match = parts.size() >= 2 && parts.at(1) == windowClass;
+        std::free(reply);
+    }
+    return match;
+}
+
+std::uint32_t XClient::findViewableWindow(const QByteArray &windowClass)
+{
+    const auto hasClass = [&](xcb_window_t w) { return hasWindowClass(w, windowClass); };
     const auto viewable = [&](xcb_window_t w) {
         xcb_get_window_attributes_reply_t *reply =
             xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, w), nullptr);

@@ -71,6 +71,8 @@ public:
     /*! A viewable window whose WM_CLASS class is \a windowClass, anywhere under
         the root (the window manager's frames included), or 0. */
     std::uint32_t findViewableWindow(const QByteArray &windowClass);
+    /*! Whether \a window's WM_CLASS class is \a windowClass. */
+    bool hasWindowClass(std::uint32_t window, const QByteArray &windowClass);
     /*! Waits until \a window is on screen where Qt put it, as the X server
         sees it: exposed is not yet placed, the window manager may still be
         reparenting it (which once left it at (0, 0)). False past the deadline. */

@@ -15,9 +15,12 @@
 #include "framework/Outline.h"
 #include "framework/Placement.h"
 #include "windows/frmFormBalloon.h"
+#include "windows/frmBalloon.h"
 #include "windows/frmTipBalloon.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QLabel>
 
 #include <QGuiApplication>
@@ -33,7 +36,9 @@ const QColor CharacterColour(0x30, 0x80, 0x50);
 
 // X keysyms of the keys the rows press.
 constexpr std::uint32_t Return = 0xff0d;
-constexpr std::uint32_t LetterC = 'c', LetterI = 'i', LetterL = 'l', LetterN = 'n', LetterO = 'o', LetterR = 'r';
+constexpr std::uint32_t Escape = 0xff1b;
+constexpr std::uint32_t LetterC = 'c', LetterE = 'e', LetterI = 'i', LetterL = 'l', LetterN = 'n', LetterO = 'o', LetterR = 'r',
+                        LetterS = 's';
 
 // The form of the form rows: two options, two buttons.
 const QString FormMessage = QStringLiteral("Which way?");
@@ -52,6 +57,11 @@ public:
     {
         m_process.setProcessEnvironment(environment);
         m_process.start(QStringLiteral(WISPLET_TOOL), arguments);
+    }
+    /*! The tool run by bash as \a script has it ("$0" is the tool), with \a input on its stdin. */
+    static ToolRun script(const QString &script, const QByteArray &input = QByteArray())
+    {
+        return ToolRun(script, input);
     }
     ~ToolRun()
     {
@@ -73,6 +83,13 @@ public:
     }
 
 private:
+    ToolRun(const QString &script, const QByteArray &input)
+    {
+        m_process.start(QStringLiteral("bash"), {QStringLiteral("-c"), script, QStringLiteral(WISPLET_TOOL)});
+        m_process.waitForStarted();
+        m_process.write(input);
+        m_process.closeWriteChannel();
+    }
     QProcess m_process;
     QString m_out;
     QString m_err;
@@ -124,8 +141,27 @@ private Q_SLOTS:
     void targetDestroyedMidFollow();
     void unknownWindowIsRefused();
     void waylandSessionRunsOnXWayland();
+    void escapeClosesAsTheManagerDoes_data();
+    void escapeClosesAsTheManagerDoes();
+    void escapeOffWithNoEscape();
+    void balloonWindowGoneFromOutside_data();
+    void balloonWindowGoneFromOutside();
+    void plainAnswersOneLineEach_data();
+    void plainAnswersOneLineEach();
+    void buttonLabels_data();
+    void buttonLabels();
+    void closedStdoutDoesNotHang_data();
+    void closedStdoutDoesNotHang();
+    void textsShownAsGiven();
+    void themeIconScaledToTheIconSize_data();
+    void themeIconScaledToTheIconSize();
+    void targetGoneLineForEveryKind_data();
+    void targetGoneLineForEveryKind();
+    void hidingWhileTheWindowMoves();
 
 private:
+    /*! What the screen shows of the tool's balloon once it stands beside the character. */
+    QImage balloonShot(ToolRun &run);
     /*! The tool's balloon once it is viewable and has the keyboard focus, or 0. */
     std::uint32_t waitForBalloon();
     /*! The tool's tip or bulb once it is viewable (they never take the focus), or 0. */
@@ -613,7 +649,7 @@ void tst_ToolOnScreen::timeoutEndsTheRun()
     QFETCH(QStringList, command);
     QFETCH(QString, convention);
     QFETCH(bool, json);
-    ToolRun run(command + QStringList{QStringLiteral("--timeout"), QStringLiteral("800"), QStringLiteral("--window"),
+    ToolRun run(command + QStringList{QStringLiteral("--timeout"), QStringLiteral("0.8"), QStringLiteral("--window"),
                                       QString::number(m_character)}
                 + conventionArguments(convention, json));
     QVERIFY(run.started());
@@ -712,9 +748,7 @@ void tst_ToolOnScreen::targetDestroyedMidFollow()
     const QPoint placed = m_x.geometryOf(balloon).topLeft();
     m_x.destroyWindow(m_character);
     m_character = 0;
-    const QString why = QStringLiteral("wisplet: Error [ControlarPosicion()]: 91 Object variable or With block variable "
-                                       "not set (the character window is gone; the balloon stays where it is and no "
-                                       "longer follows its character)");
+    const QString why = QStringLiteral("wisplet: msg: the window the balloon pointed at was closed; the balloon stays where it is");
     QTRY_COMPARE_WITH_TIMEOUT((run.collect(), toolLines(run.err())), QStringList{why}, FollowNoticedWithinMs);
     // Still up where it was, and still answerable.
     QCOMPARE(m_x.findViewableWindow("wisplet"), balloon);
@@ -737,7 +771,7 @@ void tst_ToolOnScreen::unknownWindowIsRefused()
     run.collect();
     QCOMPARE(run.process().exitCode(), 255);
     QCOMPARE(toolLines(run.err()),
-             QStringList{QStringLiteral("wisplet: msg: --window: cannot point at window 0x%1: the character window is gone")
+             QStringList{QStringLiteral("wisplet: msg: --window: there is no window 0x%1 (closed, or never there)")
                              .arg(gone, 0, 16)});
     QCOMPARE(run.out(), QString());
 }
@@ -759,6 +793,366 @@ void tst_ToolOnScreen::waylandSessionRunsOnXWayland()
     run.collect();
     QCOMPARE(run.out(), QStringLiteral("ok\n"));
     QCOMPARE(run.process().exitCode(), 0);
+}
+
+namespace {
+const QStringList EveryKindWithButtons{QStringLiteral("msg"), QStringLiteral("input"), QStringLiteral("form"),
+                                       QStringLiteral("modeless form")};
+
+QStringList commandOf(const QString &kind)
+{
+    if (kind == QLatin1String("msg"))
+        return {QStringLiteral("msg"), QStringLiteral("Back out?"), QStringLiteral("--buttons"), QStringLiteral("yesno")};
+    if (kind == QLatin1String("input"))
+        return {QStringLiteral("input"), QStringLiteral("Your name?"), QStringLiteral("--default"), QStringLiteral("ada")};
+    QStringList form{QStringLiteral("form"), QStringLiteral("--option"), QStringLiteral("&Stay"), QStringLiteral("--button"),
+                     QStringLiteral("&Go"), QStringLiteral("--textbox")};
+    if (kind == QLatin1String("modeless form"))
+        form.append(QStringLiteral("--modeless"));
+    return form;
+}
+} // namespace
+
+void tst_ToolOnScreen::escapeClosesAsTheManagerDoes_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("convention");
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("status");
+    for (const QString &kind : EveryKindWithButtons) {
+        const QString name = kind.split(QLatin1Char(' ')).last();
+        const QString closed = QStringLiteral("{\"closed\":true,\"kind\":\"%1\"}\n").arg(name == QLatin1String("form") ? name : kind);
+        const QByteArray k = kind.toUtf8();
+        QTest::addRow("%s, zenity", k.constData()) << commandOf(kind) << QStringLiteral("zenity") << false << QString() << 1;
+        QTest::addRow("%s, yad", k.constData()) << commandOf(kind) << QStringLiteral("yad") << false << QString() << 252;
+        QTest::addRow("%s, yad, JSON", k.constData()) << commandOf(kind) << QStringLiteral("yad") << true << closed << 252;
+    }
+}
+
+void tst_ToolOnScreen::escapeClosesAsTheManagerDoes()
+{
+    QFETCH(QStringList, command);
+    QFETCH(QString, convention);
+    QFETCH(bool, json);
+    ToolRun run(command + QStringList{QStringLiteral("--window"), QString::number(m_character)} + conventionArguments(convention, json));
+    QVERIFY(run.started());
+    QVERIFY(waitForBalloon());
+    m_x.tapKey(Escape);
+    QVERIFY(run.finished());
+    run.collect();
+    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
+    QTEST(run.out(), "out");
+    QTEST(run.process().exitCode(), "status");
+    QCOMPARE(toolLines(run.err()), QStringList());
+}
+
+void tst_ToolOnScreen::escapeOffWithNoEscape()
+{
+    ToolRun run({QStringLiteral("msg"), QStringLiteral("Stay"), QStringLiteral("--no-escape"), QStringLiteral("--window"),
+                 QString::number(m_character)});
+    QVERIFY(run.started());
+    const std::uint32_t balloon = waitForBalloon();
+    QVERIFY(balloon);
+    m_x.tapKey(Escape);
+    // Escape gives way to the next key, which answers: had Escape ended the run, nothing would be there to answer.
+    m_x.tapKey(Return);
+    QVERIFY(run.finished());
+    run.collect();
+    QCOMPARE(run.out(), QStringLiteral("ok\n"));
+    QCOMPARE(run.process().exitCode(), 0);
+}
+
+void tst_ToolOnScreen::balloonWindowGoneFromOutside_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<bool>("destroy");
+    QTest::addColumn<QString>("convention");
+    QTest::addColumn<int>("status");
+    for (const QString &kind : EveryKindWithButtons) {
+        const QByteArray k = kind.toUtf8();
+        QTest::addRow("%s destroyed", k.constData()) << commandOf(kind) << true << QStringLiteral("zenity") << 1;
+        QTest::addRow("%s unmapped, yad", k.constData()) << commandOf(kind) << false << QStringLiteral("yad") << 252;
+    }
+}
+
+void tst_ToolOnScreen::balloonWindowGoneFromOutside()
+{
+    QFETCH(QStringList, command);
+    QFETCH(bool, destroy);
+    QFETCH(QString, convention);
+    ToolRun run(command + QStringList{QStringLiteral("--window"), QString::number(m_character)} + conventionArguments(convention, false));
+    QVERIFY(run.started());
+    const std::uint32_t balloon = waitForBalloon();
+    QVERIFY(balloon);
+    // As xdotool windowclose and windowunmap do it.
+    if (destroy)
+        m_x.destroyWindow(balloon);
+    else
+        m_x.unmapWindow(balloon);
+    QVERIFY(run.finished());
+    run.collect();
+    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
+    QCOMPARE(run.out(), QString());
+    QTEST(run.process().exitCode(), "status");
+    QCOMPARE(toolLines(run.err()), QStringList());
+}
+
+void tst_ToolOnScreen::plainAnswersOneLineEach_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("json");
+    // A backslash, a line feed and a carriage return in an answer: one answer, one line.
+    QTest::newRow("input with a backslash")
+        << QStringList{QStringLiteral("input"), QStringLiteral("Folder?"), QStringLiteral("--default"), QStringLiteral("C:\\new\\dir")}
+        << QStringLiteral("C:\\\\new\\\\dir\n")
+        << QStringLiteral("{\"kind\":\"input\",\"result\":1,\"text\":\"C:\\\\new\\\\dir\"}\n");
+    // A text box turns a carriage return into a line end; a caption keeps it.
+    QTest::newRow("form text box of two lines, caption with a backslash and a carriage return")
+        << QStringList{QStringLiteral("form"), QStringLiteral("--button"), QStringLiteral("&Back\\slash\rnow"), QStringLiteral("--text"),
+                       QStringLiteral("one\ntwo")}
+        << QStringLiteral("Back\\\\slash\\rnow\none\\ntwo\n")
+        << QStringLiteral("{\"button\":1,\"caption\":\"Back\\\\slash\\rnow\",\"kind\":\"form\",\"option\":0,\"text\":\"one\\ntwo\"}\n");
+}
+
+void tst_ToolOnScreen::plainAnswersOneLineEach()
+{
+    QFETCH(QStringList, command);
+    for (const bool json : {false, true}) {
+        ToolRun run(command + QStringList{QStringLiteral("--window"), QString::number(m_character)} + conventionArguments(QStringLiteral("zenity"), json));
+        QVERIFY(run.started());
+        QVERIFY(waitForBalloon());
+        // OK, or the form's one button: Alt with its key, past the text box that has the focus.
+        m_x.tapKeyWithAlt(command.first() == QLatin1String("input") ? LetterO : 'b');
+        QVERIFY(run.finished());
+        run.collect();
+        QCOMPARE(run.process().exitCode(), 0);
+        if (json)
+            QTEST(run.out(), "json");
+        else
+            QTEST(run.out(), "out");
+        QTRY_COMPARE(m_x.findViewableWindow("wisplet"), 0u);
+    }
+}
+
+void tst_ToolOnScreen::buttonLabels_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<std::uint32_t>("key");
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("status");
+    const QStringList yesNo{QStringLiteral("msg"), QStringLiteral("Really?"), QStringLiteral("--buttons"), QStringLiteral("yesno"),
+                            QStringLiteral("--yes-label"), QStringLiteral("&Sure"), QStringLiteral("--no-label"),
+                            QStringLiteral("N&ever")};
+    // The labels' own access keys press them: they are in the captions list.
+    QTest::newRow("--no-label's key") << yesNo << LetterE << QStringLiteral("never\n").replace(QLatin1String("never"), QLatin1String("no")) << 1;
+    QTest::newRow("--cancel-label's key")
+        << QStringList{QStringLiteral("msg"), QStringLiteral("Go on?"), QStringLiteral("--buttons"), QStringLiteral("okcancel"),
+                       QStringLiteral("--cancel-label"), QStringLiteral("&Stop")}
+        << LetterS << QStringLiteral("cancel\n") << 1;
+    QTest::newRow("input: --ok-label's key")
+        << QStringList{QStringLiteral("input"), QStringLiteral("Name?"), QStringLiteral("--default"), QStringLiteral("ada"),
+                       QStringLiteral("--ok-label"), QStringLiteral("S&end")}
+        << LetterE << QStringLiteral("ada\n") << 0;
+}
+
+void tst_ToolOnScreen::buttonLabels()
+{
+    QFETCH(QStringList, command);
+    QFETCH(std::uint32_t, key);
+    ToolRun run(command + QStringList{QStringLiteral("--window"), QString::number(m_character)});
+    QVERIFY(run.started());
+    QVERIFY(waitForBalloon());
+    m_x.tapKeyWithAlt(key);
+    QVERIFY(run.finished());
+    run.collect();
+    QTEST(run.out(), "out");
+    QTEST(run.process().exitCode(), "status");
+}
+
+void tst_ToolOnScreen::closedStdoutDoesNotHang_data()
+{
+    QTest::addColumn<QString>("redirection");
+    QTest::addColumn<QString>("line");
+    // Closed, the X connection would land on descriptor 1 and the answer go into the X socket.
+    QTest::newRow("stdout closed") << QStringLiteral(">&-") << QString();
+    QTest::newRow("all three closed") << QStringLiteral("<&- >&- 2>&-") << QString();
+    QTest::newRow("stdout full") << QStringLiteral(">/dev/full")
+                                 << QStringLiteral("wisplet: cannot write the answer to standard output: No space left on device");
+}
+
+void tst_ToolOnScreen::closedStdoutDoesNotHang()
+{
+    QFETCH(QString, redirection);
+    QFETCH(QString, line);
+    ToolRun run = ToolRun::script(QStringLiteral("\"$0\" msg Closed? --buttons yesno --window %1 %2; echo $? >&3")
+                                      .arg(m_character)
+                                      .arg(redirection)
+                                      .prepend(QStringLiteral("exec 3>&1; ")));
+    QVERIFY(run.started());
+    QVERIFY(waitForBalloon());
+    m_x.tapKeyWithAlt(LetterN);
+    QVERIFY(run.finished());
+    run.collect();
+    // The answer's own status, whatever became of its text.
+    QCOMPARE(run.out(), QStringLiteral("1\n"));
+    QCOMPARE(toolLines(run.err()), line.isEmpty() ? QStringList() : QStringList{line});
+}
+
+QImage tst_ToolOnScreen::balloonShot(ToolRun &run)
+{
+    if (!run.started())
+        return QImage();
+    const std::uint32_t balloon = waitForBalloon();
+    if (!balloon)
+        return QImage();
+    // Placed beside the character and drawn: two reads a moment apart agree.
+    QImage shot;
+    const bool settled = QTest::qWaitFor([&] {
+        const QImage now = screenShot(m_x.geometryOf(balloon));
+        const bool same = !now.isNull() && now == shot;
+        shot = now;
+        return same;
+    }, 10000);
+    m_x.tapKey(Return);
+    run.finished();
+    if (!settled)
+        return QImage();   // never drawn the same twice: the caller's comparison fails on it
+    return shot;
+}
+
+void tst_ToolOnScreen::textsShownAsGiven()
+{
+    const QString text = QStringLiteral("Tom & Jerry: Q&A");
+    const QString window = QString::number(m_character);
+    // The text from stdin is the text given as an argument; an "&" in it is text, as in a title.
+    ToolRun given({QStringLiteral("msg"), text, QStringLiteral("--title"), text, QStringLiteral("--window"), window});
+    const QImage asArgument = balloonShot(given);
+    QVERIFY(!asArgument.isNull());
+    QTRY_COMPARE(m_x.findViewableWindow("wisplet"), 0u);
+    ToolRun fromStdin = ToolRun::script(QStringLiteral("exec \"$0\" msg - --title '%1' --window %2").arg(text, window),
+                                        text.toUtf8() + '\n');
+    QCOMPARE(balloonShot(fromStdin), asArgument);
+    QTRY_COMPARE(m_x.findViewableWindow("wisplet"), 0u);
+
+    // The same texts shown by this process, where the library's own rendering is checked
+    // (tst_literaltexts): the tool's balloon looks the same.
+    Wisplet::Balloon here;
+    here.setStyle(Wisplet::wpNoFullModal);
+    QImage shownHere;
+    WhenVisible look(MessageWindow, [&](QWidget *w) {
+        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QImage shot;
+        const bool settled = QTest::qWaitFor([&] {
+            const QImage now = screenShot(m_x.geometryOf(w));
+            const bool same = !now.isNull() && now == shot;
+            shot = now;
+            return same;
+        }, 10000);
+        shownHere = settled ? shot : QImage();
+        clickButton(w, 0);
+    });
+    here.MsgBalloon(text, Wisplet::wpOKOnly, text, std::make_shared<Wisplet::X11WindowCharacter>(m_character));
+    QVERIFY(look.done());
+    QCOMPARE(shownHere, asArgument);
+}
+
+void tst_ToolOnScreen::themeIconScaledToTheIconSize_data()
+{
+    QTest::addColumn<QString>("icon");
+    QTest::newRow("a theme's icon") << QStringLiteral("dialog-warning");
+    QTest::newRow("a large picture file") << QStringLiteral("large.png");
+}
+
+void tst_ToolOnScreen::themeIconScaledToTheIconSize()
+{
+    QFETCH(QString, icon);
+    QTemporaryDir dir;
+    if (icon.endsWith(QLatin1String(".png"))) {
+        QImage large(116, 159, QImage::Format_ARGB32);
+        large.fill(Qt::darkRed);
+        icon = dir.filePath(icon);
+        QVERIFY(large.save(icon));
+    }
+    const auto sizeWith = [&](const QString &iconArgument) -> QImage {
+        ToolRun run({QStringLiteral("msg"), QStringLiteral("Careful"), QStringLiteral("--icon"), iconArgument,
+                     QStringLiteral("--window"), QString::number(m_character)});
+        const QImage shot = balloonShot(run);
+        // The next run finds no balloon of this one's; a balloon still up fails it there.
+        if (!QTest::qWaitFor([&] { return m_x.findViewableWindow("wisplet") == 0; }))
+            return QImage();
+        return shot;
+    };
+    const QImage builtIn = sizeWith(QStringLiteral("exclamation"));
+    const QImage other = sizeWith(icon);
+    QVERIFY(!builtIn.isNull() && !other.isNull());
+    // In the built-in icon's place and size: the balloon is as large, and shows another picture there.
+    QCOMPARE(other.size(), builtIn.size());
+    QVERIFY(other != builtIn);
+}
+
+void tst_ToolOnScreen::targetGoneLineForEveryKind_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<bool>("focus");
+    const QString gone = QStringLiteral("the window the balloon pointed at was closed; the balloon stays where it is");
+    QTest::newRow("msg") << QStringList{QStringLiteral("msg"), QStringLiteral("Where?")} << true;
+    QTest::newRow("form") << QStringList{QStringLiteral("form"), QStringLiteral("--button"), QStringLiteral("&Go")} << true;
+    QTest::newRow("tip") << QStringList{QStringLiteral("tip"), QStringLiteral("Where?")} << false;
+    QTest::newRow("suggest") << QStringList{QStringLiteral("suggest")} << false;
+}
+
+void tst_ToolOnScreen::targetGoneLineForEveryKind()
+{
+    QFETCH(QStringList, command);
+    QFETCH(bool, focus);
+    ToolRun run(command + QStringList{QStringLiteral("--window"), QString::number(m_character), QStringLiteral("--timeout"),
+                                      QStringLiteral("20")});
+    QVERIFY(run.started());
+    QVERIFY(focus ? waitForBalloon() : waitForViewable());
+    m_x.destroyWindow(m_character);
+    m_character = 0;
+    const QString line = QStringLiteral("wisplet: %1: the window the balloon pointed at was closed; the balloon stays where it is")
+                             .arg(command.first());
+    QTRY_COMPARE_WITH_TIMEOUT((run.collect(), toolLines(run.err())), QStringList{line}, FollowNoticedWithinMs);
+    ::kill(pid_t(run.process().processId()), SIGTERM);
+    QVERIFY(run.finished());
+}
+
+void tst_ToolOnScreen::hidingWhileTheWindowMoves()
+{
+    ToolRun run({QStringLiteral("msg"), QStringLiteral("Hide and seek"), QStringLiteral("--move-style"), QStringLiteral("hiding"),
+                 QStringLiteral("--window"), QString::number(m_character)});
+    QVERIFY(run.started());
+    const std::uint32_t balloon = waitForBalloon();
+    QVERIFY(balloon);
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QRect placed = m_x.geometryOf(balloon);
+    QVERIFY(screen.intersects(placed));
+    // Moving, tick after tick: the balloon goes off the screen.
+    const QPoint start = m_x.geometryOf(m_character).topLeft();
+    QElapsedTimer moving;
+    moving.start();
+    bool hidden = false;
+    // A step every tenth of a second, back every 25 steps: never where the tick saw it last.
+    for (int step = 1; !hidden && moving.elapsed() < 20000; ++step) {
+        m_x.moveWindow(m_character, start + QPoint((step % 25) * 12, 0));
+        QTest::qWait(100);
+        // Moved off past the top-left corner, as far as the window manager lets it go
+        // (openbox keeps a sliver of it on the screen, kwin the whole of it at the corner).
+        const QRect now = m_x.geometryOf(balloon);
+        hidden = now.topLeft() != placed.topLeft() && now.x() <= 0 && now.y() <= 0;
+    }
+    QVERIFY2(hidden, "the balloon never hid while its window moved");
+    // Standing still: back beside it.
+    QTRY_VERIFY_WITH_TIMEOUT(screen.contains(m_x.geometryOf(balloon)), FollowNoticedWithinMs * 3);
+    QTRY_COMPARE(m_x.inputFocus(), balloon);
+    m_x.tapKey(Return);
+    QVERIFY(run.finished());
+    run.collect();
+    QCOMPARE(run.out(), QStringLiteral("ok\n"));
+    QCOMPARE(toolLines(run.err()), QStringList());
 }
 
 QTEST_MAIN(tst_ToolOnScreen)

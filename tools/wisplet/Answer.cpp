@@ -15,11 +15,28 @@ constexpr int ZenityClosed = 1;
 constexpr int YadClosed = 252;
 } // namespace
 
+QString escapedLine(const QString &text)
+{
+    QString line;
+    line.reserve(text.size());
+    for (const QChar c : text) {
+        if (c == u'\\')
+            line += QStringLiteral("\\\\");
+        else if (c == u'\n')
+            line += QStringLiteral("\\n");
+        else if (c == u'\r')
+            line += QStringLiteral("\\r");
+        else
+            line += c;
+    }
+    return line;
+}
+
 QByteArray plainOutput(const Answer &answer)
 {
     QByteArray out;
     for (const QString &line : answer.lines)
-        out += line.toUtf8() + '\n';
+        out += escapedLine(line).toUtf8() + '\n';
     return out;
 }
 

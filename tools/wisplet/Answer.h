@@ -31,7 +31,9 @@ struct Answer {
     int signal = 0;         // for Signalled
 };
 
-/*! The answer as the plain text stdout gets: its lines, each ended by a newline. */
+/*! \a text on one line: a backslash, a line feed and a carriage return in it written as two characters each, backslash-backslash, backslash-n, backslash-r. */
+QString escapedLine(const QString &text);
+/*! The answer as the plain text stdout gets: each of its lines escaped (escapedLine()) and ended by a newline. */
 QByteArray plainOutput(const Answer &answer);
 /*! The answer as one JSON object on one line; empty for failures and signals. */
 QByteArray jsonOutput(const Answer &answer);

@@ -31,8 +31,12 @@ struct Command {
     QString summary;                      // one line for --help
     QList<QCommandLineOption> options;    // its own, before the common ones
     int texts = 0;                        // how many TEXT arguments it takes (0 or 1)
+    QString textOption;                   // without a TEXT: the option whose "-" reads standard input
+    QStringList repeatable;               // options given once for each, in order
     /*! Checks the command's own values before any display is opened (throws
-        UsageError) and returns what shows the balloon. */
+        UsageError) and returns what shows the balloon. \a texts are the TEXT
+        arguments, "-" already read from standard input; for a command with a
+        textOption given as "-", what standard input held. */
     std::function<Run(const QCommandLineParser &parser, const QStringList &texts)> prepare;
 };
 

@@ -11,6 +11,7 @@
 #include "UsageError.h"
 
 #include <QCommandLineParser>
+#include <QStringDecoder>
 #include <cstdio>
 
 namespace WispletTool {
@@ -51,9 +52,40 @@ QString parseError(const QCommandLineParser &parser, const QString &command, con
         text[0] = text.at(0).toLower();
     return command + QStringLiteral(": ") + text;
 }
+
+// The first option given more than once that is not one given once for each.
+QString givenTwice(const QCommandLineParser &parser, const Command &command)
+{
+    QStringList seen;
+    for (const QString &name : parser.optionNames()) {
+        if (command.repeatable.contains(name))
+            continue;
+        if (seen.contains(name))
+            return name;
+        seen.append(name);
+    }
+    return QString();
+}
+
+// Standard input as the text: UTF-8, one final line end dropped as a shell's $(...) drops it.
+QString readText(const QString &command, const StandardInput &input)
+{
+    const std::optional<QByteArray> bytes = input ? input() : std::optional<QByteArray>(QByteArray());
+    if (!bytes)
+        throw UsageError{QStringLiteral("%1: cannot read the text from standard input").arg(command)};
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = decoder.decode(*bytes);
+    if (decoder.hasError())
+        throw UsageError{QStringLiteral("%1: the text on standard input is not UTF-8").arg(command)};
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('\r')))
+        text.chop(1);
+    return text;
+}
 } // namespace
 
-std::variant<Parsed, int> parseCommandLine(const QStringList &arguments)
+std::variant<Parsed, int> parseCommandLine(const QStringList &arguments, const StandardInput &input)
 {
     if (arguments.size() < 2)
         return refuse(QStringLiteral("no command given (try 'wisplet --help')"));
@@ -62,6 +94,16 @@ std::variant<Parsed, int> parseCommandLine(const QStringList &arguments)
         return print(generalHelp());
     if (first == QLatin1String("--version"))
         return print(versionText());
+    if (first == QLatin1String("help")) {
+        if (arguments.size() == 2)
+            return print(generalHelp());
+        const Command *asked = findCommand(arguments.at(2));
+        if (!asked)
+            return refuse(QStringLiteral("help: unknown command '%1' (try 'wisplet --help')").arg(arguments.at(2)));
+        if (arguments.size() > 3)
+            return refuse(QStringLiteral("help: unexpected argument '%1'").arg(arguments.at(3)));
+        return print(commandHelp(*asked));
+    }
     if (first.startsWith(QLatin1Char('-')))
         return refuse(QStringLiteral("the command comes first, before '%1' (try 'wisplet --help')").arg(first));
     const Command *command = findCommand(first);
@@ -78,12 +120,20 @@ std::variant<Parsed, int> parseCommandLine(const QStringList &arguments)
         return print(commandHelp(*command));
     if (parser.isSet(QStringLiteral("version")))
         return print(versionText());
-    const QStringList texts = parser.positionalArguments();
+    if (const QString twice = givenTwice(parser, *command); !twice.isEmpty())
+        return refuse(QStringLiteral("%1: --%2 is given twice (give it once)").arg(command->name, twice));
+    QStringList texts = parser.positionalArguments();
     if (texts.size() < command->texts)
         return refuse(QStringLiteral("%1: missing %2").arg(command->name, command->synopsis));
     if (texts.size() > command->texts)
         return refuse(QStringLiteral("%1: unexpected argument '%2'").arg(command->name, texts.at(command->texts)));
     try {
+        for (QString &text : texts) {
+            if (text == QLatin1String("-"))
+                text = readText(command->name, input);
+        }
+        if (!command->textOption.isEmpty() && parser.value(command->textOption) == QLatin1String("-"))
+            texts.append(readText(command->name, input));
         Parsed parsed;
         parsed.command = command;
         parsed.common = readCommonOptions(parser, command->name);

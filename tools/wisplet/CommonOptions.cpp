@@ -3,6 +3,7 @@
 
 #include "CommonOptions.h"
 
+#include "Numbers.h"
 #include "UsageError.h"
 
 #include <Wisplet/Enums.h>
@@ -22,6 +23,8 @@ const QString Modeless = QStringLiteral("modeless");
 const QString Settings = QStringLiteral("settings");
 const QString Json = QStringLiteral("json");
 const QString ExitCodes = QStringLiteral("exit-codes");
+const QString NoEscape = QStringLiteral("no-escape");
+const QString Verbose = QStringLiteral("verbose");
 
 std::optional<std::int16_t> parseInt16(const QString &text)
 {
@@ -118,8 +121,12 @@ QList<QCommandLineOption> commonOptions()
         QCommandLineOption(MoveStyle,
                            QStringLiteral("manual, hiding or following (default: following with --window, else manual)"),
                            QStringLiteral("STYLE")),
-        QCommandLineOption(Timeout, QStringLiteral("close by itself after MS milliseconds (default: never)"),
-                           QStringLiteral("MS")),
+        QCommandLineOption(Timeout,
+                           QStringLiteral("close by itself after T seconds: 10, 2.5, or 1500ms for milliseconds; "
+                                          "0.001 to %1 (default: never)").arg(MaxTimeoutSeconds),
+                           QStringLiteral("T")),
+        QCommandLineOption(NoEscape, QStringLiteral("Escape does not close the balloon (default: Escape closes it, "
+                                                    "as the window manager's close does)")),
         QCommandLineOption(Modeless,
                            QStringLiteral("show a non-full-modal message or input balloon, a modeless form "
                                           "(default: modal)")),
@@ -132,6 +139,8 @@ QList<QCommandLineOption> commonOptions()
                            QStringLiteral("zenity or yad: the exit statuses of a time-out and of a close by the "
                                           "window manager (default: zenity)"),
                            QStringLiteral("STYLE")),
+        QCommandLineOption(Verbose, QStringLiteral("add the library's error number and words to each error line "
+                                                   "(default: plain words only)")),
         QCommandLineOption(QStringList{QStringLiteral("help"), QStringLiteral("h")}, QStringLiteral("show this help")),
         QCommandLineOption(QStringLiteral("version"), QStringLiteral("show the version")),
     };
@@ -144,13 +153,17 @@ CommonOptions readCommonOptions(const QCommandLineParser &parser, const QString 
     options.moveStyle = readMoveStyle(parser, command, options.target);
     if (parser.isSet(Timeout)) {
         const QString value = parser.value(Timeout);
-        bool ok = false;
-        const int ms = value.toInt(&ok);
-        if (!ok || ms <= 0 || value.trimmed() != value || value.startsWith(QLatin1Char('+')))
-            throw badValue(command, Timeout, QStringLiteral("'%1' is not a positive number of milliseconds").arg(value));
-        options.timeoutMs = ms;
+        options.timeoutMs = parseTimeout(value);
+        if (!options.timeoutMs)
+            throw badValue(command, Timeout,
+                           QStringLiteral("'%1' is not a time from 0.001 to %2 seconds (10, 2.5, or 1500ms for "
+                                          "milliseconds)")
+                               .arg(value)
+                               .arg(MaxTimeoutSeconds));
     }
     options.modeless = parser.isSet(Modeless);
+    options.escape = !parser.isSet(NoEscape);
+    options.verbose = parser.isSet(Verbose);
     if (parser.isSet(Settings)) {
         options.settingsFile = parser.value(Settings);
         if (options.settingsFile.isEmpty())

@@ -30,6 +30,8 @@ struct CommonOptions {
     std::int32_t moveStyle = 0;          // MoveStyleConstants, the default resolved
     std::optional<int> timeoutMs;
     bool modeless = false;
+    bool escape = true;                  // Escape ends the balloon as a close
+    bool verbose = false;                // the library's own words beside ours
     QString settingsFile;
     bool json = false;
     Convention convention = Convention::Zenity;

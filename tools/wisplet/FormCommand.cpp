@@ -30,6 +30,10 @@ const QString Comment = QStringLiteral("comment");
 const QString Separator = QStringLiteral("separator");
 const QString Icon = QStringLiteral("icon");
 
+// What the window system can shape with the built-in font.
+constexpr int MaxLines = 2335;
+constexpr int MaxWidth = 32767;
+
 struct NamedIcon {
     const char *name;
     std::int32_t value;
@@ -73,6 +77,7 @@ struct FormRequest {
     std::int16_t lines = 2;
     std::int32_t icon = Wisplet::wpNone;
     QString iconFile;
+    std::optional<int> width;
 };
 
 Answer chosen(const FormRequest &request, bool option, int index, const QString &typed)
@@ -90,11 +95,13 @@ Answer chosen(const FormRequest &request, bool option, int index, const QString 
     return answer;
 }
 
-FormRequest readRequest(const QCommandLineParser &parser)
+FormRequest readRequest(const QCommandLineParser &parser, const QStringList &texts)
 {
     FormRequest request;
     request.title = parser.value(Title);
-    request.message = parser.value(Message);
+    // "-": read from standard input already.
+    request.message = texts.isEmpty() ? parser.value(Message) : texts.first();
+    request.width = readWidth(parser, QStringLiteral("form"), MaxWidth);
     request.comment = parser.value(Comment);
     request.options = parser.values(Option);
     request.buttons = parser.values(Button);
@@ -109,9 +116,9 @@ FormRequest readRequest(const QCommandLineParser &parser)
                              .arg(request.buttons.size())};
     if (parser.isSet(Lines)) {
         const QString value = parser.value(Lines);
-        const std::optional<int> lines = parseInteger(value, 1, std::numeric_limits<std::int16_t>::max());
+        const std::optional<int> lines = parseInteger(value, 1, MaxLines);
         if (!lines)
-            throw UsageError{QStringLiteral("form: --lines: '%1' is not a number of lines from 1 to 32767").arg(value)};
+            throw UsageError{QStringLiteral("form: --lines: '%1' is not a number of lines from 1 to %2").arg(value).arg(MaxLines)};
         if (!request.textBox)
             throw UsageError{QStringLiteral("form: --lines: there is no text box (give --textbox or --text)")};
         request.lines = std::int16_t(*lines);
@@ -137,8 +144,11 @@ Command formCommand()
     command.name = QStringLiteral("form");
     command.summary = QStringLiteral("a form of options, buttons and a text box; prints the caption chosen");
     command.options = {
-        QCommandLineOption(Title, QStringLiteral("the title (default: none)"), QStringLiteral("T")),
-        QCommandLineOption(Message, QStringLiteral("the message above the options (default: none)"), QStringLiteral("M")),
+        QCommandLineOption(Title, QStringLiteral("the title, shown as given (default: none; \"Wisplet\" beside an icon)"),
+                           QStringLiteral("T")),
+        QCommandLineOption(Message, QStringLiteral("the message above the options, - to read it from standard input "
+                                                   "(default: none)"),
+                           QStringLiteral("M")),
         QCommandLineOption(Option, QStringLiteral("one option link; give it once for each, in order (default: none)"),
                            QStringLiteral("CAPTION")),
         QCommandLineOption(Button, QStringLiteral("one button, at most 4; give it once for each, in order (default: none; "
@@ -147,18 +157,27 @@ Command formCommand()
         QCommandLineOption(TextBox, QStringLiteral("show a text box (default: none)")),
         QCommandLineOption(Text, QStringLiteral("the text the text box starts with; shows the text box (default: empty)"),
                            QStringLiteral("TEXT")),
-        QCommandLineOption(Lines, QStringLiteral("the text box's height in lines (default: 2)"), QStringLiteral("N")),
+        QCommandLineOption(Lines, QStringLiteral("the text box's height in lines, 1 to %1 (default: 2)").arg(MaxLines),
+                           QStringLiteral("N")),
         QCommandLineOption(Comment, QStringLiteral("the comment line below the options (default: none)"),
                            QStringLiteral("C")),
         QCommandLineOption(Separator, QStringLiteral("draw the separator line (default: none)")),
-        QCommandLineOption(Icon, QStringLiteral("%1, or a picture FILE (default: none)").arg(iconNames()),
+        QCommandLineOption(Icon,
+                           QStringLiteral("%1, an icon theme's NAME (dialog-warning) or a picture FILE, scaled to "
+                                          "32 x 32 (default: none)")
+                               .arg(iconNames()),
                            QStringLiteral("ICON")),
+        widthOption(MaxWidth),
     };
-    command.prepare = [](const QCommandLineParser &parser, const QStringList &) -> Command::Run {
-        const FormRequest request = readRequest(parser);
+    command.textOption = Message;
+    command.repeatable = {Option, Button};
+    command.prepare = [](const QCommandLineParser &parser, const QStringList &texts) -> Command::Run {
+        const FormRequest request = readRequest(parser, texts);
         return [request](Session &session) -> std::optional<Answer> {
             Wisplet::Balloon &balloon = session.balloon();
             const std::shared_ptr<Wisplet::clsFrmBalloon> form = balloon.FormBalloon();
+            if (request.width)
+                balloon.setBalloonWidth(*request.width);
             form->setTitle(request.title);
             form->setMessage(request.message);
             form->setComment(request.comment);
@@ -168,7 +187,7 @@ Command formCommand()
             form->setTBoxLines(request.lines);
             std::int32_t icon = request.icon;
             if (!request.iconFile.isEmpty()) {
-                balloon.setIconPicture(session.loadPicture(Icon, request.iconFile));
+                balloon.setIconPicture(session.loadIcon(Icon, request.iconFile));
                 icon = Wisplet::wpIconCustom;
             }
             form->setIcon(icon);

@@ -60,13 +60,17 @@ QString usageLine(const Command &command)
 }
 
 const QString Answers = QStringLiteral(
+    "A TEXT of - is read from stdin. Prompts, titles and messages are shown as given;\n"
+    "in a caption \"&\" marks the access key.\n\n"
     "The answer goes to stdout (or one JSON object with --json): the button, the text\n"
     "typed, a form's caption chosen (and its text box's text on a second line), a\n"
-    "tip's check box as checked or unchecked. It is the exit status too: 0 for OK,\n"
-    "Yes, Retry, Ignore, a form's option or button, a tip closed, the bulb clicked;\n"
-    "1 for Cancel, No, Abort; 5 (yad: 70) when --timeout ran out; 1 (yad: 252) when\n"
-    "the window manager closed the balloon; 143 and 130 for SIGTERM and SIGINT; 255\n"
-    "for an error, told on stderr in one line.\n");
+    "tip's check box as checked or unchecked; one line each, a line end in it written\n"
+    "as \\n, a carriage return as \\r, a backslash as \\\\ (read it with read -r, turn\n"
+    "it back with printf '%b'). It is the exit status too: 0 for OK, Yes, Retry,\n"
+    "Ignore, a form's option or button, a tip closed, the bulb clicked; 1 for Cancel,\n"
+    "No, Abort; 5 (yad: 70) when --timeout ran out; 1 (yad: 252) when Escape, the\n"
+    "window manager or another program closed the balloon; 143 and 130 for SIGTERM\n"
+    "and SIGINT; 255 for an error, told on stderr in one line.\n");
 } // namespace
 
 QString generalHelp()

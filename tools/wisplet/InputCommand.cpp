@@ -3,7 +3,9 @@
 
 // wisplet input TEXT: an input balloon with a one-line text box.
 
+#include "ButtonLabels.h"
 #include "Command.h"
+#include "Numbers.h"
 #include "Session.h"
 
 #include <Wisplet/Balloon.h>
@@ -17,6 +19,8 @@ namespace WispletTool {
 namespace {
 const QString Title = QStringLiteral("title");
 const QString Default = QStringLiteral("default");
+constexpr int MaxWidth = 32767;
+const QList<Label> Labels{Label::Ok, Label::Cancel};
 } // namespace
 
 Command inputCommand()
@@ -27,15 +31,23 @@ Command inputCommand()
     command.summary = QStringLiteral("a question with a text box, OK and Cancel; prints the text typed");
     command.texts = 1;
     command.options = {
-        QCommandLineOption(Title, QStringLiteral("the title (default: none)"), QStringLiteral("T")),
+        QCommandLineOption(Title, QStringLiteral("the title, shown as given (default: none)"), QStringLiteral("T")),
         QCommandLineOption(Default, QStringLiteral("the text the box starts with (default: empty)"), QStringLiteral("TEXT")),
+        widthOption(MaxWidth),
     };
+    command.options += labelOptions(Labels);
     command.prepare = [](const QCommandLineParser &parser, const QStringList &texts) -> Command::Run {
         const QString prompt = texts.value(0);
         const QString title = parser.value(Title);
         const QString initial = parser.value(Default);
+        const std::optional<int> width = readWidth(parser, QStringLiteral("input"), MaxWidth);
+        const ButtonLabels labels = readLabels(parser, QStringLiteral("input"), Labels);
         return [=](Session &session) -> std::optional<Answer> {
             Wisplet::Balloon &balloon = session.balloon();
+            if (width)
+                balloon.setBalloonWidth(*width);
+            if (labels.any())
+                balloon.setButtonsCaptions(withLabels(balloon.ButtonsCaptions(), labels));
             const QString typed = balloon.InputBalloon(prompt, title, initial, session.character());
             // The text alone cannot tell OK with an empty box from Cancel.
             const std::int32_t result = balloon.lastResult();

@@ -3,7 +3,9 @@
 
 // wisplet msg TEXT: a message balloon with one of the six button sets.
 
+#include "ButtonLabels.h"
 #include "Command.h"
+#include "Numbers.h"
 #include "Session.h"
 #include "UsageError.h"
 
@@ -39,6 +41,10 @@ constexpr Named Icons[] = {
 };
 
 // In MsgBalloonResult order, from wpOK.
+// The widest balloon the window system can shape, the built-in font's (checked before it is built).
+constexpr int MaxWidth = 32767;
+const QList<Label> Labels{Label::Ok, Label::Cancel, Label::Yes, Label::No};
+
 constexpr const char *ButtonWords[] = {"ok", "cancel", "abort", "retry", "ignore", "yes", "no"};
 
 template<std::size_t N>
@@ -80,11 +86,17 @@ Command msgCommand()
     command.summary = QStringLiteral("a message with buttons; prints the button that ended it");
     command.texts = 1;
     command.options = {
-        QCommandLineOption(Title, QStringLiteral("the title (default: none)"), QStringLiteral("T")),
+        QCommandLineOption(Title, QStringLiteral("the title, shown as given (default: none; \"Wisplet\" beside an icon)"),
+                           QStringLiteral("T")),
         QCommandLineOption(Buttons, QStringLiteral("%1 (default: ok)").arg(names(ButtonSets)), QStringLiteral("SET")),
-        QCommandLineOption(Icon, QStringLiteral("%1, or a picture FILE (default: none)").arg(names(Icons)),
+        QCommandLineOption(Icon,
+                           QStringLiteral("%1, an icon theme's NAME (dialog-warning) or a picture FILE, scaled to "
+                                          "32 x 32 (default: none)")
+                               .arg(names(Icons)),
                            QStringLiteral("ICON")),
+        widthOption(MaxWidth),
     };
+    command.options += labelOptions(Labels);
     command.prepare = [](const QCommandLineParser &parser, const QStringList &texts) -> Command::Run {
         std::int32_t style = Wisplet::wpOKOnly;
         if (parser.isSet(Buttons)) {
@@ -93,6 +105,8 @@ Command msgCommand()
                 throw UsageError{QStringLiteral("msg: --buttons: '%1' is not one of %2").arg(parser.value(Buttons), names(ButtonSets))};
             style = *set;
         }
+        const std::optional<int> width = readWidth(parser, QStringLiteral("msg"), MaxWidth);
+        const ButtonLabels labels = readLabels(parser, QStringLiteral("msg"), Labels);
         QString iconFile;
         if (parser.isSet(Icon)) {
             const QString icon = parser.value(Icon);
@@ -107,8 +121,12 @@ Command msgCommand()
         const QString title = parser.value(Title);
         return [=](Session &session) -> std::optional<Answer> {
             std::int32_t buttons = style;
+            if (width)
+                session.balloon().setBalloonWidth(*width);
+            if (labels.any())
+                session.balloon().setButtonsCaptions(withLabels(session.balloon().ButtonsCaptions(), labels));
             if (!iconFile.isEmpty()) {
-                session.balloon().setIconPicture(session.loadPicture(Icon, iconFile));
+                session.balloon().setIconPicture(session.loadIcon(Icon, iconFile));
                 buttons += Wisplet::wpCustom;
             }
             const std::int32_t result = session.balloon().MsgBalloon(text, buttons, title, session.character());

@@ -3,9 +3,11 @@
 
 #include "Session.h"
 
+#include "BalloonWatch.h"
 #include "SignalWatch.h"
 #include "UsageError.h"
 
+#include <Wisplet/Enums.h>
 #include <Wisplet/Error.h>
 #include <Wisplet/PropertyBag.h>
 
@@ -13,6 +15,9 @@
 #include <QCursor>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QIcon>
+#include <QStandardPaths>
+#include <QRegularExpression>
 #include <QImageReader>
 #include <QTimer>
 #include <algorithm>
@@ -21,6 +26,13 @@
 namespace WispletTool {
 
 namespace {
+// The built-in icons' size: a picture of another size is scaled to it.
+constexpr int IconSize = 32;
+// How often the run looks whether the target window moved or went.
+constexpr int TargetTickMs = 800;
+// How the library's reports begin when a character's window is gone.
+const QString TargetGone = QStringLiteral("the character window is gone");
+
 QString hexId(std::uint32_t window)
 {
     return QStringLiteral("0x%1").arg(window, 0, 16);
@@ -31,6 +43,63 @@ QString describe(const Wisplet::Error &e)
 {
     return e.detail().isEmpty() ? QString::fromUtf8(e.what())
                                 : QStringLiteral("%1 %2 (%3)").arg(e.number()).arg(e.description(), e.detail());
+}
+
+// The library's report "Error [Where()]: 91 Text": where, the number and the text.
+struct LibraryReport {
+    QString where;
+    int number = 0;
+    QString text;
+};
+
+std::optional<LibraryReport> parseReport(const QString &message)
+{
+    static const QRegularExpression form(QStringLiteral("^Error \\[([^\\]]*)\\]: (\\d+) (.*)$"));
+    const QRegularExpressionMatch m = form.match(message);
+    if (!m.hasMatch())
+        return std::nullopt;
+    return LibraryReport{m.captured(1), m.captured(2).toInt(), m.captured(3)};
+}
+
+// The library's report in the words of a script's user.
+QString inUserWords(const QString &kind, const QString &message, const QString &detail)
+{
+    const std::optional<LibraryReport> report = parseReport(message);
+    if (detail.startsWith(TargetGone))
+        return QStringLiteral("%1: the window the balloon pointed at was closed; the balloon stays where it is").arg(kind);
+    // The detail names what overflowed, where the library knows it.
+    if (report && report->number == Wisplet::Error::Overflow && !detail.isEmpty())
+        return QStringLiteral("%1: the balloon would be too large for the window system: %2").arg(kind, detail);
+    if (report && report->number == Wisplet::Error::Overflow)
+        return QStringLiteral("%1: the balloon would be too large for the window system (a text, --lines or --width too "
+                              "large for the font)").arg(kind);
+    if (!detail.isEmpty())
+        return QStringLiteral("%1: %2").arg(kind, detail);
+    return QStringLiteral("%1: %2").arg(kind, report ? report->text.toLower() : message);
+}
+
+// \a name from the desktop's icon theme at \a size; when that theme lacks it
+// (or there is no desktop session, and Qt knows no theme), from the
+// system's default theme, icons/default in the XDG data folders.
+QPixmap themeIcon(const QString &name, int size)
+{
+    const QIcon icon = QIcon::fromTheme(name);
+    if (!icon.isNull())
+        return icon.pixmap(QSize(size, size));
+    QStringList paths = QIcon::themeSearchPaths();
+    for (const QString &folder :
+         QStandardPaths::locateAll(QStandardPaths::GenericDataLocation, QStringLiteral("icons"), QStandardPaths::LocateDirectory)) {
+        if (!paths.contains(folder))
+            paths.append(folder);
+    }
+    QIcon::setThemeSearchPaths(paths);
+    const QString desktops = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("default"));
+    // Drawn before the desktop's theme is back: an icon of a theme draws from the theme named now.
+    const QIcon fallback = QIcon::fromTheme(name);
+    const QPixmap picture = fallback.isNull() ? QPixmap() : fallback.pixmap(QSize(size, size));
+    QIcon::setThemeName(desktops);
+    return picture;
 }
 
 void printLine(const QString &line)
@@ -44,7 +113,10 @@ Session::Session(const CommonOptions &options, const QString &kind)
     : m_options(options)
     , m_kind(kind)
     , m_signals(new SignalWatch(this))
+    , m_watch(new BalloonWatch(&m_balloon, options.escape, this))
 {
+    connect(m_watch, &BalloonWatch::escapePressed, this, [this] { endWithoutAnswer(Answer::Closed); });
+    connect(m_watch, &BalloonWatch::goneFromOutside, this, [this] { endWithoutAnswer(Answer::Closed); });
     connect(m_signals, &SignalWatch::received, this, [this](int signal) { endWithoutAnswer(Answer::Signalled, signal); });
     connect(&m_balloon, &Wisplet::Balloon::closedWithoutAnswer, this, [this] {
         m_closedWithoutAnswer = true;
@@ -52,12 +124,27 @@ Session::Session(const CommonOptions &options, const QString &kind)
     });
     // One line each, as they come: a failed call, a target window that went away mid-follow, a failed fetch.
     m_previousHandler = Wisplet::Balloon::setFailureHandler([this](const QString &message, const QString &detail) {
+        // The window's going, told once: by the balloon or by the run's own watch, whichever saw it first.
+        if (detail.startsWith(TargetGone)) {
+            if (m_targetGoneTold)
+                return;
+            m_targetGoneTold = true;
+        }
         m_failed = true;
         // Nothing up yet: the call itself failed, whatever close follows.
         if (!balloonOnScreen())
             m_notShown = true;
-        printLine(detail.isEmpty() ? message : QStringLiteral("%1 (%2)").arg(message, detail));
+        report(message, detail);
     });
+}
+
+void Session::report(const QString &message, const QString &detail)
+{
+    QString line = inUserWords(m_kind, message, detail);
+    // The library's own number and words, for a report to its developers.
+    if (m_options.verbose || m_options.json)
+        line += QStringLiteral(" [%1]").arg(detail.isEmpty() ? message : QStringLiteral("%1 (%2)").arg(message, detail));
+    printLine(line);
 }
 
 Session::~Session()
@@ -71,7 +158,13 @@ void Session::prepare()
         try {
             m_balloon.ReadProperties(Wisplet::PropertyBag::loadFromFile(m_options.settingsFile));
         } catch (const Wisplet::Error &e) {
-            throw UsageError{QStringLiteral("%1: --settings: cannot load '%2': %3").arg(m_kind, m_options.settingsFile, describe(e))};
+            QString line = e.number() == Wisplet::Error::FileNotFound
+                ? QStringLiteral("%1: --settings: no file '%2'").arg(m_kind, m_options.settingsFile)
+                : QStringLiteral("%1: --settings: cannot load '%2': %3")
+                      .arg(m_kind, m_options.settingsFile, e.detail().isEmpty() ? e.description().toLower() : e.detail());
+            if (m_options.verbose || m_options.json)
+                line += QStringLiteral(" [%1]").arg(describe(e));
+            throw UsageError{line};
         }
     }
     // The command line has the last word over a document's own move style and modality.
@@ -89,10 +182,23 @@ void Session::prepareTarget()
         try {
             character->Left();
         } catch (const Wisplet::Error &e) {
-            throw UsageError{QStringLiteral("%1: --window: cannot point at window %2: %3")
-                                 .arg(m_kind, hexId(target.window), e.detail().isEmpty() ? describe(e) : e.detail())};
+            QString line = e.detail().startsWith(QLatin1String("the character window is gone"))
+                ? QStringLiteral("%1: --window: there is no window %2 (closed, or never there)").arg(m_kind, hexId(target.window))
+                : QStringLiteral("%1: --window: cannot point at window %2: %3")
+                      .arg(m_kind, hexId(target.window), e.detail().isEmpty() ? e.description().toLower() : e.detail());
+            if (m_options.verbose || m_options.json)
+                line += QStringLiteral(" [%1]").arg(describe(e));
+            throw UsageError{line};
         }
         m_character = std::move(character);
+        // Whatever the style, the run tells when the window goes (a form's window
+        // does not say); with hiding, the balloon hides while the window moves
+        // and comes back beside it when it stands still.
+        m_targetAt = QPoint(m_character->Left(), m_character->Top());
+        m_targetTick = new QTimer(this);
+        m_targetTick->setInterval(TargetTickMs);
+        connect(m_targetTick, &QTimer::timeout, this, &Session::watchTarget);
+        m_targetTick->start();
         break;
     }
     case Target::At:
@@ -122,6 +228,48 @@ QPixmap Session::loadPicture(const QString &option, const QString &fileName) con
     if (image.isNull())
         throw UsageError{QStringLiteral("%1: --%2: cannot read the picture '%3': %4").arg(m_kind, option, fileName, reader.errorString())};
     return QPixmap::fromImage(image);
+}
+
+void Session::watchTarget()
+{
+    QPoint at;
+    try {
+        at = QPoint(m_character->Left(), m_character->Top());
+    } catch (const Wisplet::Error &e) {
+        m_targetTick->stop();
+        if (!m_targetGoneTold && balloonOnScreen()) {
+            m_targetGoneTold = true;
+            report(QString::fromUtf8(e.what()), e.detail());
+        }
+        return;
+    }
+    if (m_options.moveStyle != Wisplet::wpMoveHiding)
+        return;
+    if (at != m_targetAt) {
+        m_targetAt = at;
+        // Again at each tick while it moves: the placement (or a window manager) may have put it back once.
+        m_balloon.HideBalloonToMove();
+        m_hiddenToMove = true;
+    } else if (m_hiddenToMove) {
+        m_hiddenToMove = false;
+        m_balloon.MoveBalloonToCharacter();
+    }
+}
+
+QPixmap Session::loadIcon(const QString &option, const QString &icon) const
+{
+    QPixmap picture;
+    if (QFileInfo::exists(icon) || icon.contains(QLatin1Char('/'))) {
+        picture = loadPicture(option, icon);
+    } else {
+        picture = themeIcon(icon, IconSize);
+        if (picture.isNull())
+            throw UsageError{QStringLiteral("%1: --%2: '%3' is neither a picture file nor an icon of the icon theme")
+                                 .arg(m_kind, option, icon)};
+    }
+    if (picture.size() != QSize(IconSize, IconSize))
+        picture = picture.scaled(IconSize, IconSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return picture;
 }
 
 void Session::endWithoutAnswer(Answer::End why, int signal)

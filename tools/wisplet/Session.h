@@ -12,12 +12,16 @@
 
 #include <QObject>
 #include <QPixmap>
+#include <QPoint>
+
+class QTimer;
 #include <memory>
 
 class QEventLoop;
 
 namespace WispletTool {
 
+class BalloonWatch;
 class SignalWatch;
 
 /*! One run of a command: the control with the settings and the target the
@@ -44,6 +48,10 @@ public:
     bool modeless() const { return m_options.modeless; }
     /*! A picture file an option names, or UsageError naming \a option. */
     QPixmap loadPicture(const QString &option, const QString &fileName) const;
+    /*! An --icon that is no built-in name: a picture file, else an icon of
+        the icon theme ("dialog-warning"), scaled to the built-in icons' size;
+        UsageError naming \a option when it is neither. */
+    QPixmap loadIcon(const QString &option, const QString &icon) const;
 
     /*! Waits for the balloon's answer() or its close without one, for the
         calls that return before their balloon ends (tip, suggest, a modeless
@@ -59,12 +67,19 @@ private:
     void prepareTarget();
     bool balloonOnScreen() const;
     void stopWaiting();
+    void report(const QString &message, const QString &detail);
+    void watchTarget();
 
     const CommonOptions m_options;
     const QString m_kind;
     Wisplet::Balloon m_balloon;
     std::shared_ptr<Wisplet::IAgentCtlCharacter> m_character;
     SignalWatch *m_signals;
+    BalloonWatch *m_watch;
+    QTimer *m_targetTick = nullptr;         // --window: whether it moved or went
+    bool m_targetGoneTold = false;
+    QPoint m_targetAt;                      // where the tick last saw the target
+    bool m_hiddenToMove = false;
     Wisplet::Balloon::FailureHandler m_previousHandler;
     std::optional<Answer::End> m_ending;   // a time-out or a signal asked the balloon to go
     int m_signal = 0;

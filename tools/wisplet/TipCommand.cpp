@@ -3,6 +3,7 @@
 
 // wisplet tip TEXT: a tip balloon, closed by a click on it or its OK button.
 
+#include "ButtonLabels.h"
 #include "Command.h"
 #include "Numbers.h"
 #include "Session.h"
@@ -21,7 +22,9 @@ namespace {
 const QString Id = QStringLiteral("id");
 const QString Ok = QStringLiteral("ok");
 const QString CheckBox = QStringLiteral("checkbox");
-const QString Width = QStringLiteral("width");
+// The widest tip the window system can shape with the built-in font.
+constexpr int MaxWidth = 32712;
+const QList<Label> Labels{Label::Ok};
 } // namespace
 
 Command tipCommand()
@@ -37,10 +40,9 @@ Command tipCommand()
         QCommandLineOption(Ok, QStringLiteral("add an OK button (default: none)")),
         QCommandLineOption(CheckBox, QStringLiteral("add a check box with this caption (default: none)"),
                            QStringLiteral("CAPTION")),
-        QCommandLineOption(Width, QStringLiteral("the inner width in pixels, 1 to 32767 (default: the balloon width of "
-                                                 "--settings, 200)"),
-                           QStringLiteral("PX")),
+        widthOption(MaxWidth),
     };
+    command.options += labelOptions(Labels);
     command.prepare = [](const QCommandLineParser &parser, const QStringList &texts) -> Command::Run {
         const QString tip = texts.value(0);
         const std::int16_t id = readBalloonId(parser, QStringLiteral("tip"));
@@ -48,16 +50,13 @@ Command tipCommand()
         const QString checkBox = parser.value(CheckBox);
         if (parser.isSet(CheckBox) && checkBox.isEmpty())
             throw UsageError{QStringLiteral("tip: --checkbox: no caption given")};
-        std::int16_t width = 0;   // the balloon width
-        if (parser.isSet(Width)) {
-            const QString value = parser.value(Width);
-            const std::optional<int> pixels = parseInteger(value, 1, std::numeric_limits<std::int16_t>::max());
-            if (!pixels)
-                throw UsageError{QStringLiteral("tip: --width: '%1' is not a width in pixels from 1 to 32767").arg(value)};
-            width = std::int16_t(*pixels);
-        }
+        // 0: the balloon width
+        const std::int16_t width = std::int16_t(readWidth(parser, QStringLiteral("tip"), MaxWidth).value_or(0));
+        const ButtonLabels labels = readLabels(parser, QStringLiteral("tip"), Labels);
         return [=](Session &session) -> std::optional<Answer> {
             Wisplet::Balloon &balloon = session.balloon();
+            if (labels.any())
+                balloon.setButtonsCaptions(withLabels(balloon.ButtonsCaptions(), labels));
             const bool hasCheckBox = !checkBox.isEmpty();
             QObject::connect(&balloon, &Wisplet::Balloon::OnTipClose, &session,
                              [&session, hasCheckBox](std::int16_t shownId, std::int16_t value) {

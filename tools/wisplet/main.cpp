@@ -18,12 +18,70 @@
 #include <memory>
 #include <variant>
 #include <csignal>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace WispletTool;
 
+namespace {
+// A descriptor of 0 to 2 that the caller closed ("wisplet ... >&-") would be
+// the next one opened: the X connection would land on stdout and the answer
+// go into the X socket. Each is opened on /dev/null first.
+void openClosedStandardDescriptors()
+{
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) == -1 && errno == EBADF) {
+            const int opened = ::open("/dev/null", fd == 0 ? O_RDONLY : O_WRONLY);
+            if (opened >= 0 && opened != fd) {
+                ::dup2(opened, fd);
+                ::close(opened);
+            }
+        }
+    }
+}
+
+std::optional<QByteArray> readStandardInput()
+{
+    QByteArray all;
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, buffer, sizeof buffer);
+        if (got == 0)
+            return all;
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return std::nullopt;
+        all.append(buffer, got);
+    }
+}
+
+// The answer, or one line saying why it could not be written: a broken pipe
+// or a full disk does not change what the user answered.
+void writeAnswer(const QByteArray &out)
+{
+    if (out.isEmpty())
+        return;
+    std::signal(SIGPIPE, SIG_IGN);
+    errno = 0;
+    const bool written = std::fwrite(out.constData(), 1, size_t(out.size()), stdout) == size_t(out.size())
+        && std::fflush(stdout) == 0;
+    if (!written) {
+        const int why = errno;
+        std::fputs(("wisplet: cannot write the answer to standard output: " + QByteArray(std::strerror(why)) + '\n')
+                       .constData(),
+                   stderr);
+    }
+}
+} // namespace
+
 int main(int argc, char **argv)
 {
+    openClosedStandardDescriptors();
+
     // Windows' class and the accessibility bus name say so.
     QCoreApplication::setApplicationName(QStringLiteral("wisplet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WISPLET_VERSION));
@@ -31,7 +89,7 @@ int main(int argc, char **argv)
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
-    std::variant<Parsed, int> parsed = parseCommandLine(arguments);
+    std::variant<Parsed, int> parsed = parseCommandLine(arguments, readStandardInput);
     if (const int *status = std::get_if<int>(&parsed))
         return *status;
     const Parsed &request = std::get<Parsed>(parsed);
@@ -51,8 +109,7 @@ int main(int argc, char **argv)
     }
 
     const QByteArray out = request.common.json ? jsonOutput(answer) : plainOutput(answer);
-    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
-    std::fflush(stdout);
+    writeAnswer(out);
     if (answer.end == Answer::Signalled) {
         // Ended as killed by the signal, as zenity and yad end: the shell sees 128 + the signal.
         std::signal(answer.signal, SIG_DFL);
