@@ -224,36 +224,46 @@ void tst_Accessibility::treeAsRead_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QStringList>("controls");
+    // What takes the focus is read as a dialog; what comes up without it is announced as a notification.
+    QTest::addColumn<QAccessible::Role>("role");
 
     const QString press = QStringLiteral(" Press");
     QTest::newRow("message: its title names it") << Message << QStringLiteral("Unsaved work") << QStringLiteral("Save the changes?")
                                                  << QStringList{QStringLiteral("Button \"Yes\"") + press,
                                                                 QStringLiteral("Button \"No\"") + press,
-                                                                QStringLiteral("Button \"Cancel\"") + press};
+                                                                QStringLiteral("Button \"Cancel\"") + press}
+            << QAccessible::Dialog;
     // The title the window shows in place of an empty one beside an icon.
     QTest::newRow("message: icon without title") << MessageWithIcon << QStringLiteral("Wisplet")
                                                  << QStringLiteral("Printer out of paper.")
-                                                 << QStringList{QStringLiteral("Button \"Ok\"") + press};
+                                                 << QStringList{QStringLiteral("Button \"Ok\"") + press}
+            << QAccessible::Dialog;
     QTest::newRow("message: the prompt names it, without its access key")
             << MessageUntitled << QStringLiteral("Delete the file?") << QStringLiteral("Delete the file?")
-            << QStringList{QStringLiteral("Button \"Ok\"") + press, QStringLiteral("Button \"Cancel\"") + press};
+            << QStringList{QStringLiteral("Button \"Ok\"") + press, QStringLiteral("Button \"Cancel\"") + press}
+            << QAccessible::Dialog;
     QTest::newRow("input: the prompt names the text box")
             << Input << QStringLiteral("Sign in") << QStringLiteral("Your name?")
             << QStringList{QStringLiteral("EditableText \"Your name?\""), QStringLiteral("Button \"Ok\"") + press,
-                           QStringLiteral("Button \"Cancel\"") + press};
+                           QStringLiteral("Button \"Cancel\"") + press}
+            << QAccessible::Dialog;
     // Links in the order they stand, the disabled one without a press.
     const QStringList formControls{QStringLiteral("Link \"Red\"") + press, QStringLiteral("Link \"Green\""),
                                    QStringLiteral("Link \"Blue\"") + press, QStringLiteral("EditableText \"Which colour?\""),
                                    QStringLiteral("Button \"Create\"") + press, QStringLiteral("Button \"Skip\"") + press};
     QTest::newRow("form: title, links, text box, buttons") << Form << QStringLiteral("New layer") << QStringLiteral("Which colour?")
-                                                           << formControls;
+                                                           << formControls
+            << QAccessible::Dialog;
     QTest::newRow("form: the prompt names it") << FormUntitled << QStringLiteral("Which colour?")
-                                               << QStringLiteral("Which colour?") << formControls;
-    QTest::newRow("tip: its text names it") << Tip << QStringLiteral("Save often.") << QStringLiteral("Save often.")
+                                               << QStringLiteral("Which colour?") << formControls
+            << QAccessible::Dialog;
+    QTest::newRow("tip: named once, its text in its label") << Tip << QStringLiteral("Tip") << QString()
                                             << QStringList{QStringLiteral("CheckBox \"Don't remind me\" Toggle"),
-                                                           QStringLiteral("Button \"Ok\"") + press};
+                                                           QStringLiteral("Button \"Ok\"") + press}
+            << QAccessible::Notification;
     QTest::newRow("bulb: one button") << Bulb << QStringLiteral("Suggestion") << QString()
-                                      << QStringList{QStringLiteral("Button \"Suggestion\"") + press};
+                                      << QStringList{QStringLiteral("Button \"Suggestion\"") + press}
+            << QAccessible::Notification;
 }
 
 void tst_Accessibility::treeAsRead()
@@ -262,13 +272,14 @@ void tst_Accessibility::treeAsRead()
     QFETCH(QString, name);
     QFETCH(QString, description);
     QFETCH(QStringList, controls);
+    QFETCH(QAccessible::Role, role);
 
     Balloon balloon;
     bool checked = false;
     whileUp(balloon, kind, [&](QWidget *w) {
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
         QVERIFY(window);
-        QCOMPARE(window->role(), QAccessible::Dialog);
+        QCOMPARE(window->role(), role);
         QCOMPARE(window->text(QAccessible::Name), name);
         QCOMPARE(window->text(QAccessible::Description), description);
         QStringList seen;

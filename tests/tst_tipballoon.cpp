@@ -9,6 +9,7 @@
 #include "control/Globals_p.h"
 #include "framework/Outline.h"
 #include "framework/PictureButtonGroup.h"
+#include "framework/TimeOutTimer.h"
 #include "host/Accessibility.h"
 #include "host/SystemColours.h"
 #include "windows/frmSuggest.h"
@@ -442,7 +443,7 @@ void tst_TipBalloon::timeOutClosesSilently()
     balloon.TipBalloon(QStringLiteral("Gone soon"), 7, true, QString(), 300);
     QPointer<frmTipBalloon> tip = tipWindow();
     QVERIFY(tip && tip->isVisible());
-    QSignalSpy elapsed(tip->timeOutTimer(), &QTimer::timeout);
+    QSignalSpy elapsed(tip->timeOutTimer(), &TimeOutTimer::elapsed);
     QVERIFY(elapsed.wait());
     QVERIFY(!tip || !tip->isVisible());
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
@@ -896,7 +897,10 @@ void tst_TipBalloon::accessibleToScreenReaders()
 
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(tip);
     QVERIFY(window);
-    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Save often."));
+    // Announced on appearance as a notification named once; the text is read from its label.
+    QCOMPARE(window->role(), QAccessible::Notification);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tip"));
+    QCOMPARE(window->text(QAccessible::Description), QString());
     QAccessibleInterface *box = findAccessible(window, [](QAccessibleInterface *i) {
         return i->role() == QAccessible::CheckBox;
     });

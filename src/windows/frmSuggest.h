@@ -15,6 +15,8 @@ class QTimer;
 
 namespace Wisplet {
 
+class KeyboardVisit;
+class TimeOutHold;
 class TimeOutTimer;
 class TransparentCtl;
 
@@ -54,7 +56,9 @@ public:
 
     TransparentCtl *tntTransparent() const { return m_tntTransparent; }
     QTimer *positionTimer() const;
-    QTimer *timeOutTimer() const;
+    TimeOutTimer *timeOutTimer() const;
+    /*! The keyboard's way in and out (the visit key, Escape). */
+    KeyboardVisit *keyboardVisit() const { return m_visit; }
     QPoint lastSeenPosition() const { return m_lastSeen; }
 
 Q_SIGNALS:
@@ -63,6 +67,8 @@ Q_SIGNALS:
 
 protected:
     void aboutToClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QAccessible::Role accessibleRole() const override { return QAccessible::Notification; }
 
 private:
     friend class LifecycleWindow;
@@ -73,6 +79,8 @@ private:
     TransparentCtl *m_tntTransparent;
     QTimer *m_tmrPos;
     TimeOutTimer *m_tmrTOut;
+    TimeOutHold *m_hold;
+    KeyboardVisit *m_visit;
     QPoint m_lastSeen;
     bool m_followingStopped = false;   // a failed placement ended the following
     bool m_initialised = false;

@@ -4,7 +4,9 @@
 #include "windows/frmTipBalloon.h"
 
 #include "framework/ButtonCaptions.h"
+#include "framework/KeyboardVisit.h"
 #include "framework/PictureButtonGroup.h"
+#include "framework/TimeOutHold.h"
 #include "framework/TimeOutTimer.h"
 #include "framework/WindowContext.h"
 #include "core/Conversions.h"
@@ -19,6 +21,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 
@@ -41,6 +44,8 @@ frmTipBalloon::frmTipBalloon()
     , m_lneLineaSep(new QWidget(this))
     , m_buttons(new PictureButtonGroup(this, 1))
     , m_tmrTOut(new TimeOutTimer(this))
+    , m_hold(new TimeOutHold(this, m_tmrTOut))
+    , m_visit(new KeyboardVisit(this, [this] { return focusEntry(); }))
 {
     m_chkCheckBox->setObjectName(QStringLiteral("chkCheckBox"));
     const int box = Conversions::roundHalfEvenToInt(CheckBoxTwips / Units::twipsPerPixelX(screen()));
@@ -50,8 +55,9 @@ frmTipBalloon::frmTipBalloon()
     m_lneLineaSep->setAutoFillBackground(true);
     m_lneLineaSep->hide();
     m_buttons->setAltHeldProvider([this] { return altHeld(); });
+    connect(m_visit, &KeyboardVisit::visitingChanged, m_hold, &TimeOutHold::setFocusInside);
     connect(m_buttons, &PictureButtonGroup::activated, this, &frmTipBalloon::OnButtonClick);
-    connect(m_tmrTOut, &QTimer::timeout, this, [this] {
+    connect(m_tmrTOut, &TimeOutTimer::elapsed, this, [this] {
         InUse inUse(this);
         close();
     });
@@ -64,7 +70,12 @@ void frmTipBalloon::setTimeOut(float TimeOut)
     m_tmrTOut->setTimeOut(TimeOut);
 }
 
-QTimer *frmTipBalloon::timeOutTimer() const
+QString frmTipBalloon::accessibleTipName()
+{
+    return QStringLiteral("Tip");
+}
+
+TimeOutTimer *frmTipBalloon::timeOutTimer() const
 {
     return m_tmrTOut;
 }
@@ -145,13 +156,16 @@ void frmTipBalloon::InicializarForm()
     if (r.button)
         m_buttons->moveButton(0, *r.button);
 
-    // A tip has no title: its text names it and is its message.
-    setAccessibleName(psMsg);
-    setAccessibleDescription(psMsg);
+    // A notification is read as its name, then the text of its labels: the
+    // text stands once, in lblMsg, and the name says what the window is.
+    setAccessibleName(accessibleTipName());
+    setAccessibleDescription(QString());
     setOutlineSize(piTipWidth, r.H);
     // Shaped before it is first drawn; the placement then picks the corner.
     DibujarBalloon();
     WindowSystem::showWithoutActivating(this);
+    m_hold->start();
+    m_visit->start();
     Accessibility::announce(this);
     startFollowingIfWanted();
 }
@@ -179,11 +193,43 @@ void frmTipBalloon::toggleCheckBox()
     m_chkCheckBox->setChecked(!m_chkCheckBox->isChecked());
 }
 
+// The tip is active only when the keyboard visits it: the OK button first,
+// else the check box, else the tip itself, which Enter then closes.
+QWidget *frmTipBalloon::focusEntry() const
+{
+    if (m_buttons->visibleCount() > 0)
+        return m_buttons->button(0);
+    if (m_chkCheckBox->isVisibleTo(this))
+        return m_chkCheckBox;
+    return const_cast<frmTipBalloon *>(this);
+}
+
 void frmTipBalloon::giveInitialFocus()
 {
-    // Without its OK button a tip has nothing to focus.
+    // Without its OK button a tip keeps the focus where the visit put it.
     if (m_buttons->visibleCount() > 0)
         m_buttons->button(0)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// Space toggles the check box and Enter is OK, wherever the focus is in the tip.
+bool frmTipBalloon::visitKey(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (!m_chkCheckBox->isVisibleTo(this))
+            return false;
+        if (!event->isAutoRepeat())
+            toggleCheckBox();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        CloseTip();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void frmTipBalloon::redrawFocusMarks()
@@ -193,7 +239,9 @@ void frmTipBalloon::redrawFocusMarks()
 
 void frmTipBalloon::aboutToClose()
 {
-    m_tmrTOut->stop();
+    m_tmrTOut->cancel();
+    m_hold->stop();
+    m_visit->stop();
     BalloonWindow::aboutToClose();
 }
 
@@ -212,6 +260,12 @@ bool frmTipBalloon::closesOnPress(const QObject *object) const
 bool frmTipBalloon::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this && visitKey(static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    }
     case QEvent::MouseButtonPress:
         // One press, one change, whatever the button; the check box's own
         // click handling never sees it.
