@@ -4,6 +4,7 @@
 #include "framework/BalloonWindowAccessible.h"
 
 #include "framework/LifecycleWindow.h"
+#include "framework/OptionCaption.h"
 
 #include <QWidget>
 
@@ -27,6 +28,9 @@ namespace {
 bool readable(const QWidget *part)
 {
     if (part->isWindow() || part->isHidden() || part->size().isEmpty())
+        return false;
+    // An option is its bullet, which its caption names.
+    if (dynamic_cast<const OptionCaption *>(part))
         return false;
     return part->metaObject() != &QWidget::staticMetaObject || !part->accessibleName().isEmpty();
 }

@@ -205,11 +205,13 @@ void frmBalloon::placeParts(const MessageLayout::Result &r)
         m_buttons->moveButton(i, r.buttons.at(i));
 }
 
-// Prompt and title access keys lead to the first control, as the tab order does.
+// The prompt's access key leads to the first control, as the tab order does.
+// The title names the window and labels no control: a reader would take it
+// for the text box's label ("Editor text") where the prompt is the label.
 void frmBalloon::setBuddies()
 {
     QWidget *first = pbInput ? static_cast<QWidget *>(m_txtInput) : m_buttons->button(0);
-    m_lblTitulo->setBuddy(first);
+    m_lblTitulo->setBuddy(nullptr);
     m_lblMsg->setBuddy(first);
     m_lblTitulo->setTextFormat(Qt::PlainText);
 }
