@@ -39,6 +39,9 @@ packages=(
     doxygen
     # The accessibility test: a private session bus, the AT-SPI bus and registry, a reader's Python bindings.
     dbus-x11 at-spi2-core python3-pyatspi
+    # tests/onscreen/tst_orca: the Orca screen reader and the speech service it
+    # talks to, with a voice (speech goes to ALSA's null device there).
+    orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 
 missing=()

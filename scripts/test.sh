@@ -2,7 +2,8 @@
 # SPDX-FileCopyrightText: 2026 The Wisplet developers
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: the offscreen suites,
-# the on-screen suites on a private X display with a window manager, then all
+# the on-screen suites on a private X display with a window manager (and one
+# beside the Orca screen reader), then all
 # of them again in the sanitizer build, so that every change is also checked
 # for memory faults, leaks and undefined behaviour, on screen too.
 set -euo pipefail
@@ -16,6 +17,7 @@ export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 cmake --workflow --preset default   # configure, build, offscreen suites
 bash scripts/with-display.sh ctest --preset onscreen
 bash scripts/with-display.sh --dual ctest --preset onscreen-dual
+bash scripts/with-display.sh ctest --preset onscreen-orca   # beside a headless Orca
 cmake --workflow --preset asan      # the same under AddressSanitizer and UndefinedBehaviorSanitizer
 bash scripts/with-display.sh ctest --preset asan-onscreen
 bash scripts/with-display.sh --dual ctest --preset asan-onscreen-dual

@@ -4,7 +4,7 @@
 # Runs a command beside the Orca screen reader, headless, on the current
 # (private) display: a private HOME, session bus and accessibility bus, and
 # speech that goes nowhere. Orca logs every line it would speak to the file
-# named by WISPLET_ORCA_LOG, which the command reads.
+# named by WISPLET_ORCA_LOG ("SPEECH OUTPUT: '...'"), which the command reads.
 #   with-orca.sh COMMAND...
 # Without a sound card speech-dispatcher wedges and every later Orca start
 # hangs: its audio goes to ALSA's null device instead.
@@ -45,15 +45,19 @@ for _ in $(seq 100); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
     sleep 0.1
 done
-orca --replace --debug-file="$WISPLET_ORCA_LOG" >"$HOME/orca.out" 2>&1 &
+# Orca writes its debug file through a buffer that empties only every few
+# kilobytes, so the last lines of an event wait for the next one. Written to a
+# terminal it goes line by line: script(1) gives it one and copies it to the log at once.
+script --quiet --flush --command "orca --replace --debug-file=/dev/stdout 2>\"$HOME/orca.out\"" \
+    "$WISPLET_ORCA_LOG" >/dev/null </dev/null &
 orca_pid=$!
 # Orca is ready once it has spoken its welcome.
 for _ in $(seq 300); do
     grep -q "SPEECH OUTPUT" "$WISPLET_ORCA_LOG" 2>/dev/null && break
-    kill -0 "$orca_pid" 2>/dev/null || { echo "with-orca: Orca ended" >&2; cat "$HOME/orca.out" >&2; exit 1; }
+    kill -0 "$orca_pid" 2>/dev/null || { echo "with-orca: Orca ended" >&2; cat "$HOME/orca.out" >&2 || true; exit 1; }
     sleep 0.1
 done
-grep -q "SPEECH OUTPUT" "$WISPLET_ORCA_LOG" || { echo "with-orca: Orca did not speak" >&2; cat "$HOME/orca.out" >&2; exit 1; }
+grep -q "SPEECH OUTPUT" "$WISPLET_ORCA_LOG" || { echo "with-orca: Orca did not speak" >&2; cat "$HOME/orca.out" >&2 || true; exit 1; }
 status=0
 "$@" || status=$?
 exit $status
