@@ -79,10 +79,10 @@ Residency residency(pid_t pid)
 struct Candidate {
     const char *name;
     QList<QByteArray> argv;
-    QList<double> ms;
-    QList<double> rssMiB;
+    QList<double> ms {};   // initialised here: the table below names only the first two
+    QList<double> rssMiB {};
     int failures = 0;
-    Residency resident;   // when the window turned viewable, last round
+    Residency resident {};   // when the window turned viewable, last round
 };
 
 double median(QList<double> values)

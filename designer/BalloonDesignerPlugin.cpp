@@ -3,9 +3,13 @@
 
 #include "BalloonDesignerPlugin.h"
 
+#include "BalloonTaskMenu.h"
+
 #include <Wisplet/Balloon.h>
 
 #include <QIcon>
+#include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QExtensionManager>
 
 namespace {
 
@@ -89,7 +93,11 @@ bool BalloonDesignerPlugin::isInitialized() const
     return m_initialized;
 }
 
-void BalloonDesignerPlugin::initialize(QDesignerFormEditorInterface *)
+void BalloonDesignerPlugin::initialize(QDesignerFormEditorInterface *core)
 {
+    if (m_initialized)
+        return;
+    QExtensionManager *manager = core->extensionManager();
+    manager->registerExtensions(new BalloonTaskMenuFactory(manager), Q_TYPEID(QDesignerTaskMenuExtension));
     m_initialized = true;
 }

@@ -33,8 +33,11 @@ packages=(
     # Designer's own property editor (Qt6::Designer). Qt6Designer's CMake package
     # needs Qt6OpenGL's, which qt6-tools-dev does not bring.
     qt6-tools-dev libqt6opengl6-dev
-    # Packaging: cpack -G DEB fills in the dependencies with dpkg-shlibdeps.
-    dpkg-dev
+    # Qt's own translations: the balloons' default captions in the host's language (tests/tst_buttoncaptions).
+    qt6-translations-l10n
+    # Packaging: cpack -G DEB fills in the dependencies with dpkg-shlibdeps;
+    # lintian checks the packages (tests/package).
+    dpkg-dev lintian
     # The API reference (the docs target); the default build does without it.
     doxygen
     # The accessibility test: a private session bus, the AT-SPI bus and registry, a reader's Python bindings.

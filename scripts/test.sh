@@ -14,6 +14,12 @@ bash scripts/bootstrap.sh
 # The test presets leave the number of parallel suites to ctest, which reads it here.
 export CTEST_PARALLEL_LEVEL="${CTEST_PARALLEL_LEVEL:-$(nproc)}"
 
+# In CI a compiler warning fails the build; a local run only shows it.
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
+cmake --preset default -DWISPLET_WARNINGS_AS_ERRORS="$werror" >/dev/null
+cmake --preset asan -DWISPLET_WARNINGS_AS_ERRORS="$werror" >/dev/null
+
 cmake --workflow --preset default   # configure, build, offscreen suites
 bash scripts/with-display.sh ctest --preset onscreen
 bash scripts/with-display.sh --dual ctest --preset onscreen-dual

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
@@ -38,6 +39,16 @@ QWidget *visibleTopLevel(const QString &objectName)
             return w;
     }
     return nullptr;
+}
+
+void expectForcedActivation(const QWidget *window)
+{
+    if (!window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+        return;
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^requestActivate\\(\\) called for .*\"%1Window\".* which has "
+                                                           "Qt::WindowDoesNotAcceptFocus set\\.$")
+                                                .arg(window->objectName())));
 }
 
 QWidget *button(const QWidget *window, int index)
@@ -90,13 +101,7 @@ namespace {
 // What outlived the test, one entry per widget or shared field; empty when nothing did.
 QStringList leftBehind()
 {
-    QStringList found;
-    const auto widgets = QApplication::topLevelWidgets();
-    for (const QWidget *w : widgets) {
-        found.append(QStringLiteral("%1 \"%2\" (%3)")
-                         .arg(QLatin1String(w->metaObject()->className()), w->objectName(),
-                              w->isVisible() ? QStringLiteral("visible") : QStringLiteral("hidden")));
-    }
+    QStringList found = windowsLeftBehind();
     const Wisplet::Globales &g = basGlobales;
     if (g.gVisibleBalloon != Wisplet::wpNoneVisible)
         found.append(QStringLiteral("gVisibleBalloon %1").arg(g.gVisibleBalloon));
@@ -105,6 +110,7 @@ QStringList leftBehind()
     const std::pair<bool, const char *> fields[] = {
         {bool(g.gAgent), "gAgent"},
         {bool(g.gAgentSvr), "gAgentSvr"},
+        {bool(g.gFormBalloon), "gFormBalloon"},
     };
     for (const auto &[set, name] : fields) {
         if (set)

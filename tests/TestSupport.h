@@ -8,6 +8,7 @@
 // look-ups of the windows and controls the tests drive, and the check that
 // nothing outlives a test.
 
+#include "NothingLeft.h"
 #include "framework/BalloonWindow.h"
 #include "host/MessageBox.h"
 
@@ -69,13 +70,15 @@ std::int32_t whileMessageUp(Wisplet::Balloon &balloon, const std::function<void(
 
 /*! For every suite's cleanup(): fails the test when a top-level widget is
     still alive, shown or hidden, or the shared state still names a balloon,
-    a balloon window or a character; the message lists what was left.
+    a balloon window, a form or a character; the message lists what was left.
     Waits first, so windows released with deleteLater are gone. */
 void verifyNothingLeft();
 
 /*! What a wait for a timer's outcome allows a loaded machine, or a window
-    system still delivering a move, on top of the timer's period. */
-constexpr int LoadMarginMs = 1200;
+    system still delivering a move, on top of the timer's period: two busy
+    cores under the sanitizer stretch a period many times over. Only a failing
+    test waits it out, so it is generous. */
+constexpr int LoadMarginMs = 15000;
 /*! Within this a following balloon notices that its character moved or went away. */
 constexpr int FollowNoticedWithinMs = Wisplet::BalloonWindow::PositionPollMs + LoadMarginMs;
 
@@ -91,6 +94,10 @@ QLineEdit *inputLine(const QWidget *window);
 /*! A user's click on picture button \a index: the pointer comes over it,
     presses and releases. */
 void clickButton(QWidget *window, int index);
+
+/*! Pins the warning Qt gives when a test activates \a window, which takes
+    no focus (a tip), as a platform still may; nothing for other windows. */
+void expectForcedActivation(const QWidget *window);
 
 /*! The visible top-level widget named \a objectName, or nullptr. */
 QWidget *visibleTopLevel(const QString &objectName);

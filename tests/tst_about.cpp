@@ -66,6 +66,7 @@ class tst_About : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void showsModalBoxWithVersionAndLicence();
@@ -75,11 +76,15 @@ private Q_SLOTS:
     void homePageIsALinkOnlyWhenSet();
 };
 
+void tst_About::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
+
 void tst_About::cleanup()
 {
     // The box is gone once About() returns; it is no balloon and leaves the balloon state alone.
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+    WispletTest::verifyNothingLeft();
 }
 
 void tst_About::showsModalBoxWithVersionAndLicence()

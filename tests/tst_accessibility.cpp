@@ -221,6 +221,7 @@ void tst_Accessibility::initTestCase()
 
 void tst_Accessibility::init()
 {
+    WispletTest::failOnStrayWarnings();
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
     basGlobales.gCharacterLeft = 300;
     basGlobales.gCharacterTop = 400;

@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QScrollArea>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTest>
@@ -227,6 +228,7 @@ void choose(QWidget *control)
         return;
     }
     QWidget *window = control->window();
+    WispletTest::expectForcedActivation(window);
     window->activateWindow();
     QTRY_VERIFY(window->isActiveWindow());
     control->setFocus(Qt::TabFocusReason);
@@ -349,6 +351,7 @@ class tst_BadInput : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
     void msgBalloonPrompt_data();
     void msgBalloonPrompt();
@@ -377,6 +380,11 @@ private Q_SLOTS:
     void formIndexesAtTheEdges_data();
     void formIndexesAtTheEdges();
 };
+
+void tst_BadInput::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_BadInput::cleanup()
 {
@@ -868,6 +876,9 @@ void tst_BadInput::picturesAtTheEdges()
             WispletTest::LoopbackHttpServer::respond(socket, 200, png, "Content-Type: image/png\r\n");
         });
         FailureRecorder failures;
+        if (!taken)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^fetching Url\\w+ from .* failed: %1 x %2 pixels")
+                                                                      .arg(size.width()).arg(size.height())));
         setUrl(balloon, picture, server.url(QStringLiteral("/picture.png")));
         if (taken) {
             QTRY_COMPARE_WITH_TIMEOUT(pictureOf(balloon, picture).size(), size, WatchdogMs);

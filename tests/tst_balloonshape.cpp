@@ -186,6 +186,7 @@ class tst_BalloonShape : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void cleanup();
 
     void maskIsTheOutlineOfThePlacement_data() { addPlacementRows(); }
@@ -199,6 +200,11 @@ private:
     void addPlacementRows();
     void fetchAndShow(Shot &shot);
 };
+
+void tst_BalloonShape::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_BalloonShape::initTestCase()
 {

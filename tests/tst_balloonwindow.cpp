@@ -33,6 +33,7 @@ class tst_BalloonWindow : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
     void altHeldFollowsTheLastKey_data();
     void altHeldFollowsTheLastKey();
@@ -48,6 +49,11 @@ private Q_SLOTS:
     void keptTextBoxPanelIsTheStylesOwn_data();
     void keptTextBoxPanelIsTheStylesOwn();
 };
+
+void tst_BalloonWindow::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_BalloonWindow::cleanup()
 {

@@ -3,9 +3,14 @@
 
 #include "TestSupport.h"
 
-#include "framework/ButtonCaptions.h"
+#include <Wisplet/Balloon.h>
 
+#include "framework/ButtonCaptions.h"
+#include "windows/frmBalloon.h"
+
+#include <QLibraryInfo>
 #include <QTest>
+#include <QTranslator>
 
 using namespace Wisplet;
 
@@ -13,13 +18,42 @@ class tst_ButtonCaptions : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void entry_data();
     void entry();
     void withoutMnemonic_data();
     void withoutMnemonic();
+    void shownInTheHostsLanguage_data();
+    void shownInTheHostsLanguage();
+    void germanBalloonSaysJaAndNein();
 };
+
+namespace {
+// Qt's own translations, as a host loads them for its message boxes.
+class QtTranslation
+{
+public:
+    explicit QtTranslation(const QString &language)
+    {
+        if (language.isEmpty())
+            return;
+        QVERIFY2(m_translator.load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)),
+                 "Qt's translations are missing (qt6-translations-l10n)");
+        QCoreApplication::installTranslator(&m_translator);
+    }
+    ~QtTranslation() { QCoreApplication::removeTranslator(&m_translator); }
+
+private:
+    QTranslator m_translator;
+};
+} // namespace
+
+void tst_ButtonCaptions::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_ButtonCaptions::cleanup()
 {
@@ -80,11 +114,54 @@ void tst_ButtonCaptions::withoutMnemonic_data()
     QTest::newRow("empty") << QString() << QString();
 }
 
+void tst_ButtonCaptions::shownInTheHostsLanguage_data()
+{
+    QTest::addColumn<QString>("language");   // of Qt's translations; empty: none loaded
+    QTest::addColumn<QString>("captions");
+    QTest::addColumn<QString>("shown");
+    const QString defaults = ButtonCaptions::defaultList();
+    QTest::newRow("no translation: as written") << QString() << defaults << defaults;
+    // OK is OK in German: the written entry stays; a word without an access key gets one.
+    QTest::newRow("German") << QStringLiteral("de") << defaults
+                            << QStringLiteral("&Ok;&Abbrechen;&Abbrechen;&Wiederholen;&Ignorieren;&Ja;&Nein");
+    QTest::newRow("French") << QStringLiteral("fr") << defaults
+                            << QStringLiteral("&Ok;&Annuler;&Abandonner;&R\u00e9essayer;&Ignorer;&Oui;&Non");
+    QTest::newRow("a set list is shown as set") << QStringLiteral("de") << QStringLiteral("&S\u00ed;&No")
+                                               << QStringLiteral("&S\u00ed;&No");
+    QTest::newRow("the default with a separator more is set") << QStringLiteral("de") << QString(defaults + u';')
+                                                             << QString(defaults + u';');
+}
+
+void tst_ButtonCaptions::shownInTheHostsLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, captions);
+    const QtTranslation translation(language);
+    QTEST(ButtonCaptions::shown(captions), "shown");
+}
+
+void tst_ButtonCaptions::germanBalloonSaysJaAndNein()
+{
+    const QtTranslation translation(QStringLiteral("de"));
+    Balloon balloon;
+    balloon.setStyle(wpNoFullModal);
+    QStringList names;
+    WispletTest::WhenVisible answer(QStringLiteral("frmBalloon"), [&names](QWidget *window) {
+        for (int i = 0; i < 2; ++i)
+            names << window->findChild<QWidget *>(QStringLiteral("pctBoton_%1").arg(i))->accessibleName();
+        static_cast<frmBalloon *>(window)->OnButtonClick(1);
+    });
+    QCOMPARE(balloon.MsgBalloon(QStringLiteral("Datei speichern?"), wpYesNo), std::int32_t(wpNo));
+    QCOMPARE(names, (QStringList{QStringLiteral("Ja"), QStringLiteral("Nein")}));
+    // What is stored and returned does not change.
+    QCOMPARE(balloon.ButtonsCaptions(), ButtonCaptions::defaultList());
+}
+
 void tst_ButtonCaptions::withoutMnemonic()
 {
     QFETCH(QString, caption);
     QTEST(ButtonCaptions::withoutMnemonic(caption), "plain");
 }
 
-QTEST_APPLESS_MAIN(tst_ButtonCaptions)
+QTEST_MAIN(tst_ButtonCaptions)
 #include "tst_buttoncaptions.moc"

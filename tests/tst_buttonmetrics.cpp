@@ -15,6 +15,7 @@ class tst_ButtonMetrics : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void sizeButtons_data();
@@ -32,6 +33,11 @@ private Q_SLOTS:
     void fittedStrip_data();
     void fittedStrip();
 };
+
+void tst_ButtonMetrics::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_ButtonMetrics::cleanup()
 {

@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Wisplet developers
 // SPDX-License-Identifier: MIT
 
+#include "NothingLeft.h"
+
 #include "framework/ColourKeyShape.h"
 #include "host/SystemColours.h"
 #include "resources/Resources.h"
@@ -88,6 +90,7 @@ class tst_ColourKeyShape : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void shape_data();
     void shape();
     void builtInBulbRowByRow();
@@ -96,6 +99,11 @@ private Q_SLOTS:
     void alphaIsNotLookedAt();
     void systemMaskColour();
 };
+
+void tst_ColourKeyShape::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_ColourKeyShape::shape_data()
 {

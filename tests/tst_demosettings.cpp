@@ -8,6 +8,8 @@
 #include "SettingsEditor.h"
 #include "SettingsFile.h"
 
+#include "NothingLeft.h"
+
 #include <Wisplet/Balloon.h>
 #include <Wisplet/PropertyBag.h>
 
@@ -15,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -73,16 +76,23 @@ class tst_DemoSettings : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void cleanup();
     void saveThenOpenRoundTrips();
     void badFileChangesNothing_data();
     void badFileChangesNothing();
     void failedSaveIsReported();
     void editorShowsOpenedSettings();
+    void refreshLeavesAnUnchangedFieldAlone();
 
 private:
     QTemporaryDir m_dir;
 };
+
+void tst_DemoSettings::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_DemoSettings::initTestCase()
 {
@@ -92,7 +102,8 @@ void tst_DemoSettings::initTestCase()
 
 void tst_DemoSettings::cleanup()
 {
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
+    // The demo links the shared library: its shared state is out of reach, its windows are not.
+    WispletTest::verifyNoWindowLeft();
 }
 
 void tst_DemoSettings::saveThenOpenRoundTrips()
@@ -207,6 +218,24 @@ void tst_DemoSettings::editorShowsOpenedSettings()
     // And what is edited there reaches the control.
     width->setValue(320);
     QCOMPARE(balloon.BalloonWidth(), 320);
+}
+
+// The user is in the captions field when another setting changes: the
+// field's cursor stays where it is until its own value changes.
+void tst_DemoSettings::refreshLeavesAnUnchangedFieldAlone()
+{
+    Balloon balloon;
+    SettingsEditor editor(&balloon);
+    auto *captions = editor.findChild<QLineEdit *>(QStringLiteral("ButtonsCaptions"));
+    QVERIFY(captions);
+    captions->setCursorPosition(5);
+    editor.refresh();
+    QCOMPARE(captions->cursorPosition(), 5);
+
+    const QString changed = QStringLiteral("&Fine;&Stop;&Abort;&Again;&Skip;&Sure;&Never");
+    balloon.setButtonsCaptions(changed);
+    QCOMPARE(captions->text(), changed);
+    QCOMPARE(captions->cursorPosition(), 0);   // a long list is shown from its start
 }
 
 QTEST_MAIN(tst_DemoSettings)

@@ -5,9 +5,14 @@
 // Balloon entry, and the control on a form in Designer's own property editor.
 // The suite links the shared library, as the plugin does, so both see one Balloon.
 
+#include "NothingLeft.h"
+
 #include <Wisplet/Balloon.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QLabel>
+#include <QTimer>
 #include <QBuffer>
 #include <QPainter>
 #include <QPluginLoader>
@@ -21,6 +26,8 @@
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerIntegration>
 #include <QtDesigner/QDesignerPropertyEditorInterface>
+#include <QtDesigner/QDesignerTaskMenuExtension>
+#include <QtDesigner/QExtensionManager>
 #include <QtDesigner/QDesignerWidgetFactoryInterface>
 #include <QtDesigner/QFormBuilder>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
@@ -95,6 +102,7 @@ class tst_DesignerPlugin : public QObject
 private Q_SLOTS:
     void initTestCase();
     void cleanupTestCase();
+    void init();
     void cleanup();
 
     void entryDescribesTheControl();
@@ -104,6 +112,7 @@ private Q_SLOTS:
     void propertyEditorShowsEveryProperty();
     void propertySetInTheEditorReachesTheProgram_data();
     void propertySetInTheEditorReachesTheProgram();
+    void previewShowsTheFormsSettings();
 
 private:
     QDesignerCustomWidgetInterface *m_entry = nullptr;
@@ -113,7 +122,13 @@ private:
     QDesignerPropertyEditorInterface *m_editor = nullptr;
     QDesignerFormWindowInterface *m_formWindow = nullptr;
     Wisplet::Balloon *m_onForm = nullptr;
+    QWidgetList m_designerWindows;   // Designer's top-levels once the form is up: the fixture, not a test's
 };
+
+void tst_DesignerPlugin::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_DesignerPlugin::initTestCase()
 {
@@ -158,6 +173,7 @@ void tst_DesignerPlugin::initTestCase()
     m_formWindow->clearSelection(false);
     m_formWindow->selectWidget(m_onForm);
     m_editor->setObject(m_onForm);
+    m_designerWindows = QApplication::topLevelWidgets();
 }
 
 void tst_DesignerPlugin::cleanupTestCase()
@@ -167,9 +183,8 @@ void tst_DesignerPlugin::cleanupTestCase()
 
 void tst_DesignerPlugin::cleanup()
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (const QWidget *window : windows)
-        QVERIFY2(!window->isVisible(), qPrintable(window->objectName() + QStringLiteral(" is left on screen")));
+    // The plugin links the shared library, whose shared state is out of reach; Designer's own windows stay.
+    WispletTest::verifyNoWindowLeft(m_designerWindows);
 }
 
 void tst_DesignerPlugin::entryDescribesTheControl()
@@ -255,6 +270,42 @@ void tst_DesignerPlugin::propertySetInTheEditorReachesTheProgram()
     auto *balloon = loaded->findChild<Wisplet::Balloon *>(QStringLiteral("balloon"));
     QVERIFY(balloon);
     QCOMPARE(balloon->property(name.constData()), value);
+    m_onForm->ResetProperties();
+}
+
+// The control's context menu in Designer previews a balloon with the settings
+// the form holds, beside the marker.
+void tst_DesignerPlugin::previewShowsTheFormsSettings()
+{
+    auto *menu = qt_extension<QDesignerTaskMenuExtension *>(m_core->extensionManager(), m_onForm);
+    QVERIFY2(menu, "the control has a task menu");
+    const QList<QAction *> actions = menu->taskActions();
+    QCOMPARE(actions.size(), 1);
+    QCOMPARE(actions.first()->text(), QStringLiteral("Preview balloon\u2026"));
+    QCOMPARE(menu->preferredEditAction(), actions.first());
+
+    Q_EMIT m_editor->propertyChanged(QStringLiteral("BalloonWidth"), 321);
+    QStringList failures;   // none expected; a failure would otherwise wait in a message box
+    const auto previous = Wisplet::Balloon::setFailureHandler(
+        [&failures](const QString &message, const QString &detail) { failures << message << detail; });
+    QString shown;
+    int width = 0;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&] {
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != QLatin1String("frmBalloon") || !window->isVisible())
+                continue;
+            shown = window->findChild<QLabel *>(QStringLiteral("lblMsg"))->text();
+            width = window->width();
+            m_onForm->closeBalloon();
+        }
+    });
+    watch.start(10);
+    actions.first()->trigger();   // returns once the balloon is closed
+    Wisplet::Balloon::setFailureHandler(previous);
+    QCOMPARE(failures, QStringList());
+    QCOMPARE(shown, QStringLiteral("This is how the balloons of this form look."));
+    QCOMPARE(width, 321 + 55);   // the form's width, and the outline's room for the tails
     m_onForm->ResetProperties();
 }
 

@@ -63,6 +63,7 @@ class tst_Faults : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
     void controlDestroyedDuringTheWait_data() { addWaits(); }
     void controlDestroyedDuringTheWait();
@@ -84,6 +85,11 @@ private Q_SLOTS:
     void laterSetOfAFetchedPictureWins();
     void fetchRunningWhenTheControlGoes();
 };
+
+void tst_Faults::init()
+{
+    failOnStrayWarnings();
+}
 
 void tst_Faults::cleanup()
 {

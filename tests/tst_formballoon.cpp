@@ -153,16 +153,13 @@ private:
 
 void tst_FormBalloon::init()
 {
+    WispletTest::failOnStrayWarnings();
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
 }
 
 void tst_FormBalloon::cleanup()
 {
-    // No window outlives its test, shown or not.
-    QTRY_COMPARE(QApplication::topLevelWidgets(), QWidgetList());
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-    QVERIFY(!basGlobales.gFormBalloon);   // each test's control took it down with it
-    QVERIFY(!basGlobales.gAgent);
+    WispletTest::verifyNothingLeft();
 }
 
 void tst_FormBalloon::addCollectionRows()

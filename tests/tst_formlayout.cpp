@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Wisplet developers
 // SPDX-License-Identifier: MIT
 
+#include "NothingLeft.h"
+
 #include "windows/ButtonRow.h"
 #include "windows/FormLayout.h"
 
@@ -42,6 +44,7 @@ class tst_FormLayout : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void buttonRow_data();
     void buttonRow();
     void optionRows_data();
@@ -60,6 +63,11 @@ private Q_SLOTS:
     void titleBesideIcon();
     void emptyTitleBesideIconIsTheApplicationName();
 };
+
+void tst_FormLayout::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_FormLayout::buttonRow_data()
 {
@@ -148,9 +156,14 @@ void tst_FormLayout::optionColumns_data()
     QTest::addColumn<QSize>("bullet");
     QTest::addColumn<int>("captionLeft");
     QTest::addColumn<int>("captionWidth");
-    QTest::newRow("default bullets: captions at 45, W - 19 wide") << 200 << QSize(12, 12) << 45 << 181;
-    QTest::newRow("wider bullets") << 200 << QSize(16, 16) << 49 << 177;
-    QTest::newRow("wider balloon") << 300 << QSize(12, 12) << 45 << 281;
+    QTest::addColumn<int>("bulletLeft");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("default bullets: captions at 45, W - 19 wide") << 200 << QSize(12, 12) << 45 << 181 << 27 << false;
+    QTest::newRow("wider bullets") << 200 << QSize(16, 16) << 49 << 177 << 27 << false;
+    QTest::newRow("wider balloon") << 300 << QSize(12, 12) << 45 << 281 << 27 << false;
+    // Reflected in the column 26..26+W: the bullets at its right edge, the captions left of them.
+    QTest::newRow("rtl: default bullets") << 200 << QSize(12, 12) << 26 << 181 << 213 << true;
+    QTest::newRow("rtl: wider bullets") << 200 << QSize(16, 16) << 26 << 177 << 209 << true;
 }
 
 void tst_FormLayout::optionColumns()
@@ -158,19 +171,23 @@ void tst_FormLayout::optionColumns()
     QFETCH(int, width);
     QFETCH(QSize, bullet);
     QFETCH(int, captionWidth);
+    QFETCH(bool, rightToLeft);
     FormLayout::Input in = messageOnly();
     in.W = width;
     in.optionCount = 2;
     in.bullet = bullet;
+    in.rightToLeft = rightToLeft;
     QList<int> askedWidths;
     in.optionCaptionHeight = [&askedWidths](int, int w) { askedWidths.append(w); return Line; };
     const FormLayout::Result r = FormLayout::layout(in);
     QCOMPARE(askedWidths, (QList<int>{captionWidth, captionWidth}));
     for (int i = 0; i < 2; ++i) {
-        QCOMPARE(r.bullets.at(i).left(), 27);
+        QTEST(r.bullets.at(i).left(), "bulletLeft");
         QTEST(r.captions.at(i).left(), "captionLeft");
         QCOMPARE(r.captions.at(i).width(), captionWidth);
-        QCOMPARE(r.captions.at(i).left() + r.captions.at(i).width(), width + 26);
+        // The caption runs to the column's far edge from its bullet.
+        QCOMPARE(rightToLeft ? r.captions.at(i).left() : r.captions.at(i).left() + r.captions.at(i).width(),
+                 rightToLeft ? 26 : width + 26);
     }
 }
 

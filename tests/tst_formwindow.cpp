@@ -315,17 +315,13 @@ void tst_FormWindow::initTestCase()
 
 void tst_FormWindow::init()
 {
+    WispletTest::failOnStrayWarnings();
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
 }
 
 void tst_FormWindow::cleanup()
 {
-    // Nothing outlives its test: no window, shown or not, no state, no characters.
-    QTRY_COMPARE(QApplication::topLevelWidgets(), QWidgetList());
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-    QVERIFY(!basGlobales.gAgent);
-    QVERIFY(!basGlobales.gAgentSvr);
-    QVERIFY(!basGlobales.gFormBalloon);
+    WispletTest::verifyNothingLeft();
 }
 
 void tst_FormWindow::captionsDrawAsLabels_data()
@@ -1219,7 +1215,7 @@ void tst_FormWindow::failedPositionCheckStopsFollowingSilently()
         QTimer *timer = w->positionTimer();
         QVERIFY(timer->isActive());
         character->alive = false;
-        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), 3 * BalloonWindow::PositionPollMs);
+        QTRY_VERIFY_WITH_TIMEOUT(!timer->isActive(), WispletTest::FollowNoticedWithinMs);
         QVERIFY(w->isVisible());   // still up for the user to answer
         Pointer(w).click(button(w, 0));
     }, character);

@@ -45,6 +45,7 @@ class tst_Host : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void realMessageBoxShowsTextOnlyWithOk();
@@ -61,6 +62,11 @@ private Q_SLOTS:
     void regionInDevicePixelsHasNoSeams_data();
     void regionInDevicePixelsHasNoSeams();
 };
+
+void tst_Host::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_Host::cleanup()
 {

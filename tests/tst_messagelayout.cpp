@@ -16,6 +16,7 @@ class tst_MessageLayout : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void buttonSets_data();
@@ -24,11 +25,17 @@ private Q_SLOTS:
     void buttonRow();
     void windowHeight_data();
     void windowHeight();
+    void titleBesideIcon_data();
     void titleBesideIcon();
     void emptyTitleBesideIconIsTheApplicationName();
     void picturesFitTheRoom_data();
     void picturesFitTheRoom();
 };
+
+void tst_MessageLayout::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_MessageLayout::cleanup()
 {
@@ -72,10 +79,16 @@ void tst_MessageLayout::buttonRow_data()
     QTest::addColumn<int>("width");
     QTest::addColumn<QList<int>>("xs");
     QTest::addColumn<int>("windowWidth");
-    QTest::newRow("one button: 92.5 rounds to 92") << int(wpOKOnly) << 200 << QList<int>{92} << 255;
-    QTest::newRow("two buttons") << int(wpOKCancel) << 200 << QList<int>{56, 128} << 255;
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("one button: 92.5 rounds to 92") << int(wpOKOnly) << 200 << QList<int>{92} << 255 << false;
+    QTest::newRow("two buttons") << int(wpOKCancel) << 200 << QList<int>{56, 128} << 255 << false;
     QTest::newRow("three buttons raise the width to 211") << int(wpAbortRetryIgnore) << 211 << QList<int>{26, 98, 170}
-                                                          << 266;
+                                                          << 266 << false;
+    // Right to left: each row reflected in the column 26..26+W, the first button rightmost.
+    QTest::newRow("rtl: one button, the mirror of 92") << int(wpOKOnly) << 200 << QList<int>{93} << 255 << true;
+    QTest::newRow("rtl: two buttons") << int(wpOKCancel) << 200 << QList<int>{129, 57} << 255 << true;
+    QTest::newRow("rtl: three buttons raise the width to 211") << int(wpAbortRetryIgnore) << 211
+                                                               << QList<int>{170, 98, 26} << 266 << true;
 }
 
 void tst_MessageLayout::buttonRow()
@@ -85,6 +98,8 @@ void tst_MessageLayout::buttonRow()
     in.W = 200;
     in.piButtons = std::int16_t(style);
     in.messageHeight = [](int) { return 13; };
+    QFETCH(bool, rightToLeft);
+    in.rightToLeft = rightToLeft;
     const MessageLayout::Result r = MessageLayout::layout(in);
     QTEST(r.W, "width");
     QCOMPARE(r.widthRaised, r.W != 200);
@@ -134,10 +149,23 @@ void tst_MessageLayout::windowHeight()
         QCOMPARE(r.message.top(), 7);
 }
 
+void tst_MessageLayout::titleBesideIcon_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<QRect>("title");
+    QTest::addColumn<QRect>("icon");
+    QTest::addColumn<QRect>("message");
+    QTest::newRow("left to right") << false << QRect(63, 23, 163, 16) << QRect(26, 7, 32, 32) << QRect(26, 44, 200, 13);
+    // The mirror image: the icon at the column's right edge, the title 5 px left of it.
+    QTest::newRow("right to left") << true << QRect(26, 23, 163, 16) << QRect(194, 7, 32, 32) << QRect(26, 44, 200, 13);
+}
+
 void tst_MessageLayout::titleBesideIcon()
 {
-    // The title's bottom is level with the icon's; it starts 5 px right of it.
+    // The title's bottom is level with the icon's; it starts 5 px beside it.
+    QFETCH(bool, rightToLeft);
     MessageLayout::Input in;
+    in.rightToLeft = rightToLeft;
     in.piButtons = wpYesNo + wpQuestion;
     in.iconShown = true;
     in.iconSize = QSize(32, 32);
@@ -147,9 +175,9 @@ void tst_MessageLayout::titleBesideIcon()
     in.messageHeight = [](int) { return 13; };
     const MessageLayout::Result r = MessageLayout::layout(in);
     QCOMPARE(askedWidth, 200 - 32 - 5);
-    QCOMPARE(r.title, QRect(63, 23, 163, 16));
-    QCOMPARE(r.icon, QRect(26, 7, 32, 32));
-    QCOMPARE(r.message.top(), 44);
+    QTEST(r.title, "title");
+    QTEST(r.icon, "icon");
+    QTEST(r.message, "message");
 }
 
 void tst_MessageLayout::emptyTitleBesideIconIsTheApplicationName()

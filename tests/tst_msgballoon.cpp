@@ -151,6 +151,7 @@ void tst_MsgBalloon::initTestCase_data()
 
 void tst_MsgBalloon::init()
 {
+    WispletTest::failOnStrayWarnings();
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
 }
 

@@ -94,6 +94,7 @@ class tst_Outline : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void points_data();
@@ -119,6 +120,11 @@ private Q_SLOTS:
     void keptShapesFollowTheirParams_data();
     void keptShapesFollowTheirParams();
 };
+
+void tst_Outline::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_Outline::cleanup()
 {

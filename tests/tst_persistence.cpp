@@ -244,6 +244,7 @@ void tst_Persistence::initTestCase()
 
 void tst_Persistence::init()
 {
+    WispletTest::failOnStrayWarnings();
     // The defaults leave IconPicture alone: clear what an earlier test set.
     basGlobales.gIconPicture = QPixmap();
 }

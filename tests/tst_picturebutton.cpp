@@ -158,6 +158,7 @@ private Q_SLOTS:
 
 void tst_PictureButton::init()
 {
+    WispletTest::failOnStrayWarnings();
     if (!fifteenTwipsPerPixel())
         QSKIP("the expected pixels are for 96 DPI (15 twips per pixel)");
 }

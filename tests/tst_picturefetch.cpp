@@ -18,6 +18,7 @@
 #include <QNetworkProxy>
 #include <QPointer>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -153,6 +154,13 @@ bool drainThrough(PictureFetcher &fetcher)
     return QTest::qWaitFor([&done] { return !done.isEmpty(); }, 5000);
 }
 
+// A fetch that fails says so in the log, once, naming the request.
+void expectFailureLogged(const QString &requestName, const QString &reason = QString())
+{
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^fetching %1 from .* failed: .*%2")
+                                                              .arg(requestName, QRegularExpression::escape(reason))));
+}
+
 } // namespace
 
 class tst_PictureFetch : public QObject
@@ -161,6 +169,7 @@ class tst_PictureFetch : public QObject
 
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void cleanup();
 
     void refused_data();
@@ -201,6 +210,11 @@ private:
     QByteArray m_otherPng;
     QString m_goodFile;
 };
+
+void tst_PictureFetch::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_PictureFetch::initTestCase()
 {
@@ -372,6 +386,7 @@ void tst_PictureFetch::failures()
     fetcher.setLimits(limits);
     Spies spies(&fetcher);
 
+    expectFailureLogged(QStringLiteral("UrlIcoPct"));
     QVERIFY(fetcher.fetch(m_server->url(path), QStringLiteral("UrlIcoPct")));
     QTRY_COMPARE_WITH_TIMEOUT(spies.failed.size(), 1, 5000);
     QCOMPARE(spies.failed.at(0).at(0).toString(), QStringLiteral("UrlIcoPct"));
@@ -404,6 +419,8 @@ void tst_PictureFetch::sizeCap()
     fetcher.setLimits(limits);
     Spies spies(&fetcher);
 
+    if (!delivered)
+        expectFailureLogged(QStringLiteral("UrlOptPct"), QStringLiteral("more than %1").arg(limits.maxBytes));
     QVERIFY(fetcher.fetch(m_server->url(path), QStringLiteral("UrlOptPct")));
     QTRY_COMPARE(spies.finished.size() + spies.failed.size(), 1);
     QCOMPARE(spies.finished.size(), delivered ? 1 : 0);
@@ -440,6 +457,7 @@ void tst_PictureFetch::endlessBodyIsCutOff()
     limits.maxBytes = 1000;
     fetcher.setLimits(limits);
     Spies spies(&fetcher);
+    expectFailureLogged(QStringLiteral("UrlSugPct"), QStringLiteral("more than 1000 bytes"));
     QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/endless")), QStringLiteral("UrlSugPct")));
     QTRY_COMPARE(spies.failed.size(), 1);
     QTRY_COMPARE(m_server->closedByClient, 1);
@@ -487,6 +505,8 @@ void tst_PictureFetch::decodeLimits()
     QImageReader::setAllocationLimit(hostLimit);
     const auto restore = qScopeGuard([previousLimit] { QImageReader::setAllocationLimit(previousLimit); });
 
+    if (!delivered)
+        expectFailureLogged(QStringLiteral("UrlIcoPct"));
     QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/decode.png")), QStringLiteral("UrlIcoPct")));
     QTRY_COMPARE(spies.finished.size() + spies.failed.size(), 1);
     QCOMPARE(spies.finished.size(), delivered ? 1 : 0);
@@ -517,6 +537,8 @@ void tst_PictureFetch::pictureLimitIsTheDocumentLimit()
     {
         Wisplet::Balloon balloon;
         const QImage before = comparable(balloon.ButtonPicture());
+        if (!delivered)
+            expectFailureLogged(QStringLiteral("UrlButPct"), QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height()));
         balloon.setURLButtonPicture(m_server->url(QStringLiteral("/limit.png")));
         auto *fetcher = balloon.findChild<PictureFetcher *>();
         QVERIFY(fetcher);
@@ -553,6 +575,8 @@ void tst_PictureFetch::redirects()
     PictureFetcher fetcher;
     Spies spies(&fetcher);
 
+    if (!delivered)
+        expectFailureLogged(QStringLiteral("UrlSugPct"));
     QVERIFY(fetcher.fetch(m_server->url(path), QStringLiteral("UrlSugPct")));
     QTRY_COMPARE(spies.finished.size() + spies.failed.size(), 1);
     QCOMPARE(spies.finished.size(), delivered ? 1 : 0);
@@ -588,6 +612,8 @@ void tst_PictureFetch::localSources()
     fetcher.setLimits(limits);
     Spies spies(&fetcher);
 
+    if (!delivered)
+        expectFailureLogged(QStringLiteral("UrlButPct"));
     QVERIFY(fetcher.fetch(url, QStringLiteral("UrlButPct")));
     // Never from inside fetch(): the caller is still in its setter.
     QCOMPARE(spies.finished.size() + spies.failed.size(), 0);
@@ -638,6 +664,7 @@ void tst_PictureFetch::namesAreIndependent()
     Spies spies(&fetcher);
     QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/good.png")), QStringLiteral("UrlButPct")));
     QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/other.png")), QStringLiteral("UrlOptPct")));
+    expectFailureLogged(QStringLiteral("UrlIcoPct"), QStringLiteral("HTTP 404"));
     QVERIFY(fetcher.fetch(m_server->url(QStringLiteral("/missing")), QStringLiteral("UrlIcoPct")));
     QCOMPARE(fetcher.pendingCount(), 3);
     QTRY_COMPARE(spies.finished.size(), 2);
@@ -687,6 +714,10 @@ void tst_PictureFetch::receiverMayDeleteFetcher()
     QFETCH(QString, path);
     QFETCH(qint64, maxBytes);
     QFETCH(int, timeoutMs);
+    // About the deletion, not the log: whether the second request also times
+    // out before the first one's receiver deletes the fetcher is the clock's.
+    QLoggingCategory::setFilterRules(QStringLiteral("wisplet.fetch.warning=false"));
+    const auto restoreLog = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
     QPointer<PictureFetcher> fetcher = new PictureFetcher;
     PictureFetcher::Limits limits;
     limits.maxBytes = maxBytes;
@@ -802,6 +833,7 @@ void tst_PictureFetch::balloonUrlProperty()
         [&reports](const QString &message, const QString &detail) { reports << message << detail; });
     const auto restoreBox = qScopeGuard([] { Wisplet::Balloon::setFailureHandler({}); });
     const QString missing = m_server->url(QStringLiteral("/missing"));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^fetching Url\\w+ from .*/missing failed: HTTP 404$")));
     QVERIFY(balloon.setProperty(urlProperty, missing));
     QTRY_COMPARE(failed.size(), 1);
     QCOMPARE(balloon.property(urlProperty).toString(), missing);
@@ -876,6 +908,10 @@ void tst_PictureFetch::networkModuleIsOnlyLoadedWhenItFits()
     }
     }
 
+    if (file == ModuleFile::Missing || file == ModuleFile::NotALibrary)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^cannot load ")));
+    else if (file == ModuleFile::WithoutEntry)
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(" has no wisplet_fetch_session_v1$")));
     QString why;
     const std::unique_ptr<Wisplet::FetchSession> session = Wisplet::FetchModule::openSessionFrom(path, &why);
     QCOMPARE(why, reason);

@@ -58,6 +58,7 @@ class tst_Placement : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void moveToAgent_data();
@@ -65,6 +66,11 @@ private Q_SLOTS:
     void onAScreenAwayFromTheOrigin_data();
     void onAScreenAwayFromTheOrigin();
 };
+
+void tst_Placement::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_Placement::cleanup()
 {

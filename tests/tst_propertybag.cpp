@@ -283,6 +283,7 @@ class tst_PropertyBag : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void valueEqualToDefaultIsNotStored_data();
@@ -316,6 +317,11 @@ private Q_SLOTS:
     void loadFromFileErrors();
     void loadsDocumentAtTheSizeCap();
 };
+
+void tst_PropertyBag::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_PropertyBag::cleanup()
 {

@@ -135,6 +135,7 @@ class tst_Resources : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void sizes_data();
@@ -161,6 +162,11 @@ private Q_SLOTS:
     void icons_data();
     void icons();
 };
+
+void tst_Resources::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_Resources::cleanup()
 {

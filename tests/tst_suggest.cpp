@@ -173,6 +173,7 @@ void tst_Suggest::initTestCase()
 
 void tst_Suggest::init()
 {
+    WispletTest::failOnStrayWarnings();
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
     basGlobales.gCharacterLeft = 500;
     basGlobales.gCharacterTop = 400;
@@ -181,15 +182,7 @@ void tst_Suggest::init()
 
 void tst_Suggest::cleanup()
 {
-    QTRY_VERIFY(!WispletTest::visibleTopLevel(BulbWindow));
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-    for (const std::int32_t kind : {wpSuggestVisible, wpTipBalloonVisible}) {
-        if (basGlobales.windows.find(kind))
-            basGlobales.windows.close(kind);
-    }
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    basGlobales.gAgent.reset();
-    basGlobales.gAgentSvr.reset();
+    WispletTest::verifyNothingLeft();
 }
 
 // The bulb's own placement, on a screen 1024 wide with the 18 x 27 bulb.
@@ -643,11 +636,11 @@ void tst_Suggest::followsTheCharacter()
     bulb->move(bulb->pos() + QPoint(3, 4));   // where nothing would put it
     const QPoint dropped = bulb->pos();
     QSignalSpy looks(bulb->positionTimer(), &QTimer::timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(looks.size() >= 2, 4 * BalloonWindow::PositionPollMs);
+    QTRY_VERIFY_WITH_TIMEOUT(looks.size() >= 2, BalloonWindow::PositionPollMs + WispletTest::FollowNoticedWithinMs);
     QCOMPARE(bulb->pos(), dropped);
     character->left = 200;
     character->top = 20;
-    QTRY_COMPARE_WITH_TIMEOUT(bulb->lastSeenPosition(), QPoint(200, 20), 3 * BalloonWindow::PositionPollMs);
+    QTRY_COMPARE_WITH_TIMEOUT(bulb->lastSeenPosition(), QPoint(200, 20), WispletTest::FollowNoticedWithinMs);
     QCOMPARE(bulb->pos(), QPoint(328, 20));   // no room above: beside it
     // The host's own moves, in any style: off the screen and back.
     balloon.HideBalloonToMove();
@@ -681,7 +674,7 @@ void tst_Suggest::lostCharacterStopsTheFollowing()
     frmSuggest *bulb = bulbWindow();
     const QPoint placed = bulb->pos();
     character->gone = true;
-    QTRY_VERIFY_WITH_TIMEOUT(!bulb->positionTimer()->isActive(), 3 * BalloonWindow::PositionPollMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!bulb->positionTimer()->isActive(), WispletTest::FollowNoticedWithinMs);
     QCOMPARE(messages.texts,
              QStringList{QStringLiteral("Error [ControlarPosicion()]: 91 Object variable or With block variable not set")});
     // Still up where it was, and still answers a press.

@@ -102,6 +102,7 @@ void userClose(frmTipBalloon *tip, UserClose how)
         break;
     case EnterOnOk:
         // As the platform may activate it: the OK button then has the focus.
+        WispletTest::expectForcedActivation(tip);
         QApplication::setActiveWindow(tip);
         QVERIFY(okButton(tip)->hasFocus());
         QTest::keyClick(okButton(tip), Qt::Key_Return);
@@ -213,6 +214,7 @@ void tst_TipBalloon::initTestCase()
 
 void tst_TipBalloon::init()
 {
+    WispletTest::failOnStrayWarnings();
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
     // Room above the character: the tip stands over it.
     basGlobales.gCharacterLeft = 300;
@@ -222,18 +224,7 @@ void tst_TipBalloon::init()
 
 void tst_TipBalloon::cleanup()
 {
-    QTRY_VERIFY(WispletTest::visibleTopLevel(TipWindow) == nullptr);
-    QVERIFY(!WispletTest::visibleTopLevel(MessageWindow));
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-    // A window a failure kept for the next request goes too: nothing outlives its test.
-    for (const std::int32_t kind : {wpTipBalloonVisible, wpSuggestVisible, wpMsgBalloonVisible}) {
-        if (basGlobales.windows.find(kind))
-            basGlobales.windows.close(kind);
-    }
-    QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
-    QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty());
-    basGlobales.gAgent.reset();
-    basGlobales.gAgentSvr.reset();
+    WispletTest::verifyNothingLeft();
 }
 
 void tst_TipBalloon::bring(Balloon &balloon, State state, QPointer<LifecycleWindow> &previous)
@@ -425,6 +416,10 @@ void tst_TipBalloon::timeOuts()
         QVERIFY(!window->isVisible());
         QVERIFY(!timer->isActive());
         QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
+        // Kept for a next request that this test does not make.
+        balloon.HideTipBalloon();
+        balloon.HideSuggest();
+        QVERIFY(!tipWindow() && !bulbWindow());
         return;
     }
     QCOMPARE(messages.texts, QStringList());
@@ -849,7 +844,7 @@ void tst_TipBalloon::followsOnlyInTheFollowingStyle()
     QCOMPARE(tip->positionTimer()->interval(), BalloonWindow::PositionPollMs);
     if (follows) {
         balloon.SetCharacterPosition(200, 420, 128);
-        QTRY_COMPARE_WITH_TIMEOUT(tip->lastSeenPosition(), QPoint(200, 420), 3 * BalloonWindow::PositionPollMs);
+        QTRY_COMPARE_WITH_TIMEOUT(tip->lastSeenPosition(), QPoint(200, 420), WispletTest::FollowNoticedWithinMs);
         QCOMPARE(tip->pos(), QPoint(136, 420 - tip->height()));
     }
     // Tips make way for the host's own moves in every style.

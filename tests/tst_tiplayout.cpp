@@ -1,6 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Wisplet developers
 // SPDX-License-Identifier: MIT
 
+#include "NothingLeft.h"
+
 #include <Wisplet/Enums.h>
 #include <Wisplet/Error.h>
 
@@ -32,9 +34,12 @@ class tst_TipLayout : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void layout_data();
     void layout();
     void measuresAtTheColumnWidths();
+    void mirroredRightToLeft_data();
+    void mirroredRightToLeft();
     void overflow_data();
     void overflow();
     void cappedToTheRoom_data();
@@ -42,6 +47,11 @@ private Q_SLOTS:
     void stripFitsTheRoom_data();
     void stripFitsTheRoom();
 };
+
+void tst_TipLayout::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_TipLayout::layout_data()
 {
@@ -130,6 +140,36 @@ void tst_TipLayout::layout()
     QCOMPARE(r.window, window);
     QCOMPARE(r.H, r.y - 27);
     QCOMPARE(r.window, QSize(raisedWidth + 55, r.H + 45));
+}
+
+void tst_TipLayout::mirroredRightToLeft_data()
+{
+    QTest::addColumn<int>("buttons");
+    QTest::addColumn<QPoint>("box");
+    QTest::addColumn<QRect>("caption");
+    QTest::addColumn<QPoint>("button");
+    // The rows "check box without button" and "check box and OK button" of
+    // layout(), reflected in the column 26..226: the box at its right edge,
+    // its caption left of it, the 92.5 of the button's centring on the other side.
+    QTest::newRow("check box without button") << int(wpTipNone) << QPoint(213, 33) << QRect(26, 33, 182, 16) << None;
+    QTest::newRow("check box and OK button") << int(wpTipOKOnly) << QPoint(213, 34) << QRect(26, 34, 182, 16)
+                                             << QPoint(93, 55);
+}
+
+void tst_TipLayout::mirroredRightToLeft()
+{
+    QFETCH(int, buttons);
+    TipLayout::Input in;
+    in.piButtons = buttons;
+    in.checkBox = true;
+    in.messageHeight = [](int) { return 16; };
+    in.captionHeight = [](int) { return 16; };
+    in.rightToLeft = true;
+    const TipLayout::Result r = TipLayout::layout(in);
+    QCOMPARE(r.message, QRect(26, 7, 200, 16));
+    QTEST(orNone(r.checkBox), "box");
+    QTEST(r.caption, "caption");
+    QTEST(orNone(r.button), "button");
 }
 
 // The text wraps in the full column; the caption in what is left of it

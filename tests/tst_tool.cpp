@@ -51,6 +51,7 @@ class tst_Tool : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void cleanup();
     void refusals_data();
     void refusals();
@@ -69,6 +70,11 @@ private:
     QTemporaryDir m_dir;
     QProcessEnvironment m_offscreen;
 };
+
+void tst_Tool::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_Tool::initTestCase()
 {

@@ -10,6 +10,7 @@
 #include "windows/frmBalloon.h"
 
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -39,6 +40,7 @@ class tst_Tracking : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void cleanup();
     void manualPositionIsABarePoint();
     void storedPositionMovesNothingAtOnce();
@@ -51,6 +53,11 @@ private Q_SLOTS:
     void userDragsTheBalloon_data();
     void userDragsTheBalloon();
 };
+
+void tst_Tracking::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_Tracking::initTestCase()
 {
@@ -135,7 +142,8 @@ void tst_Tracking::followingRePlacesOnlyWhenTheCharacterMoved()
         // A character that stays put: a window the user dragged stays where it was dropped.
         w->move(w->pos() + QPoint(7, 9));
         const QPoint dropped = w->pos();
-        QTest::qWait(2 * PollMs + TickMs);
+        QSignalSpy looks(w->positionTimer(), &QTimer::timeout);
+        QTRY_VERIFY_WITH_TIMEOUT(looks.size() >= 2, PollMs + FollowNoticedWithinMs);
         QCOMPARE(w->pos(), dropped);
         // Moved: re-placed at the next tick.
         character->left = 200;

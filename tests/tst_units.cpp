@@ -19,6 +19,7 @@ class tst_Units : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
 
     void roundHalfEven_data();
@@ -27,6 +28,11 @@ private Q_SLOTS:
     void toInt16();
     void twipsPerPixelFollowsTheScreen();
 };
+
+void tst_Units::init()
+{
+    WispletTest::failOnStrayWarnings();
+}
 
 void tst_Units::cleanup()
 {

@@ -229,9 +229,10 @@ QWidget *SettingsEditor::createBehaviourPage()
             m_balloon->setButtonsCaptions(captions->text());
     });
     m_refreshers.insert(captions->objectName(), [this, captions] {
-        if (captions->text() != m_balloon->ButtonsCaptions())
+        if (captions->text() != m_balloon->ButtonsCaptions()) {
             captions->setText(m_balloon->ButtonsCaptions());
             captions->setCursorPosition(0);
+        }
     });
     form->addRow(QStringLiteral("Button captions:"), captions);
     return page;

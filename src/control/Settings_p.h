@@ -13,6 +13,7 @@
 #include <Wisplet/Enums.h>
 
 #include "control/SettingKinds_p.h"
+#include "framework/ButtonCaptions.h"
 #include "framework/WindowContext.h"
 #include "resources/Resources.h"
 
@@ -41,8 +42,7 @@
     X(Shared, Colour, std::uint32_t, BorderColor, 0x00000000u, &BalloonSettings::borderColor)                      \
     X(Shared, Colour, std::uint32_t, MaskColor, 0x00FF0000u, &BalloonSettings::maskColor)                          \
     X(Shared, Bool, bool, UserMove, true, &BalloonSettings::userMove)                                              \
-    X(Shared, Text, QString, ButtonsCaptions, QStringLiteral("&Ok;&Cancel;&Abort;&Retry;&Ignore;&Yes;&No"),        \
-      &BalloonSettings::buttonsCaptions)                                                                           \
+    X(Shared, Text, QString, ButtonsCaptions, ButtonCaptions::defaultList(), &BalloonSettings::buttonsCaptions)     \
     X(Shared, Picture, QPixmap, IconPicture, KeepOnReset(), &BalloonSettings::iconPicture)                         \
     X(Shared, Picture, QPixmap, SuggestPicture, Resources::bitmap(103), &BalloonSettings::suggestPicture)          \
     X(Shared, Bool, bool, BorderFocus, true, &BalloonSettings::borderFocus)                                        \

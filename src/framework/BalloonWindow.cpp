@@ -55,6 +55,8 @@ BalloonWindow::~BalloonWindow()
 BalloonSettings BalloonWindow::openAfresh(PictureButtonGroup &buttons)
 {
     markOpened();
+    // The host's direction as it is now: a window is made once and shown many times.
+    setLayoutDirection(QGuiApplication::layoutDirection());
     BalloonSettings settings = WindowContext::current().settings();
     buttons.resetState();
     buttons.setStrip(settings.buttonPicture.isNull() ? Resources::bitmap(101) : settings.buttonPicture);

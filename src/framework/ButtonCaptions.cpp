@@ -3,6 +3,9 @@
 
 #include "framework/ButtonCaptions.h"
 
+#include <QCoreApplication>
+#include <array>
+
 namespace Wisplet::ButtonCaptions {
 
 namespace {
@@ -48,6 +51,31 @@ QString withoutMnemonic(const QString &caption)
             plain.append(caption.at(++i));
     }
     return plain;
+}
+
+QString defaultList()
+{
+    return QStringLiteral("&Ok;&Cancel;&Abort;&Retry;&Ignore;&Yes;&No");
+}
+
+QString shown(const QString &captions)
+{
+    if (captions != defaultList())
+        return captions;
+    // The words of Qt's message box buttons, in the default list's order
+    // (OK, Cancel, Abort, Retry, Ignore, Yes, No).
+    static constexpr std::array<const char *, 7> QtWords{"OK", "Cancel", "Abort", "Retry", "Ignore", "&Yes", "&No"};
+    QStringList shownEntries;
+    for (int k = 1; k <= int(QtWords.size()); ++k) {
+        const QString source = QString::fromLatin1(QtWords[k - 1]);
+        QString word = QCoreApplication::translate("QPlatformTheme", QtWords[k - 1]);
+        if (word == source || word.isEmpty())
+            word = entry(captions, k);
+        else if (!word.contains(QLatin1Char('&')))
+            word.prepend(QLatin1Char('&'));
+        shownEntries << word;
+    }
+    return shownEntries.join(QLatin1Char(';'));
 }
 
 } // namespace Wisplet::ButtonCaptions

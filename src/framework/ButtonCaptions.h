@@ -17,4 +17,14 @@ QString entry(const QString &captions, int k);
     a lone "&" at the end dropped), as accessible names show it. */
 QString withoutMnemonic(const QString &caption);
 
+/*! The written default list: "&Ok;&Cancel;&Abort;&Retry;&Ignore;&Yes;&No". */
+QString defaultList();
+
+/*! The list as the balloons show it. The default list is shown in the
+    application's language where its translator knows the words Qt's own
+    message box uses (Qt's translations, loaded by the host), each with an
+    access key; an entry it has no word for, and any other list, is shown as
+    written. */
+QString shown(const QString &captions);
+
 } // namespace Wisplet::ButtonCaptions

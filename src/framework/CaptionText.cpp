@@ -200,7 +200,23 @@ bool CaptionText::handles(const QLabel *label)
     constexpr Qt::Alignment Mask = Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask;
     return handles(label->text()) && label->textFormat() == Qt::PlainText && label->wordWrap()
         && (label->alignment() & Mask) == (Qt::AlignLeft | Qt::AlignTop) && label->margin() == 0
-        && label->indent() <= 0 && label->contentsMargins().isNull() && label->frameShape() == QFrame::NoFrame;
+        && label->indent() <= 0 && label->contentsMargins().isNull() && label->frameShape() == QFrame::NoFrame
+        && label->layoutDirection() == Qt::LeftToRight;
+}
+
+void CaptionText::keepToLeadingEdge(QLabel *label, const QEvent *event)
+{
+    if (event->type() != QEvent::Polish && event->type() != QEvent::LayoutDirectionChange)
+        return;
+    constexpr Qt::Alignment Horizontal = Qt::AlignHorizontal_Mask | Qt::AlignAbsolute;
+    constexpr Qt::Alignment LeftToRight = Qt::AlignLeft;
+    constexpr Qt::Alignment RightToLeft = Qt::AlignRight | Qt::AlignAbsolute;
+    const Qt::Alignment horizontal = label->alignment() & Horizontal;
+    if (horizontal != LeftToRight && horizontal != RightToLeft)
+        return;
+    const Qt::Alignment leading = label->layoutDirection() == Qt::RightToLeft ? RightToLeft : LeftToRight;
+    if (horizontal != leading)
+        label->setAlignment((label->alignment() & ~Horizontal) | leading);
 }
 
 bool CaptionText::handlesLine(const QLabel *label)

@@ -34,8 +34,15 @@ public:
 
     static bool handles(const QString &text) { return !text.isEmpty() && !text.isRightToLeft(); }
     /*! Whether \a label is one this lays out as it would: plain left-to-right
-        text, word-wrapping, top-left aligned, without frame, margin or indent. */
+        text in a left-to-right label, word-wrapping, top-left aligned, without
+        frame, margin or indent. A right-to-left label lays its text out as
+        Qt's labels do, by the bidirectional rules. */
     static bool handles(const QLabel *label);
+    /*! Keeps \a label, aligned to its leading edge, at that edge as it is
+        polished and whenever its direction changes: left to right at the
+        left, right to left at the right, whichever way its own text runs
+        (QLabel would align by the text's direction). For the label's event(). */
+    static void keepToLeadingEdge(QLabel *label, const QEvent *event);
 
     /*! \a label's heightForWidth, from this layout. */
     int labelHeight(const QLabel *label, int width);

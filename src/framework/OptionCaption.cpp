@@ -26,6 +26,12 @@ int OptionCaption::heightForWidth(int width) const
     return CaptionText::handles(this) ? m_text.labelHeight(this, width) : ButtonPart<QLabel>::heightForWidth(width);
 }
 
+bool OptionCaption::event(QEvent *event)
+{
+    CaptionText::keepToLeadingEdge(this, event);
+    return ButtonPart<QLabel>::event(event);
+}
+
 // The label's own paint lays the text out again every time, and takes the
 // clipped path whenever a glyph reaches past the label's edge.
 void OptionCaption::paintEvent(QPaintEvent *event)

@@ -3,6 +3,7 @@
 
 #include "framework/PlainTextLabel.h"
 
+
 namespace Wisplet {
 
 PlainTextLabel::PlainTextLabel(QWidget *parent)
@@ -25,6 +26,12 @@ QSize PlainTextLabel::sizeHint() const
 QSize PlainTextLabel::minimumSizeHint() const
 {
     return CaptionText::handles(this) ? size() : QLabel::minimumSizeHint();
+}
+
+bool PlainTextLabel::event(QEvent *event)
+{
+    CaptionText::keepToLeadingEdge(this, event);
+    return QLabel::event(event);
 }
 
 void PlainTextLabel::paintEvent(QPaintEvent *event)

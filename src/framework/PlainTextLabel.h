@@ -13,7 +13,10 @@ namespace Wisplet {
     layout (CaptionText): shaped when it is measured, not again in every
     paint. Any other kind of content it shows as QLabel does. Its window
     places it (by heightForWidth), never a layout: its size hints are its
-    size, where QLabel's wrap the whole text at several widths to find one. */
+    size, where QLabel's wrap the whole text at several widths to find one.
+    A label aligned to its leading edge keeps to it when its direction
+    changes: the left edge left to right, the right edge right to left,
+    whichever way its own text runs. */
 class PlainTextLabel : public QLabel
 {
 public:
@@ -25,6 +28,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     mutable CaptionText m_text;

@@ -7,6 +7,7 @@
 
 #include "core/Conversions.h"
 #include "framework/ButtonMetrics.h"
+#include "framework/Mirror.h"
 #include "windows/ButtonRow.h"
 #include "windows/ContentMargins.h"
 #include "windows/ScreenFit.h"
@@ -114,7 +115,40 @@ bool fitPictures(Input &in, FittedPictures &fitted)
 }
 } // namespace
 
+namespace {
+// Every part reflected in its column: the content column of W, or inside the
+// scroller the scrolled column its bar leaves (the bar itself goes left).
+void mirror(Result &r, int buttonWidth, int scrollBarWidth)
+{
+    const bool scrolls = !r.scroller.isNull();
+    const int left = scrolls ? 0 : TextLeft;
+    const int width = scrolls ? r.W - scrollBarWidth : r.W;
+    r.icon = Mirror::inColumn(r.icon, TextLeft, r.W);
+    r.title = Mirror::inColumn(r.title, TextLeft, r.W);
+    r.scroller = Mirror::inColumn(r.scroller, TextLeft, r.W);
+    for (QRect *part : {&r.message, &r.textBox, &r.comment})
+        *part = Mirror::inColumn(*part, left, width);
+    for (QList<QRect> *parts : {&r.bullets, &r.captions}) {
+        for (QRect &part : *parts)
+            part = Mirror::inColumn(part, left, width);
+    }
+    for (QPoint &button : r.buttons)
+        button = Mirror::inColumn(button, buttonWidth, TextLeft, r.W);
+}
+
+Result layoutLeftToRight(const Input &in);
+} // namespace
+
 Result layout(const Input &in)
+{
+    Result r = layoutLeftToRight(in);
+    if (in.rightToLeft)
+        mirror(r, r.strip.isValid() ? r.strip.width() : in.stripWidth, in.scrollBarWidth);
+    return r;
+}
+
+namespace {
+Result layoutLeftToRight(const Input &in)
 {
     if (!in.available.isValid())
         return layoutAsWritten(in);
@@ -139,6 +173,7 @@ Result layout(const Input &in)
     r.bulletStrip = fitted.bulletStrip;
     return r;
 }
+} // namespace
 
 namespace {
 Result layoutInRoom(const Input &in)

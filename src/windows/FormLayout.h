@@ -34,6 +34,7 @@ struct Input {
     double buttonHeight = 22;            // one face: strip height / ButtonFaces, not rounded
     QSize available;                     // the screen room a window may take; invalid: no bound
     int scrollBarWidth = 0;              // what a scroller's bar takes from its content
+    bool rightToLeft = false;            // the parts mirrored in the content column
 };
 
 struct Result {

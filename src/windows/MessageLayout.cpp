@@ -4,6 +4,7 @@
 #include "windows/MessageLayout.h"
 
 #include "core/Conversions.h"
+#include "framework/Mirror.h"
 #include "windows/ButtonRow.h"
 #include "windows/ContentMargins.h"
 #include "windows/ScreenFit.h"
@@ -51,6 +52,18 @@ int iconOf(std::int16_t piButtons)
 }
 
 namespace {
+// Icon, title, prompt, text box and buttons reflected in the content column;
+// the first button (OK, Yes) stands rightmost.
+void mirror(Result &r, int buttonWidth)
+{
+    r.icon = Mirror::inColumn(r.icon, TextLeft, r.W);
+    r.title = Mirror::inColumn(r.title, TextLeft, r.W);
+    r.message = Mirror::inColumn(r.message, TextLeft, r.W);
+    r.textBox = Mirror::inColumn(r.textBox, TextLeft, r.W);
+    for (QPoint &button : r.buttons)
+        button = Mirror::inColumn(button, buttonWidth, TextLeft, r.W);
+}
+
 Result layoutAsWritten(const Input &in);
 
 // Pictures too big for the room are scaled down: the button row to the
@@ -189,6 +202,8 @@ Result layoutAsWritten(const Input &in)
     r.y = y;
     r.H = y - BodyAboveCursor;
     r.window = QSize(W + WindowExtraWidth, r.H + WindowExtraHeight);
+    if (in.rightToLeft)
+        mirror(r, in.stripWidth);
     return r;
 }
 } // namespace

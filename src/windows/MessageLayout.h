@@ -34,6 +34,7 @@ struct Input {
     std::function<int(int width)> titleHeight;     // wrapped title height for a width
     std::function<int(int width)> messageHeight;   // wrapped prompt height for a width
     QSize available;                    // the screen room a window may take; invalid: no bound
+    bool rightToLeft = false;           // the parts mirrored in the content column
 };
 
 struct Result {

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Wisplet developers
 // SPDX-License-Identifier: MIT
 
+#include "framework/Mirror.h"
 #include "windows/TipLayout.h"
 
 #include <Wisplet/Enums.h>
@@ -119,6 +120,15 @@ Result layoutAsWritten(const Input &in)
     r.y = y;
     r.H = cursor(y - BodyAboveCursor);
     r.window = QSize(windowWidth, cursor(r.H + WindowExtraHeight));
+    if (in.rightToLeft) {
+        // The check box at the column's right edge, its caption left of it.
+        r.message = Mirror::inColumn(r.message, TextLeft, W);
+        if (r.checkBox)
+            r.checkBox = Mirror::inColumn(*r.checkBox, in.checkBoxWidth, TextLeft, W);
+        r.caption = Mirror::inColumn(r.caption, TextLeft, W);
+        if (r.button)
+            r.button = Mirror::inColumn(*r.button, R, TextLeft, W);
+    }
     return r;
 }
 } // namespace

@@ -28,6 +28,7 @@ struct Input {
     std::function<int(int width)> messageHeight;   // wrapped tip text height for a width
     std::function<int(int width)> captionHeight;   // wrapped check box caption height for a width
     QSize available;                    // the screen room a window may take; invalid: no bound
+    bool rightToLeft = false;           // the parts mirrored in the content column
 };
 
 struct Result {

@@ -142,9 +142,10 @@ void frmBalloon::setUpButtons(const BalloonSettings &g)
     m_buttonCount = int(results.size());
     m_buttons->setVisibleCount(m_buttonCount);
     // A style outside the grid shows the OK caption on its one button.
+    const QString captions = ButtonCaptions::shown(g.buttonsCaptions);
     for (int i = 0; i < m_buttonCount; ++i) {
         const int entry = results.at(i) == 0 ? 1 : results.at(i);
-        m_buttons->setCaption(i, ButtonCaptions::entry(g.buttonsCaptions, entry));
+        m_buttons->setCaption(i, ButtonCaptions::entry(captions, entry));
     }
     m_buttons->sizeButtons();
 }
@@ -166,6 +167,7 @@ MessageLayout::Input frmBalloon::measured(int width, const QPixmap &strip, const
     in.titleHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblTitulo, w); };
     in.messageHeight = [this](int w) { return TextLabels::wrappedHeight(m_lblMsg, w); };
     in.available = ContentScroll::availableRoom();
+    in.rightToLeft = layoutDirection() == Qt::RightToLeft;
     return in;
 }
 

@@ -213,6 +213,7 @@ FormLayout::Input frmFormBalloon::measured(int width, const QPixmap &strip, cons
     in.buttonHeight = strip.height() / double(ButtonMetrics::ButtonFaces);
     in.available = ContentScroll::availableRoom();
     in.scrollBarWidth = ContentScroll::barWidth(this);
+    in.rightToLeft = layoutDirection() == Qt::RightToLeft;
     return in;
 }
 

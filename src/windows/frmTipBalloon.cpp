@@ -114,7 +114,7 @@ void frmTipBalloon::InicializarForm()
     const bool withButton = piButtons == wpTipOKOnly;
     m_buttons->setVisibleCount(withButton ? 1 : 0);
     if (withButton) {
-        m_buttons->setCaption(0, ButtonCaptions::entry(g.buttonsCaptions, wpOK));
+        m_buttons->setCaption(0, ButtonCaptions::entry(ButtonCaptions::shown(g.buttonsCaptions), wpOK));
         m_buttons->sizeButtons();
     }
 
@@ -130,6 +130,7 @@ void frmTipBalloon::InicializarForm()
     in.messageHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblMsg, width); };
     in.captionHeight = [this](int width) { return TextLabels::wrappedHeight(m_lblCheckBox, width); };
     in.available = ContentScroll::availableRoom();
+    in.rightToLeft = layoutDirection() == Qt::RightToLeft;
     // Overflows here leave the window hidden: nothing of it is shown yet.
     const TipLayout::Result r = TipLayout::layout(in);
     piTipWidth = r.piTipWidth;

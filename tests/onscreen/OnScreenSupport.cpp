@@ -3,9 +3,12 @@
 
 #include "OnScreenSupport.h"
 
+#include "TestSupport.h"
+
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
+#include <QTest>
 #include <QWindow>
 #include <cstdlib>
 #include <xcb/xcb.h>
@@ -103,6 +106,17 @@ void XClient::click(QPoint global)
     releaseButton();
 }
 
+void XClient::doubleClick(QPoint global, int gapMs)
+{
+    moveMouse(global);
+    // XTest's time field is a delay the server waits before it plays the event.
+    const std::uint32_t delays[] = {0, 0, std::uint32_t(gapMs), 0};
+    for (int i = 0; i < 4; ++i)
+        xcb_test_fake_input(m_connection, i % 2 ? XCB_BUTTON_RELEASE : XCB_BUTTON_PRESS, 1,
+                            delays[i] ? delays[i] : XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    sync();
+}
+
 std::uint8_t XClient::keycodeOf(std::uint32_t keysym)
 {
     const xcb_setup_t *setup = xcb_get_setup(m_connection);
@@ -191,6 +205,21 @@ QRect XClient::geometryOf(const QWidget *window)
     return QRect(positionOf(std::uint32_t(window->winId())), window->size());
 }
 
+bool XClient::isManaged(std::uint32_t window)
+{
+    const QByteArray name("WM_STATE");
+    xcb_intern_atom_reply_t *atom = xcb_intern_atom_reply(
+        m_connection, xcb_intern_atom(m_connection, 0, std::uint16_t(name.size()), name.constData()), nullptr);
+    if (!atom)
+        return false;
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        m_connection, xcb_get_property(m_connection, 0, window, atom->atom, XCB_GET_PROPERTY_TYPE_ANY, 0, 2), nullptr);
+    std::free(atom);
+    const bool managed = reply && reply->type != XCB_NONE;
+    std::free(reply);
+    return managed;
+}
+
 std::uint32_t XClient::inputFocus()
 {
     xcb_get_input_focus_reply_t *reply =
@@ -237,6 +266,13 @@ std::uint32_t XClient::findViewableWindow(const QByteArray &windowClass)
             return w;
     }
     return 0;
+}
+
+bool XClient::waitUntilPlaced(QWidget *window)
+{
+    if (!QTest::qWaitForWindowExposed(window, LoadMarginMs))
+        return false;
+    return QTest::qWaitFor([&] { return geometryOf(window) == QRect(window->pos(), window->size()); }, LoadMarginMs);
 }
 
 QRect XClient::geometryOf(std::uint32_t window)

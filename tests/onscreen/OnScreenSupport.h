@@ -38,6 +38,10 @@ public:
     void pressButton(int button = 1);
     void releaseButton(int button = 1);
     void click(QPoint global);
+    /*! A double click at \a global, sent as one batch that the X server plays
+        with \a gapMs between the two clicks: the events carry the server's
+        times, so a loaded client cannot pull the clicks apart. */
+    void doubleClick(QPoint global, int gapMs);
     /*! Presses and releases the key that types \a keysym (an X keysym, such as 0xff0d for Return). */
     void tapKey(std::uint32_t keysym);
     /*! The same with Alt held, as a user types an access key. */
@@ -54,11 +58,18 @@ public:
     /*! Where the X server has \a window: what the user sees. Qt's own idea
         can differ (openbox's reparenting once left a new balloon at (0, 0) in Qt). */
     QRect geometryOf(const QWidget *window);
+    /*! Whether the window manager has taken \a window in (it set WM_STATE):
+        by then it has decided whether a new window gets the focus. */
+    bool isManaged(std::uint32_t window);
     /*! The window that has the X input focus. */
     std::uint32_t inputFocus();
     /*! A viewable window whose WM_CLASS class is \a windowClass, anywhere under
         the root (the window manager's frames included), or 0. */
     std::uint32_t findViewableWindow(const QByteArray &windowClass);
+    /*! Waits until \a window is on screen where Qt put it, as the X server
+        sees it: exposed is not yet placed, the window manager may still be
+        reparenting it (which once left it at (0, 0)). False past the deadline. */
+    bool waitUntilPlaced(QWidget *window);
     /*! Where the X server has \a window and how large it is, in logical pixels. */
     QRect geometryOf(std::uint32_t window);
     /*! Asks the window manager to close \a window, as its close button does (_NET_CLOSE_WINDOW). */

@@ -20,9 +20,6 @@ using namespace Wisplet;
 using namespace WispletTest;
 
 namespace {
-// No event says that the focus did not move: this is how long the window
-// manager gets to move it after the balloon is on screen.
-constexpr int FocusSettleMs = 500;
 constexpr std::uint32_t KeyW = 0x77;        // X keysyms
 constexpr std::uint32_t KeyReturn = 0xff0d;
 
@@ -50,6 +47,7 @@ private:
 
 void tst_Activation::init()
 {
+    failOnStrayWarnings();
     m_host = std::make_unique<QWidget>();
     m_host->setWindowTitle(QStringLiteral("host"));
     m_field = new QLineEdit(m_host.get());
@@ -75,10 +73,12 @@ void tst_Activation::tipStyleShowLeavesTheFocusWithTheHost()
     window->InicializarForm();
     window->MoveToAgent();
     WindowSystem::showWithoutActivating(window.get());
-    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    QVERIFY(m_x.waitUntilPlaced(window.get()));
     QVERIFY(m_x.geometryOf(window.get()).intersects(m_x.geometryOf(m_host.get())));   // it covers part of the host
 
-    QTest::qWait(FocusSettleMs);
+    // No event says that the focus did not move; the window manager's taking
+    // the balloon in is where it would have moved it.
+    QTRY_VERIFY(m_x.isManaged(std::uint32_t(window.get()->winId())));
     QCOMPARE(QGuiApplication::focusWindow(), m_host->windowHandle());
     QVERIFY(m_host->isActiveWindow());
     QVERIFY(m_field->hasFocus());

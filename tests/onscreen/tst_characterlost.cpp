@@ -31,6 +31,7 @@ class tst_CharacterLost : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
     void x11WindowDestroyedWhileFollowing_data() { addWaits(); }
     void x11WindowDestroyedWhileFollowing();
@@ -38,6 +39,11 @@ private Q_SLOTS:
 private:
     XClient m_x;
 };
+
+void tst_CharacterLost::init()
+{
+    failOnStrayWarnings();
+}
 
 void tst_CharacterLost::cleanup()
 {
@@ -56,7 +62,7 @@ void tst_CharacterLost::x11WindowDestroyedWhileFollowing()
     QPointer<QWidget> window;
     show(balloon, wait, [&](QWidget *w) {
         window = w;
-        QVERIFY(QTest::qWaitForWindowExposed(w));
+        QVERIFY(m_x.waitUntilPlaced(w));
         const QPoint placed = m_x.geometryOf(w).topLeft();
         m_x.destroyWindow(id);
         id = 0;

@@ -16,10 +16,11 @@ using namespace Wisplet;
 using namespace WispletTest;
 
 namespace {
-// A hand's pace: the window manager follows the motion that comes after it
-// took over the drag.
+// A hand's path. The window manager follows only the motion that comes
+// after it took over the drag, which a loaded machine may delay past the
+// whole path: the hand keeps moving at its end until the window follows.
 constexpr int Steps = 12;
-constexpr int StepMs = 10;
+constexpr int FollowDeadlineMs = 20000;
 // The window manager may snap a dropped window by a pixel or two.
 constexpr int Slack = 3;
 
@@ -33,6 +34,7 @@ class tst_Drag : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
     void userDragsTheBalloon_data();
     void userDragsTheBalloon();
@@ -40,6 +42,11 @@ private Q_SLOTS:
 private:
     XClient m_x;
 };
+
+void tst_Drag::init()
+{
+    failOnStrayWarnings();
+}
 
 void tst_Drag::cleanup()
 {
@@ -80,18 +87,26 @@ void tst_Drag::userDragsTheBalloon()
         m_x.moveMouse(from);
         m_x.pressButton();
         QTRY_COMPARE(mouse.presses.size(), 1);
-        for (int i = 1; i <= Steps; ++i) {
+        for (int i = 1; i <= Steps; ++i)
             m_x.moveMouse(from + delta * i / Steps);
-            QTest::qWait(StepMs);
-        }
-        QVERIFY(!m_x.canGrabPointer());   // the button is held: someone has the pointer now
-        m_x.releaseButton();
-
         const auto position = [&] { return m_x.positionOf(std::uint32_t(w->winId())); };
         if (userMove) {
-            QTRY_VERIFY2(near(position(), start + delta),
-                         qPrintable(QStringLiteral("at (%1, %2), dragged from (%3, %4)")
-                                        .arg(position().x()).arg(position().y()).arg(start.x()).arg(start.y())));
+            const QPoint end = from + delta;
+            const bool followed = QTest::qWaitFor([&] {
+                m_x.moveMouse(end + QPoint(1, 0));
+                m_x.moveMouse(end);
+                return near(position(), start + delta);
+            }, FollowDeadlineMs);
+            QVERIFY2(followed, qPrintable(QStringLiteral("at (%1, %2), dragged from (%3, %4)")
+                                              .arg(position().x()).arg(position().y()).arg(start.x()).arg(start.y())));
+        }
+        // The button is held: someone has the pointer now (asked only once the
+        // window manager holds it, so the question cannot stand in its way).
+        QVERIFY(!m_x.canGrabPointer());
+        m_x.releaseButton();
+
+        if (userMove) {
+            QTRY_VERIFY(near(position(), start + delta));
         } else {
             // The release came after every motion: had the window followed, it would have by now.
             QTRY_COMPARE(mouse.releases.size(), 1);

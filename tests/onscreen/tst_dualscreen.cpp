@@ -28,6 +28,7 @@ class tst_DualScreen : public QObject
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void cleanup();
     void balloonStaysOnTheCharactersMonitor_data();
     void balloonStaysOnTheCharactersMonitor();
@@ -35,6 +36,11 @@ private Q_SLOTS:
 private:
     XClient m_x;
 };
+
+void tst_DualScreen::init()
+{
+    failOnStrayWarnings();
+}
 
 void tst_DualScreen::initTestCase()
 {
@@ -74,6 +80,7 @@ void tst_DualScreen::balloonStaysOnTheCharactersMonitor()
 
     whileMessageUp(balloon, [&](frmBalloon *w) {
         QCOMPARE(w->miIndicePos, std::int32_t(corner));
+        QVERIFY(m_x.waitUntilPlaced(w));
         const QRect where = m_x.geometryOf(w);
         // The body spans x = 18 to W + 36 and y = 0 to H + 28 of the window.
         const QRect body(where.topLeft() + QPoint(18, 0), QSize(w->outlineWidth() + 19, w->bodyHeight() + 29));

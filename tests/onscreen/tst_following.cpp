@@ -97,6 +97,7 @@ class tst_Following : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void cleanup();
     void balloonFollowsTheCharacter_data();
     void balloonFollowsTheCharacter();
@@ -106,6 +107,11 @@ private Q_SLOTS:
 private:
     XClient m_x;
 };
+
+void tst_Following::init()
+{
+    failOnStrayWarnings();
+}
 
 void tst_Following::cleanup()
 {
@@ -165,6 +171,7 @@ void tst_Following::characterLostMidFollowStopsTheTimer()
 
     whileMessageUp(balloon, [&](frmBalloon *w) {
         QVERIFY(w->positionTimer()->isActive());
+        QVERIFY(m_x.waitUntilPlaced(w));
         const QPoint placed = m_x.positionOf(std::uint32_t(w->winId()));
         window.lose(Loss(loss));
         QTRY_VERIFY_WITH_TIMEOUT(!w->positionTimer()->isActive(), FollowNoticedWithinMs);

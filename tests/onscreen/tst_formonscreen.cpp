@@ -25,9 +25,6 @@ using namespace Wisplet;
 using namespace WispletTest;
 
 namespace {
-// Keep in step with the position timer of BalloonWindow: a moved character
-// is noticed within one period. The margin is for the window system.
-constexpr int MarginMs = 1200;
 constexpr std::uint32_t KeyTab = 0xff09;      // X keysyms
 constexpr std::uint32_t KeyReturn = 0xff0d;
 
@@ -77,18 +74,18 @@ private:
 
 void tst_FormOnScreen::init()
 {
+    failOnStrayWarnings();
     const QRect start(area().center().x() - 50, area().bottom() - 250, 100, 120);
     m_character = std::make_unique<SolidWindow>(start, CharacterColour);
     m_character->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_character.get()));
     QTRY_COMPARE(m_x.geometryOf(m_character.get()), start);
+    QTRY_COMPARE(m_character->geometry(), start);   // Qt's idea, which the form is placed from
 }
 
 void tst_FormOnScreen::cleanup()
 {
     m_x.releaseButtons();
-    if (frmFormBalloon *w = formWindow())
-        w->close();
     m_character.reset();
     WispletTest::verifyNothingLeft();
 }
@@ -98,10 +95,7 @@ frmFormBalloon *tst_FormOnScreen::showForm(Balloon &balloon, const std::shared_p
     balloon.FormBalloon()->setShowStyle(wpModeless);
     balloon.ShowFormBalloon(character);
     frmFormBalloon *w = formWindow();
-    if (!w || !QTest::qWaitForWindowExposed(w))
-        return nullptr;
-    // Shown where it was placed, and the window system agrees.
-    if (!QTest::qWaitFor([&] { return m_x.geometryOf(w).topLeft() == w->pos(); }))
+    if (!w || !m_x.waitUntilPlaced(w))
         return nullptr;
     return w;
 }
@@ -225,7 +219,7 @@ void tst_FormOnScreen::modelessFormFollowsItsCharacter()
         const QRect moved = m_x.geometryOf(m_character.get()).translated(offset);
         m_character->move(moved.topLeft());
         QTRY_COMPARE(m_x.geometryOf(m_character.get()), moved);
-        QTRY_COMPARE_WITH_TIMEOUT(fault(), QString(), BalloonWindow::PositionPollMs + MarginMs);
+        QTRY_COMPARE_WITH_TIMEOUT(fault(), QString(), FollowNoticedWithinMs);
     }
     // Still the user's to answer, where it now stands.
     QSignalSpy pressed(&balloon, &Balloon::OnFrmBlnButtonClick);

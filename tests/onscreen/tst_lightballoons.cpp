@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QTest>
 #include <QWindow>
 #include <memory>
@@ -29,17 +30,31 @@ using namespace WispletTest;
 // through the bulb's cut-out pixels), and they follow their character.
 
 namespace {
-// No event says that the focus did not move: this is how long the window
-// manager gets to move it after the balloon is on screen.
-constexpr int FocusSettleMs = 500;
-// A moved character is noticed within one period; the margin is for the window system.
-constexpr int FollowMarginMs = 1200;
 constexpr std::uint32_t KeyW = 0x77;   // X keysym
 
 const QColor CharacterColour(0xc0, 0x50, 0x30);
 const QColor WindowColour(0x30, 0x90, 0x40);
 
 enum Kind { Tip, Bulb };
+
+// Outcomes of real input wait LoadMarginMs: it passes the X server, the
+// window manager's grab and the application, each on a loaded machine.
+
+// Counts the double clicks a window receives, before anything inside it sees them.
+class DoubleClickRecorder : public QObject
+{
+public:
+    explicit DoubleClickRecorder(QWindow *window) { window->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonDblClick)
+            ++count;
+        return false;
+    }
+};
 enum TipSpot { OnSurface, OnText, OnOkButton };
 
 QRect area()
@@ -98,6 +113,7 @@ private:
 
 void tst_LightBalloons::init()
 {
+    failOnStrayWarnings();
     // The pointer rests where no window of the test goes.
     m_x.moveMouse(area().bottomRight() - QPoint(2, 2));
 }
@@ -105,9 +121,6 @@ void tst_LightBalloons::init()
 void tst_LightBalloons::cleanup()
 {
     m_x.releaseButtons();
-    // A tip keeps the characters it was given after it closes; the next request replaces them.
-    basGlobales.gAgent.reset();
-    basGlobales.gAgentSvr.reset();
     verifyNothingLeft();
 }
 
@@ -130,7 +143,7 @@ void tst_LightBalloons::comesUpLeavingTheFocusWithTheHost()
     host.show();
     QVERIFY(QTest::qWaitForWindowActive(&host));
     field->setFocus();
-    QTRY_COMPARE(m_x.inputFocus(), std::uint32_t(host.winId()));
+    QTRY_COMPARE_WITH_TIMEOUT(m_x.inputFocus(), std::uint32_t(host.winId()), LoadMarginMs);
 
     Balloon balloon;
     balloon.setMoveStyle(wpMoveManual);
@@ -138,16 +151,18 @@ void tst_LightBalloons::comesUpLeavingTheFocusWithTheHost()
     open(balloon, Kind(kind));
     LifecycleWindow *w = lightWindow(Kind(kind));
     QVERIFY(w);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(m_x.waitUntilPlaced(w));
     QVERIFY(m_x.geometryOf(w).intersects(m_x.geometryOf(&host)));
 
-    QTest::qWait(FocusSettleMs);
+    // No event says that the focus did not move; the window manager's taking
+    // the balloon in is where it would have moved it.
+    QTRY_VERIFY_WITH_TIMEOUT(m_x.isManaged(std::uint32_t(w->winId())), LoadMarginMs);
     QCOMPARE(QGuiApplication::focusWindow(), host.windowHandle());
     QVERIFY(host.isActiveWindow());
     QVERIFY(field->hasFocus());
     QCOMPARE(m_x.inputFocus(), std::uint32_t(host.winId()));
     m_x.tapKey(KeyW);
-    QTRY_COMPARE(field->text(), QStringLiteral("w"));
+    QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("w"), LoadMarginMs);
     QVERIFY(w->isVisible());
     balloon.HideTipBalloon();
     balloon.HideSuggest();
@@ -173,13 +188,13 @@ void tst_LightBalloons::realPressClosesTheTipWithItsEvent()
     QSignalSpy closes(&balloon, &Balloon::OnTipClose);
     open(balloon, Tip);
     auto *tip = static_cast<frmTipBalloon *>(lightWindow(Tip));
-    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    QVERIFY(m_x.waitUntilPlaced(tip));
     const QPoint origin = m_x.geometryOf(tip).topLeft();
 
     // The box first: it flips and the tip stays.
     QCheckBox *box = tip->chkCheckBox();
     m_x.click(origin + box->geometry().center());
-    QTRY_VERIFY(box->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(box->isChecked(), LoadMarginMs);
     QVERIFY(tip->isVisible());
     QCOMPARE(closes.size(), 0);
 
@@ -190,7 +205,7 @@ void tst_LightBalloons::realPressClosesTheTipWithItsEvent()
     m_x.moveMouse(origin + local);
     m_x.pressButton(button);
     m_x.releaseButton(button);
-    QTRY_COMPARE(closes.size(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(closes.size(), 1, LoadMarginMs);
     QCOMPARE(closes.at(0).at(0).value<std::int16_t>(), std::int16_t(21));
     QCOMPARE(closes.at(0).at(1).value<std::int16_t>(), std::int16_t(wpChecked));
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
@@ -205,17 +220,16 @@ void tst_LightBalloons::realDoubleClickFlipsTheBoxTwice()
     balloon.SetCharacterPosition(std::int16_t(area().center().x()), std::int16_t(area().center().y()), 100);
     open(balloon, Tip);
     auto *tip = static_cast<frmTipBalloon *>(lightWindow(Tip));
-    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    QVERIFY(m_x.waitUntilPlaced(tip));
     QCheckBox *box = tip->chkCheckBox();
     const QPoint at = m_x.geometryOf(tip).topLeft() + box->geometry().center();
     QSignalSpy toggles(box, &QCheckBox::toggled);
-    // The second click once the first has arrived, well within the double
-    // click time: clicks sent in the same instant can race the window
-    // manager's own handling of the first.
-    m_x.click(at);
-    QTRY_COMPARE(toggles.size(), 1);
-    m_x.click(at);
-    QTRY_COMPARE(toggles.size(), 2);
+    DoubleClickRecorder doubleClicks(tip->windowHandle());
+    // Well within the double-click interval, yet apart, as a hand's are.
+    const int gapMs = QGuiApplication::styleHints()->mouseDoubleClickInterval() / 8;
+    m_x.doubleClick(at, gapMs);
+    QTRY_COMPARE_WITH_TIMEOUT(toggles.size(), 2, LoadMarginMs);
+    QCOMPARE(doubleClicks.count, 1);   // Qt did see a double click, not two single ones
     QVERIFY(!box->isChecked());
     QVERIFY(tip->isVisible());
     balloon.HideTipBalloon();
@@ -249,7 +263,7 @@ void tst_LightBalloons::realPressOnTheBulb()
     QSignalSpy clicks(&balloon, &Balloon::OnSuggestClick);
     open(balloon, Bulb);
     auto *bulb = static_cast<frmSuggest *>(lightWindow(Bulb));
-    QVERIFY(QTest::qWaitForWindowExposed(bulb));
+    QVERIFY(m_x.waitUntilPlaced(bulb));
     QCOMPARE(bulb->mask().contains(local), onTheBulb);
     PressRecorder bulbPresses(bulb->windowHandle());
 
@@ -258,11 +272,11 @@ void tst_LightBalloons::realPressOnTheBulb()
     m_x.pressButton(button);
     m_x.releaseButton(button);
     if (onTheBulb) {
-        QTRY_COMPARE(clicks.size(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(clicks.size(), 1, LoadMarginMs);
         QCOMPARE(clicks.at(0).at(0).value<std::int16_t>(), std::int16_t(22));
         QVERIFY(belowPresses.presses.isEmpty());
     } else {
-        QTRY_COMPARE(belowPresses.presses, QList<QPoint>{global});
+        QTRY_COMPARE_WITH_TIMEOUT(belowPresses.presses, QList<QPoint>{global}, LoadMarginMs);
         QVERIFY(bulbPresses.presses.isEmpty());
         QCOMPARE(clicks.size(), 0);
         QVERIFY(bulb->isVisible());
@@ -284,20 +298,22 @@ void tst_LightBalloons::followsItsMovingCharacter()
     SolidWindow character(start, CharacterColour);
     character.show();
     QVERIFY(QTest::qWaitForWindowExposed(&character));
-    QTRY_COMPARE(m_x.geometryOf(&character), start);
+    QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(&character), start, LoadMarginMs);
+    // Qt's own idea of it too: the balloon is placed from that, and Qt hears
+    // of the place only after the window manager reparented the window.
+    QTRY_COMPARE_WITH_TIMEOUT(character.geometry(), start, LoadMarginMs);
     Balloon balloon;
     balloon.setMoveStyle(wpMoveFollowing);
     open(balloon, Kind(kind), std::make_shared<WidgetCharacter>(&character));
     LifecycleWindow *w = lightWindow(Kind(kind));
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(m_x.waitUntilPlaced(w));
     QCOMPARE(aboveFault(Kind(kind), w, start, m_x), QString());
     // Both ways, so that neither position is the one the balloon already has.
     for (const QPoint offset : {QPoint(-300, 80), QPoint(250, -40)}) {
         const QRect moved = m_x.geometryOf(&character).translated(offset);
         character.move(moved.topLeft());
-        QTRY_COMPARE(m_x.geometryOf(&character), moved);
-        QTRY_COMPARE_WITH_TIMEOUT(aboveFault(Kind(kind), w, moved, m_x), QString(),
-                                  BalloonWindow::PositionPollMs + FollowMarginMs);
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(&character), moved, LoadMarginMs);
+        QTRY_COMPARE_WITH_TIMEOUT(aboveFault(Kind(kind), w, moved, m_x), QString(), FollowNoticedWithinMs);
     }
     balloon.HideTipBalloon();
     balloon.HideSuggest();

@@ -146,6 +146,7 @@ void tst_Shape::initTestCase()
 
 void tst_Shape::init()
 {
+    failOnStrayWarnings();
     // The pointer rests where no window of the test goes: no hover faces.
     m_x.moveMouse(screen()->availableGeometry().bottomRight() - QPoint(2, 2));
 }
@@ -199,6 +200,7 @@ void tst_Shape::shapeOnScreen()
             window->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(window.get()));
         }
+        QVERIFY(m_x.waitUntilPlaced(w));
         const QRect where = m_x.geometryOf(w);
         const qreal dpr = w->devicePixelRatioF();
         QImage below(where.size() * dpr, QImage::Format_RGB32);
@@ -254,7 +256,7 @@ void tst_Shape::lightBalloonShapeOnScreen()
         balloon.Suggest(1);
     QWidget *w = visibleTopLevel(window);
     QVERIFY(w);
-    QVERIFY(QTest::qWaitForWindowExposed(w));
+    QVERIFY(m_x.waitUntilPlaced(w));
     const QRect where = m_x.geometryOf(w);
     const qreal dpr = w->devicePixelRatioF();
     const QImage below = before.copy(QRect((where.topLeft() - screen()->geometry().topLeft()) * dpr, where.size() * dpr));
@@ -303,6 +305,7 @@ void tst_Shape::clickOnCutOutReachesTheWindowBelow()
                                                               : bareSurfacePoint(w);
         QVERIFY(w->rect().contains(local));
         QCOMPARE(w->mask().contains(local), reachesBalloon);
+        QVERIFY(m_x.waitUntilPlaced(w));
         const QPoint global = m_x.geometryOf(w).topLeft() + local;
         m_x.click(global);
         PressRecorder &reached = reachesBalloon ? balloonPresses : windowPresses;

@@ -141,6 +141,7 @@ private:
 
 void tst_ToolOnScreen::init()
 {
+    failOnStrayWarnings();
     m_character = m_x.createWindow(characterArea(), CharacterColour);
 }
 
@@ -181,10 +182,7 @@ std::uint32_t tst_ToolOnScreen::waitForViewable()
 QWidget *tst_ToolOnScreen::shownHere(const QString &objectName)
 {
     QWidget *window = visibleTopLevel(objectName);
-    if (!window || !QTest::qWaitForWindowExposed(window))
-        return nullptr;
-    // Where it was placed, and the window system agrees.
-    if (!QTest::qWaitFor([&] { return m_x.geometryOf(window) == QRect(window->pos(), window->size()); }))
+    if (!window || !m_x.waitUntilPlaced(window))
         return nullptr;
     return window;
 }
