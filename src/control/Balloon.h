@@ -325,6 +325,12 @@ public:
     bool timeOutsWait() const;
     /*! \brief Sets timeOutsWait(); read when a tip or indicator appears. */
     void setTimeOutsWait(bool wait);
+    /*! \brief Whether a tip with a time-out shows how much of it is left, as a
+        thin bar that drains along its lower edge; false by default. Shared
+        by every control of the process and never stored. */
+    bool timeOutIndicator() const;
+    /*! \brief Sets timeOutIndicator(); read when a tip appears. */
+    void setTimeOutIndicator(bool shown);
 
 Q_SIGNALS:
     /*! \brief The user closed tip \a IDTip; \a CheckBoxValue is wpChecked or wpUnchecked. */

@@ -30,4 +30,14 @@ void Balloon::setTimeOutsWait(bool wait)
     basGlobales.access.timeOutsWait = wait;
 }
 
+bool Balloon::timeOutIndicator() const
+{
+    return basGlobales.access.countdownShown;
+}
+
+void Balloon::setTimeOutIndicator(bool shown)
+{
+    basGlobales.access.countdownShown = shown;
+}
+
 } // namespace Wisplet

@@ -84,6 +84,8 @@ protected:
     virtual bool reportsPositionFailures() const { return true; }
 
     void aboutToClose() override;
+    /*! The outline as it stands: content width, body height, corner and tails. */
+    Outline::Params outlineParams() const;
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -94,7 +96,6 @@ private:
     void beginDrag(const QPointF &globalPos);
     void endDrag();
     void stopFollowing();
-    Outline::Params outlineParams() const;
 
     int m_W = 0;
     int m_H = 0;

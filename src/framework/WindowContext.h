@@ -45,6 +45,8 @@ struct AccessOptions {
     QKeySequence visitKey{Qt::Key_F6};
     /*! A time-out stands still while the pointer is over the balloon or it holds the focus. */
     bool timeOutsWait = true;
+    /*! A tip with a time-out shows a bar that drains along its lower edge. */
+    bool countdownShown = false;
 };
 
 /*! What the windows need from the layer that owns the shared state. The
