@@ -27,6 +27,10 @@ packages=(
     # xprop (x11-utils) sees the manager start, xrandr and xsetroot
     # (x11-xserver-utils) lay out two monitors and paint the desktop.
     xvfb openbox x11-utils x11-xserver-utils
+    # scripts/with-display.sh --wm / --panel: the other desktops' managers the
+    # on-screen suites run under (scripts/test.sh), and tint2's task bar;
+    # hsetroot gives the desktop colour to compositors (_XROOTPMAP_ID).
+    kwin-x11 icewm fluxbox xfwm4 tint2 hsetroot
     # The font the offscreen suites and benchmarks draw text with (QT_QPA_FONTDIR).
     fonts-dejavu-core
     # The Qt Designer plugin (designer/: Qt6::UiPlugin) and its suite, which runs

@@ -23,6 +23,13 @@ cmake --preset asan -DWISPLET_WARNINGS_AS_ERRORS="$werror" >/dev/null
 cmake --workflow --preset default   # configure, build, offscreen suites
 bash scripts/with-display.sh ctest --preset onscreen
 bash scripts/with-display.sh --dual ctest --preset onscreen-dual
+# The same under the managers of other desktops: KDE's, with its compositing,
+# and icewm, with its own task bar; tint2's task bar beside openbox. The
+# sanitizer build runs under openbox only: what differs between managers is
+# window-system behaviour, which the plain build shows.
+bash scripts/with-display.sh --wm kwin_x11 ctest --preset onscreen
+bash scripts/with-display.sh --wm icewm ctest --preset onscreen
+bash scripts/with-display.sh --panel tint2 ctest --preset onscreen -R tst_desktop
 bash scripts/with-display.sh ctest --preset onscreen-orca   # beside a headless Orca
 cmake --workflow --preset asan      # the same under AddressSanitizer and UndefinedBehaviorSanitizer
 bash scripts/with-display.sh ctest --preset asan-onscreen

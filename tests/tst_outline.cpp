@@ -10,6 +10,7 @@
 #include "host/WindowSystem.h"
 
 #include <QImage>
+#include <cmath>
 #include <QPainter>
 #include <QTest>
 
@@ -115,6 +116,8 @@ private Q_SLOTS:
     void deviceShape();
     void deviceBorderMeetsTheShape_data();
     void deviceBorderMeetsTheShape();
+    void borderIsEvenOnEverySide_data();
+    void borderIsEvenOnEverySide();
     void renderedDeviceShapes_data();
     void renderedDeviceShapes();
     void keptShapesFollowTheirParams_data();
@@ -637,9 +640,9 @@ void tst_Outline::deviceBorderMeetsTheShape_data()
             QTest::addRow("%s x%g", name, ratio) << p << ratio;
 }
 
-// At any ratio the border is the logical border in device pixels, and it is
-// what the shape's edge shows: no back colour on the outline, no border
-// pixel cut away or thinned.
+// At any ratio the border is what the shape's edge shows: no back colour on
+// the outline, no border pixel cut away or thinned. At a whole ratio it is
+// the logical border scaled.
 void tst_Outline::deviceBorderMeetsTheShape()
 {
     QFETCH(Params, p);
@@ -648,7 +651,9 @@ void tst_Outline::deviceBorderMeetsTheShape()
     const QRegion shape = WindowSystem::toDevicePixels(Outline::region(p), ratio);
     const QRegion border = pixelsOf(image, Border);
     // Compared as pixel sets: the same pixels may come as different rectangles.
-    QCOMPARE(border ^ WindowSystem::toDevicePixels(pixelsOf(render(p), Border), ratio), QRegion());
+    QCOMPARE(border ^ (Outline::deviceBorder(p, ratio) & shape), QRegion());
+    if (ratio == std::floor(ratio))
+        QCOMPARE(border ^ WindowSystem::toDevicePixels(pixelsOf(render(p), Border), ratio), QRegion());
 
     for (const QRect &r : shape) {
         for (int y = r.top(); y <= r.bottom(); ++y) {
@@ -664,6 +669,70 @@ void tst_Outline::deviceBorderMeetsTheShape()
     }
 }
 
+void tst_Outline::borderIsEvenOnEverySide_data()
+{
+    QTest::addColumn<Params>("p");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<int>("width");   // device pixels, on every side
+
+    using namespace Wisplet;
+    const QList<std::pair<const char *, Params>> shapes{
+        {"right, A 17", params(wpArrowRight, 17)},
+        {"down-left, F 60 H 40", Params{200, 40, wpArrowDownL, 0, 60}},
+        {"down-right, W 201", Params{201, 65, wpArrowDownR, 0, 178}},
+    };
+    const QList<std::pair<qreal, int>> ratios{{1.0, 1}, {1.25, 1}, {1.5, 2}, {1.75, 2}, {2.0, 2}, {2.5, 3}};
+    for (const auto &[name, p] : shapes)
+        for (const auto &[ratio, width] : ratios)
+            QTest::addRow("%s x%g", name, ratio) << p << ratio << width;
+}
+
+// The one-pixel border is as thick on the left as on the top, the right and
+// the bottom, along the whole of each straight side of the body (at 1.75 it
+// once was one device pixel on the left edge and two on the top and bottom).
+void tst_Outline::borderIsEvenOnEverySide()
+{
+    QFETCH(Params, p);
+    QFETCH(qreal, ratio);
+    QFETCH(int, width);
+    QCOMPARE(Outline::borderWidth(ratio), width);
+    const QImage image = renderAt(p, ratio);
+    const auto isBorder = [&](int x, int y) { return QColor(image.pixel(x, y)) == Border; };
+    // Border pixels in a row from the first pixel drawn, going by step.
+    const auto run = [&](int x, int y, int dx, int dy) {
+        while (x >= 0 && y >= 0 && x < image.width() && y < image.height() && qAlpha(image.pixel(x, y)) == 0) {
+            x += dx;
+            y += dy;
+        }
+        int n = 0;
+        for (; x >= 0 && y >= 0 && x < image.width() && y < image.height() && isBorder(x, y); x += dx, y += dy)
+            ++n;
+        return n;
+    };
+    const auto device = [&](int logical) { return WindowSystem::toDevicePixels(logical, ratio); };
+    const bool sideTail = p.corner == Wisplet::wpArrowLeft || p.corner == Wisplet::wpArrowRight;
+    // The straight left and right sides, y 5..H + 23 (less the side tail's rows).
+    for (int y = 6; y <= p.H + 22; ++y) {
+        if (sideTail && y >= p.A + 6 && y <= p.A + 19)
+            continue;
+        for (int dy = device(y); dy < device(y + 1); ++dy) {
+            QVERIFY2(run(0, dy, 1, 0) == width, qPrintable(QStringLiteral("left side, device row %1: %2").arg(dy).arg(run(0, dy, 1, 0))));
+            QVERIFY2(run(image.width() - 1, dy, -1, 0) == width,
+                     qPrintable(QStringLiteral("right side, device row %1: %2").arg(dy).arg(run(image.width() - 1, dy, -1, 0))));
+        }
+    }
+    // The straight top and bottom, x 23..W + 31 (less the bottom tail's columns).
+    for (int x = 24; x <= p.W + 30; ++x) {
+        if (!sideTail && x >= p.F - 12 && x <= p.F + 12)
+            continue;
+        for (int dx = device(x); dx < device(x + 1); ++dx) {
+            QVERIFY2(run(dx, 0, 0, 1) == width, qPrintable(QStringLiteral("top, device column %1: %2").arg(dx).arg(run(dx, 0, 0, 1))));
+            QVERIFY2(run(dx, image.height() - 1, 0, -1) == width,
+                     qPrintable(QStringLiteral("bottom, device column %1: %2").arg(dx).arg(run(dx, image.height() - 1, 0, -1))));
+        }
+    }
+}
+
 void tst_Outline::renderedDeviceShapes_data()
 {
     QTest::addColumn<Params>("p");
@@ -674,11 +743,12 @@ void tst_Outline::renderedDeviceShapes_data()
     using namespace Wisplet;
     // At 1.25 logical pixels are one device pixel wide, or two where an edge
     // rounds up (x 21, y 1, y 5). Device x 22..33, y 0..8: the top-left corner
-    // of renderedShapes(), logical x 18..26, y 0..6.
+    // of renderedShapes(), logical x 18..26, y 0..6. The border is one device
+    // pixel thick where the logical pixel is two (y 1).
     QTest::newRow("top-left corner x1.25") << params(wpArrowRight) << 1.25 << QRect(22, 0, 12, 9)
                                            << QByteArrayList{"       #####",
                                                              "    ###.....",
-                                                             "    ###.....",
+                                                             "    #.......",
                                                              "   #........",
                                                              "  #.........",
                                                              "  #.........",
@@ -686,18 +756,20 @@ void tst_Outline::renderedDeviceShapes_data()
                                                              " #..........",
                                                              " #.........."};
     // At 1.5 by turns two and one: the right tail's tip, logical x 240..254,
-    // y 24..28, in device x 360..382, y 36..43, reaching the last column.
+    // y 24..28, in device x 360..382, y 36..43, reaching the last column; the
+    // border two device pixels thick on the tail's edges as on the body's.
     QTest::newRow("right tail tip x1.5") << params(wpArrowRight) << 1.5 << QRect(360, 36, 23, 8)
                                          << QByteArrayList{"                       ",
                                                            "                       ",
                                                            "#######################",
-                                                           "..................###  ",
-                                                           "..................###  ",
+                                                           "#####################  ",
+                                                           "...............######  ",
                                                            "...............###     ",
                                                            "............###        ",
-                                                           "............###        "};
+                                                           ".........######        "};
     // At 1.75 mostly two: the bottom-left tail from logical y 76 to the tip
-    // (60, 84) in the last row, device x 100..113, y 133..148.
+    // (60, 84) in the last row, device x 100..113, y 133..148: the tail's
+    // slanted side two device pixels thick, as its upright one.
     QTest::newRow("bottom-left tail tip x1.75") << Params{200, 40, wpArrowDownL, 0, 60} << 1.75 << QRect(100, 133, 14, 16)
                                                 << QByteArrayList{"     ##.......",
                                                                   "     ##.......",
@@ -706,10 +778,10 @@ void tst_Outline::renderedDeviceShapes_data()
                                                                   "     ##.....##",
                                                                   "     ##...##  ",
                                                                   "     ##...##  ",
-                                                                  "     ##..#    ",
-                                                                  "     ##..#    ",
-                                                                  "     ##..#    ",
-                                                                  "     ##..#    ",
+                                                                  "     ##.##    ",
+                                                                  "     ##.##    ",
+                                                                  "     ##.##    ",
+                                                                  "     ##.##    ",
                                                                   "     ####     ",
                                                                   "     ####     ",
                                                                   "     ####     ",

@@ -14,6 +14,7 @@ using Wisplet::Placement::Result;
 namespace Placement = Wisplet::Placement;
 
 Q_DECLARE_METATYPE(Input)
+Q_DECLARE_METATYPE(Result)
 
 namespace {
 
@@ -65,6 +66,10 @@ private Q_SLOTS:
     void moveToAgent();
     void onAScreenAwayFromTheOrigin_data();
     void onAScreenAwayFromTheOrigin();
+    void placeOnScreen_data();
+    void placeOnScreen();
+    void aimFrom_data();
+    void aimFrom();
 };
 
 void tst_Placement::init()
@@ -198,6 +203,115 @@ void tst_Placement::onAScreenAwayFromTheOrigin()
     QFETCH(Input, in);
     QFETCH(QRect, available);
     QTEST(describe(Placement::moveToAgent(with(with(in, &Input::SW, -1), &Input::SH, -1), available)), "expected");
+}
+
+void tst_Placement::placeOnScreen_data()
+{
+    QTest::addColumn<Input>("in");         // CL, CT global; SW, SH unused
+    QTest::addColumn<QRect>("available");
+    QTest::addColumn<QString>("expected");
+
+    using namespace Wisplet;
+    const std::nullopt_t none = std::nullopt;
+    const QRect screen(0, 0, 1024, 768);
+
+    // Inside already: the written placement, untouched.
+    QTest::newRow("centred") << at(500, 400, 128) << screen << expect(wpArrowDownL, 436, 290, none, 123);
+    QTest::newRow("beside, on the right") << at(300, 50, 128) << screen << expect(wpArrowLeft, 428, 50, 17, none);
+    QTest::newRow("beside, on the left") << at(800, 50, 128) << screen << expect(wpArrowRight, 544, 50, 17, none);
+
+    // Written at x = -18 or 18 past the right edge: inside, the tip on the
+    // same screen column (left + F), the base moved along the bottom edge.
+    QTest::newRow("left edge: tip still at 60") << at(10, 400, 100) << screen << expect(wpArrowDownL, 0, 290, none, 60);
+    QTest::newRow("left edge, lowest F: tip still at 42") << at(0, 400, 40) << screen << expect(wpArrowDownL, 0, 290, none, 42);
+    QTest::newRow("right edge: tip still at 964") << at(950, 400, 60) << screen << expect(wpArrowDownR, 768, 290, none, 196);
+    QTest::newRow("right edge, over the character: tip at 920") << at(900, 400, 40) << screen
+                                                               << expect(wpArrowDownR, 768, 290, none, 152);
+    // Centred near an edge reaches up to 18 past it as well.
+    QTest::newRow("centred, cx = m: tip still at 105") << at(90, 400, 40) << screen << expect(wpArrowDownL, 0, 290, none, 105);
+    QTest::newRow("centred, SW - cx = m: tip still at 909") << at(894, 400, 40) << screen
+                                                           << expect(wpArrowDownL, 768, 290, none, 141);
+    QTest::newRow("centred, one pixel inside") << at(91, 400, 40) << screen << expect(wpArrowDownL, 0, 290, none, 106);
+
+    // Right of the character, up to 19 past the screen's edge: left of it when the window fits there.
+    QTest::newRow("right side exactly full: to the left") << at(659, 50, 128) << screen
+                                                         << expect(wpArrowRight, 403, 50, 17, none);
+    QTest::newRow("right side full, distance X: to the left") << with(at(650, 50, 128), &Input::DX, 10) << screen
+                                                             << expect(wpArrowRight, 384, 50, 17, none);
+    QTest::newRow("right side with a pixel to spare: stays") << at(640, 50, 128) << screen
+                                                            << expect(wpArrowLeft, 768, 50, 17, none);
+    // Neither side has room: kept inside, the tail reaching into the character.
+    const QRect narrowScreen(0, 0, 400, 768);
+    QTest::newRow("no room either side: moved inside") << at(100, 50, 128) << narrowScreen
+                                                       << expect(wpArrowRight, 0, 50, 17, none);
+    QTest::newRow("right side full, no room on the left") << at(20, 50, 128) << narrowScreen
+                                                          << expect(wpArrowLeft, 144, 50, 17, none);
+
+    // A character below the work area: the window stops at its last rows.
+    QTest::newRow("character below the screen") << at(500, 900, 128) << screen << expect(wpArrowDownL, 436, 658, none, 123);
+    // A window wider than the screen stays where the placement put it on that axis.
+    QTest::newRow("window wider than the screen") << with(at(10, 400, 100), &Input::FW, 1100) << screen
+                                                  << expect(wpArrowDownL, -18, 290, none, 78);
+
+    // The narrow window's tail limits hold after the move too.
+    QTest::newRow("narrow window, left edge: tip kept") << with(at(0, 400, 4), &Input::FW, 80) << screen
+                                                        << expect(wpArrowDownL, 0, 290, none, 28);
+    QTest::newRow("narrowest window, left edge: F not below 23") << with(at(0, 400, 4), &Input::FW, 60) << screen
+                                                                 << expect(wpArrowDownL, 0, 290, none, 23);
+    QTest::newRow("narrow window, right edge: tip kept")
+        << with(at(1020, 400, 4), &Input::FW, 80) << screen << expect(wpArrowDownR, 944, 290, none, 51);
+
+    // Screens away from the origin keep the same rules in their own frame.
+    const QRect second(1024, 0, 1280, 1024);
+    QTest::newRow("second screen, its left edge") << at(1034, 400, 100) << second << expect(wpArrowDownL, 1024, 290, none, 60);
+    QTest::newRow("second screen, its right edge")
+        << at(2244, 400, 40) << second << expect(wpArrowDownR, 2048, 290, none, 196);
+}
+
+void tst_Placement::placeOnScreen()
+{
+    QFETCH(Input, in);
+    QFETCH(QRect, available);
+    QTEST(describe(Placement::placeOnScreen(with(with(in, &Input::SW, -1), &Input::SH, -1), available)), "expected");
+}
+
+void tst_Placement::aimFrom_data()
+{
+    QTest::addColumn<Result>("placed");
+    QTest::addColumn<QPoint>("actual");
+    QTest::addColumn<QString>("expected");   // empty: the tail cannot reach from there
+
+    using namespace Wisplet;
+    const std::nullopt_t none = std::nullopt;
+    const Result left{wpArrowDownL, -18, 290, none, 78};
+    const Result right{wpArrowDownR, 786, 290, none, 178};
+    const Result beside{wpArrowLeft, 428, 50, 17, none};
+
+    QTest::newRow("where placed") << left << QPoint(-18, 290) << expect(wpArrowDownL, -18, 290, none, 78);
+    QTest::newRow("pulled back from -18 to 0") << left << QPoint(0, 290) << expect(wpArrowDownL, 0, 290, none, 60);
+    QTest::newRow("pulled back from the right edge") << right << QPoint(768, 290) << expect(wpArrowDownR, 768, 290, none, 196);
+    QTest::newRow("bottom tail moved down") << left << QPoint(-18, 291) << QString();
+    QTest::newRow("bottom tail to the screen's corner") << left << QPoint(0, 0) << QString();
+    // The tip at 60 needs F 23 from x = 37, the first straight column; from 38 it cannot.
+    QTest::newRow("bottom tail, base at the body's corner") << left << QPoint(37, 290)
+                                                            << expect(wpArrowDownL, 37, 290, none, 23);
+    QTest::newRow("bottom tail, base past the body's corner") << left << QPoint(38, 290) << QString();
+    QTest::newRow("bottom right tail, base at the body's end") << right << QPoint(732, 290)
+                                                               << expect(wpArrowDownR, 732, 290, none, 232);
+    QTest::newRow("bottom right tail, base past the body's end") << right << QPoint(731, 290) << QString();
+    QTest::newRow("side tail moved up") << beside << QPoint(428, 40) << expect(wpArrowLeft, 428, 40, 27, none);
+    QTest::newRow("side tail moved sideways") << beside << QPoint(438, 50) << QString();
+    // H 65: the tail's lower join A + 18 on the last straight row H + 23 at most.
+    QTest::newRow("side tail, lowest it can go") << beside << QPoint(428, 50 - 53) << expect(wpArrowLeft, 428, -3, 70, none);
+    QTest::newRow("side tail, past the body's bottom") << beside << QPoint(428, 50 - 54) << QString();
+}
+
+void tst_Placement::aimFrom()
+{
+    QFETCH(Result, placed);
+    QFETCH(QPoint, actual);
+    const std::optional<Result> aimed = Placement::aimFrom(at(0, 0, 0), placed, actual);
+    QTEST(aimed ? describe(*aimed) : QString(), "expected");
 }
 
 QTEST_MAIN(tst_Placement)

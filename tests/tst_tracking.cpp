@@ -77,10 +77,11 @@ void tst_Tracking::manualPositionIsABarePoint()
     QCOMPARE(basGlobales.gCharacterWidth, std::int16_t(0));
     whileMessageUp(balloon, [](frmBalloon *w) {
         // Room above: the tail points down at x = 100; the window would cross
-        // the left edge (cx 100 < 255 / 2 - 18), so its body starts at the edge.
+        // the left edge (cx 100 < 255 / 2 - 18), so it starts at the edge and
+        // the tail's tip stays at x = 100.
         QCOMPARE(w->miIndicePos, std::int32_t(wpArrowDownL));
-        QCOMPARE(w->pos(), QPoint(-18, 200 - w->height()));
-        QCOMPARE(int(w->F), 118);
+        QCOMPARE(w->pos(), QPoint(0, 200 - w->height()));
+        QCOMPARE(int(w->F), 100);
         QCOMPARE(w->lastSeenPosition(), QPoint(100, 200));
     });
 }

@@ -4,7 +4,8 @@
 // Placement over every 16-bit character, distance and screen, for every
 // window a layout can make (W and H from 0 to 32767): no overflow and no
 // undefined behaviour (the sanitizers), A and F fit the window's 16-bit
-// members, and the chosen tail lies inside the window.
+// members, and the chosen tail lies inside the window; the window kept
+// on screen lies inside the available area where it fits.
 
 #include "../FuzzInput.h"
 
@@ -46,6 +47,29 @@ std::pair<int, int> tailPoints(std::int32_t corner)
     }
 }
 
+void checkTail(Outline::Params p, const QSize &window, const Placement::Result &r)
+{
+    const bool side = r.corner == wpArrowLeft || r.corner == wpArrowRight;
+    if (!side && r.corner != wpArrowDownL && r.corner != wpArrowDownR)
+        std::abort();
+    // A side placement sets A only, a bottom one F only.
+    if (side != r.A.has_value() || side == r.F.has_value())
+        std::abort();
+    if ((r.A && !fitsInt16(*r.A)) || (r.F && !fitsInt16(*r.F)))
+        std::abort();
+
+    p.corner = r.corner;
+    p.A = r.A.value_or(0);
+    p.F = r.F.value_or(0);
+    const QList<QPoint> points = Outline::points(p);
+    const auto [first, last] = tailPoints(r.corner);
+    const QRect inside(QPoint(0, 0), window);
+    for (int i = first; i <= last; ++i) {
+        if (!inside.contains(points.at(i)))
+            std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -68,25 +92,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const int top = input.take<int16_t>();
     const QRect available(left, top, nonNegative(input.take<int16_t>()), nonNegative(input.take<int16_t>()));
 
-    const Placement::Result r = Placement::moveToAgent(in, available);
-    const bool side = r.corner == wpArrowLeft || r.corner == wpArrowRight;
-    if (!side && r.corner != wpArrowDownL && r.corner != wpArrowDownR)
+    // The written placement, and the one a window stands at: that one also
+    // inside the available area on each axis the window fits.
+    checkTail(p, window, Placement::moveToAgent(in, available));
+    const Placement::Result kept = Placement::placeOnScreen(in, available);
+    checkTail(p, window, kept);
+    if (window.width() <= available.width()
+        && (kept.left < available.left() || kept.left + window.width() > available.left() + available.width()))
         std::abort();
-    // A side placement sets A only, a bottom one F only.
-    if (side != r.A.has_value() || side == r.F.has_value())
+    if (window.height() <= available.height()
+        && (kept.top < available.top() || kept.top + window.height() > available.top() + available.height()))
         std::abort();
-    if ((r.A && !fitsInt16(*r.A)) || (r.F && !fitsInt16(*r.F)))
-        std::abort();
-
-    p.corner = r.corner;
-    p.A = r.A.value_or(0);
-    p.F = r.F.value_or(0);
-    const QList<QPoint> points = Outline::points(p);
-    const auto [first, last] = tailPoints(r.corner);
-    const QRect inside(QPoint(0, 0), window);
-    for (int i = first; i <= last; ++i) {
-        if (!inside.contains(points.at(i)))
-            std::abort();
-    }
     return 0;
 }

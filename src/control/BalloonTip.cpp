@@ -53,8 +53,7 @@ void Balloon::TipBalloon(const QString &Tip, std::int16_t IDTip, bool Button, co
         window->psChkBoxText = ChkBoxText;
         window->setTimeOut(TimeOut);
         window->piTipWidth = TipWidth != 0 ? TipWidth : Conversions::toInt16(defaultTipWidth(g));
-        window->InicializarForm();
-        window->MoveToAgent();
+        window->InicializarForm();   // placed beside the character before it shows
     } catch (const Error &e) {
         // The state stays as it is: a window that failed before it opened is
         // reused by the next request; one that failed after waits hidden for

@@ -130,17 +130,11 @@ void BalloonWindow::MoveToAgent()
         in.FW = width();
         in.FH = height();
         in.H = m_H;
-        const Placement::Result r = Placement::moveToAgent(in, screen);
-        miIndicePos = r.corner;
-        if (r.A)
-            A = std::int16_t(*r.A);
-        if (r.F)
-            F = std::int16_t(*r.F);
-        DibujarBalloon();
+        Placement::Result r = Placement::placeOnScreen(in, screen);
         QPoint at(r.left, r.top);
         // A balloon that waits for an answer is never put where no one can
-        // click it (extreme distances): it is moved onto the screen, which its
-        // outline's margins may overhang as an ordinary placement's do.
+        // click it (a window larger than the screen, extreme distances): it
+        // is moved onto the screen, which its outline's margins may overhang.
         if (kind() > 0) {
             const QRect reach = screen.adjusted(-OutlineOverhang, -OutlineOverhang, OutlineOverhang, OutlineOverhang);
             if (!reach.contains(QRect(at, size()))) {
@@ -148,14 +142,66 @@ void BalloonWindow::MoveToAgent()
                 at.setY(std::clamp(at.y(), reach.top(), std::max(reach.top(), reach.bottom() + 1 - height())));
             }
         }
-        move(at);
+        r.left = at.x();
+        r.top = at.y();
+        miIndicePos = r.corner;
+        if (r.A)
+            A = std::int16_t(*r.A);
+        if (r.F)
+            F = std::int16_t(*r.F);
+        DibujarBalloon();
         m_placedAt = at;
+        m_placedFor = in;
+        m_placed = r;
+        m_movedBack = false;
+        // Qt reports the move before the window system made it: the check
+        // waits for the window system's own report, or the first exposure.
+        m_moving = true;
+        move(at);
+        m_moving = false;
         redrawFocusMarks();
     } catch (const Error &e) {
         // Stopped before the box: its own event loop would deliver more ticks.
         const bool wasFollowing = m_following;
         stopFollowing();
         reportPlacementFailure(QStringLiteral("Error [MoveToAgent()]: "), e, wasFollowing);
+    }
+}
+
+void BalloonWindow::aim(const Placement::Result &r)
+{
+    const Outline::Params before = outlineParams();
+    miIndicePos = r.corner;
+    if (r.A)
+        A = std::int16_t(*r.A);
+    if (r.F)
+        F = std::int16_t(*r.F);
+    if (outlineParams() == before)
+        return;
+    DibujarBalloon();
+    redrawFocusMarks();
+}
+
+void BalloonWindow::checkRealPosition()
+{
+    if (!m_placed || !isVisible())
+        return;
+    const std::optional<QPoint> real = WindowSystem::positionOnScreen(this);
+    if (!real)
+        return;
+    const QPoint placedAt(m_placed->left, m_placed->top);
+    // Each check starts from the placement: a window manager that moves the
+    // window back where it was placed gets the placed tail back.
+    if (*real == placedAt) {
+        aim(*m_placed);
+    } else if (const std::optional<Placement::Result> aimed = Placement::aimFrom(*m_placedFor, *m_placed, *real)) {
+        aim(*aimed);
+    } else if (!m_movedBack) {
+        m_movedBack = true;
+        aim(*m_placed);
+        m_moving = true;
+        move(placedAt);
+        m_moving = false;
     }
 }
 
@@ -210,6 +256,7 @@ void BalloonWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_confirmPosition = true;
+    m_movedBack = false;   // a map is a move of its own
     if (m_following && !m_tmrPos->isActive())
         m_tmrPos->start();
     // Key preview: the window sees key presses before the focused control.
@@ -243,6 +290,9 @@ bool BalloonWindow::event(QEvent *event)
     // the controls whose palette does): only the focus moves.
     if (event->type() == QEvent::WindowActivate)
         giveInitialFocus();
+    // Qt hears of every move the window system makes, ours or a window manager's.
+    if (event->type() == QEvent::Move && !m_moving)
+        checkRealPosition();
     return LifecycleWindow::event(event);
 }
 
@@ -262,6 +312,7 @@ bool BalloonWindow::eventFilter(QObject *watched, QEvent *event)
             m_confirmPosition = false;
             if (m_placedAt && windowHandle()->position() != *m_placedAt)
                 windowHandle()->setPosition(*m_placedAt);
+            checkRealPosition();
         }
         return false;
     case QEvent::KeyPress:
@@ -299,6 +350,8 @@ bool BalloonWindow::eventFilter(QObject *watched, QEvent *event)
 
 void BalloonWindow::beginDrag(const QPointF &globalPos)
 {
+    // The user puts the window where it is dropped: no check moves it back.
+    m_placed.reset();
     if (WindowSystem::startSystemMove(this))
         return;
     m_dragging = true;

@@ -5,6 +5,7 @@
 
 #include "framework/LifecycleWindow.h"
 #include "framework/Outline.h"
+#include "framework/Placement.h"
 
 #include <QColor>
 #include <QPoint>
@@ -96,6 +97,12 @@ private:
     void beginDrag(const QPointF &globalPos);
     void endDrag();
     void stopFollowing();
+    /*! Takes corner and tail of \a r and reshapes; the window does not move. */
+    void aim(const Placement::Result &r);
+    /*! Where the window system really has the window, against where the last
+        placement put it: the tail is aimed from there, or, where it cannot
+        reach the character from there, the window goes back once. */
+    void checkRealPosition();
 
     int m_W = 0;
     int m_H = 0;
@@ -104,6 +111,12 @@ private:
     QTimer *m_tmrPos;
     QPoint m_lastSeen;
     std::optional<QPoint> m_placedAt;   // where the last placement moved the window
+    // The last placement, while the window is where it put it or a window
+    // manager moved it (a drag ends the check until the next placement).
+    std::optional<Placement::Input> m_placedFor;
+    std::optional<Placement::Result> m_placed;
+    bool m_movedBack = false;           // the one move back the last placement may make
+    bool m_moving = false;              // inside our own move(): Qt's report, not the window system's
     std::optional<Outline::Params> m_shapedFor;   // the outline whose region the window has
     bool m_confirmPosition = false;     // until the first exposure after a show
     bool m_following = false;           // the move style asked for it, and no failure stopped it

@@ -23,6 +23,7 @@ LifecycleWindow::LifecycleWindow(const QString &objectName, std::int32_t kind)
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose, false);
     WindowSystem::makeTopMost(this);
+    WindowSystem::setRole(this, WindowSystem::Role::Dialog);   // tip and bulb say otherwise
     connect(this, &LifecycleWindow::answered, this, [this] { m_answered = true; });
 }
 

@@ -326,10 +326,13 @@ QList<QPoint> points(const Params &p)
 
 namespace {
 
-// What a shape costs to build once: its region and the border's pixel runs.
+// What a shape costs to build once: its region and the border's pixel runs,
+// and the border in device pixels at the last ratio asked for.
 struct Shape {
     QRegion region;
     std::vector<QRect> border;   // logical pixels
+    mutable qreal deviceRatio = 0;
+    mutable QRegion deviceBorder;
 };
 
 QRegion buildRegion(const Params &p)
@@ -391,6 +394,46 @@ std::shared_ptr<const Shape> shapeOf(const Params &p)
     return shape;
 }
 
+
+// At a fractional ratio a logical pixel covers one device pixel or two by
+// turns, so the logical border mapped as it is comes out one device pixel
+// thick on one side and two on another. Along the region's edge each side
+// gets a strip of the same thickness instead, laid from the edge inwards over
+// the edge pixel's extent; the strip may reach one device pixel into the
+// inner neighbour, never outside the shape. Border pixels off the edge (where
+// lines cross inside, or run outside the region) keep their mapped pixels.
+QRegion buildDeviceBorder(const Shape &shape, qreal ratio)
+{
+    QRegion logical;
+    logical.setRects(shape.border.data(), int(shape.border.size()));
+    const QRegion &r = shape.region;
+    const QRegion leftEdge = r - r.translated(1, 0);
+    const QRegion rightEdge = r - r.translated(-1, 0);
+    const QRegion topEdge = r - r.translated(0, 1);
+    const QRegion bottomEdge = r - r.translated(0, -1);
+    const int t = borderWidth(ratio);
+    QRegion strips;
+    for (const QRect &e : leftEdge) {
+        const QRect d = WindowSystem::toDevicePixels(e, ratio);
+        strips += QRect(d.left(), d.top(), t, d.height());
+    }
+    for (const QRect &e : rightEdge) {
+        const QRect d = WindowSystem::toDevicePixels(e, ratio);
+        strips += QRect(d.right() + 1 - t, d.top(), t, d.height());
+    }
+    for (const QRect &e : topEdge) {
+        const QRect d = WindowSystem::toDevicePixels(e, ratio);
+        strips += QRect(d.left(), d.top(), d.width(), t);
+    }
+    for (const QRect &e : bottomEdge) {
+        const QRect d = WindowSystem::toDevicePixels(e, ratio);
+        strips += QRect(d.left(), d.bottom() + 1 - t, d.width(), t);
+    }
+    const QRegion edge = leftEdge + rightEdge + topEdge + bottomEdge;
+    const QRegion deviceShape = WindowSystem::toDevicePixels(r, ratio);
+    return (strips & deviceShape) + WindowSystem::toDevicePixels(logical - edge, ratio);
+}
+
 } // namespace
 
 QRegion region(const Params &p)
@@ -398,18 +441,33 @@ QRegion region(const Params &p)
     return shapeOf(p)->region;
 }
 
-void drawBorder(QPainter &painter, const Params &p, const QColor &colour)
+int borderWidth(qreal ratio)
+{
+    return std::max(1, qRound(ratio));
+}
+
+QRegion deviceBorder(const Params &p, qreal ratio)
 {
     const std::shared_ptr<const Shape> shape = shapeOf(p);
+    if (shape->deviceRatio != ratio) {
+        shape->deviceBorder = buildDeviceBorder(*shape, ratio);
+        shape->deviceRatio = ratio;
+    }
+    return shape->deviceBorder;
+}
+
+void drawBorder(QPainter &painter, const Params &p, const QColor &colour)
+{
     // Whole-pixel rectangles rather than pen lines: each pixel is painted once,
     // even with a translucent colour. They are filled in device pixels, mapped
     // as the window's shape is (WindowSystem::setShape), so at any ratio the
     // outermost device pixels of the shape are the border's.
     const qreal ratio = painter.device()->devicePixelRatio();
+    const QRegion border = deviceBorder(p, ratio);
     painter.save();
     painter.scale(1 / ratio, 1 / ratio);
-    for (const QRect &rect : shape->border)
-        painter.fillRect(WindowSystem::toDevicePixels(rect, ratio), colour);
+    for (const QRect &rect : border)
+        painter.fillRect(rect, colour);
     painter.restore();
 }
 

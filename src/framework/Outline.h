@@ -42,11 +42,20 @@ QList<QPoint> points(const Params &p);
     flips between two placements, builds its region once. */
 QRegion region(const Params &p);
 
-/*! Draws the 74 one-pixel lines (0,0)->p0 and p[i-1]->p[i] in \a colour, in
-    logical pixels, end pixels included. At the painter's device pixel ratio
-    each logical pixel covers the device pixels WindowSystem::toDevicePixels()
-    gives it, as the window's shape does. Only the part inside region() is
-    meant to be seen. */
+/*! The border's device pixels at \a ratio: the logical border of the 74
+    lines mapped by WindowSystem::toDevicePixels(), except along the
+    region's edge, where it is borderWidth(\a ratio) device pixels thick on
+    every side, whatever the logical pixel there covers (at 1.75 one logical
+    column is one device pixel wide and the next two). At whole ratios it is
+    exactly the logical border scaled. */
+QRegion deviceBorder(const Params &p, qreal ratio);
+
+/*! The border's thickness in device pixels at \a ratio: one logical pixel, rounded. */
+int borderWidth(qreal ratio);
+
+/*! Draws deviceBorder() at the painter's device pixel ratio in \a colour:
+    the 74 one-pixel lines (0,0)->p0 and p[i-1]->p[i], end pixels included.
+    Only the part inside region() is meant to be seen. */
 void drawBorder(QPainter &painter, const Params &p, const QColor &colour);
 
 /*! (W + WindowExtraWidth, H + WindowExtraHeight): the window must be at least this large for the tails. */

@@ -8,6 +8,7 @@
 #include <Wisplet/Enums.h>
 
 #include <algorithm>
+#include <utility>
 
 namespace Wisplet::Placement {
 
@@ -20,6 +21,33 @@ constexpr int BottomEdgeStart = 23;          // x of the bottom edge's first str
 constexpr int BottomEdgeEndFromRight = 24;   // FW minus the x of its last one, W + 31
 constexpr int TailWidth = 10;
 constexpr int LowestSideTailA = -2;          // the tail's upper join, A + 7, on the side's first straight row
+constexpr int HighestSideTailAFromH = 5;     // its lower join, A + 18, on the side's last straight row, H + 23
+
+bool isSide(std::int32_t corner)
+{
+    return corner == wpArrowLeft || corner == wpArrowRight;
+}
+
+// The x range a bottom tip may take on the bottom edge's straight part.
+std::pair<int, int> bottomTipRange(std::int32_t corner, int FW)
+{
+    if (corner == wpArrowDownR)
+        return {BottomEdgeStart + TailWidth, FW - BottomEdgeEndFromRight};
+    return {BottomEdgeStart, FW - BottomEdgeEndFromRight - TailWidth};
+}
+
+std::pair<int, int> sideTailRange(int H)
+{
+    return {LowestSideTailA, std::max(LowestSideTailA, H + HighestSideTailAFromH)};
+}
+
+// The least move that puts [v, v + size) inside [0, length); none when it is larger.
+int shiftInside(int v, int size, int length)
+{
+    if (size > length)
+        return 0;
+    return std::clamp(v, 0, length - size) - v;
+}
 
 // Odd widths put a half into cx = CL + CW / 2 and FW / 2. The comparisons use
 // the exact halves; left and F are rounded half to even only at the end, so
@@ -89,6 +117,64 @@ Result moveToAgent(const Input &in, const QRect &available)
     Result r = moveToAgent(local);
     r.left += available.left();
     r.top += available.top();
+    return r;
+}
+
+Result placeOnScreen(const Input &in, const QRect &available)
+{
+    Input local = in;
+    local.CL -= available.left();
+    local.CT -= available.top();
+    local.SW = available.width();
+    local.SH = available.height();
+    Result r = moveToAgent(local);
+    const int SW = local.SW;
+    if (isSide(r.corner) && in.FW <= SW) {
+        // Left of the character, when the window fits whole there: the tail's
+        // tip then touches the character as on the right. (The written rule
+        // only goes right with room to spare, so the left needs no mirror.)
+        const int leftOfCharacter = local.CL - in.FW - in.DX;
+        if (r.corner == wpArrowLeft && r.left + in.FW > SW && leftOfCharacter >= 0) {
+            r.left = leftOfCharacter;
+            r.corner = wpArrowRight;
+        }
+    }
+    const int dx = shiftInside(r.left, in.FW, SW);
+    const int dy = shiftInside(r.top, in.FH, local.SH);
+    r.left += dx;
+    r.top += dy;
+    // The tip keeps its place on the screen: the base moves the other way.
+    if (r.F) {
+        const auto [low, high] = bottomTipRange(r.corner, in.FW);
+        r.F = std::clamp(*r.F - dx, low, std::max(low, high));
+    }
+    if (r.A) {
+        const auto [low, high] = sideTailRange(in.H);
+        r.A = std::clamp(*r.A - dy, low, high);
+    }
+    r.left += available.left();
+    r.top += available.top();
+    return r;
+}
+
+std::optional<Result> aimFrom(const Input &in, const Result &placed, const QPoint &actual)
+{
+    const int dx = actual.x() - placed.left;
+    const int dy = actual.y() - placed.top;
+    Result r = placed;
+    r.left = actual.x();
+    r.top = actual.y();
+    if (isSide(r.corner)) {
+        const auto [low, high] = sideTailRange(in.H);
+        if (dx != 0 || !r.A || *r.A - dy < low || *r.A - dy > high)
+            return std::nullopt;
+        r.A = *r.A - dy;
+    } else {
+        const auto [low, high] = bottomTipRange(r.corner, in.FW);
+        if (dy != 0 || !r.F || *r.F - dx < low || *r.F - dx > high)
+            return std::nullopt;
+        r.F = *r.F - dx;
+    }
     return r;
 }
 

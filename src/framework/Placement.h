@@ -35,4 +35,21 @@ Result moveToAgent(const Input &in);
     they are the size of \a available. */
 Result moveToAgent(const Input &in, const QRect &available);
 
+/*! Where a window stands: moveToAgent(\a in, \a available), kept inside
+    \a available, so that no window manager has a reason to move it. The
+    tail's tip stays where that placement put it: a bottom tail's base moves
+    along the bottom edge by as much as the window moved; a balloon right of
+    the character that would cross the screen's edge stands left of it when
+    the window fits there, else it is moved inside as well (its tail then
+    reaches into the character). A window larger than \a available is
+    left where the placement put it on that axis. */
+Result placeOnScreen(const Input &in, const QRect &available);
+
+/*! The tail of a window placed as \a placed (global) that stands at
+    \a actual instead, because the window manager moved it: the same tip
+    position, its base moved along the body by the difference. Empty when the
+    tail cannot reach that tip from \a actual (a bottom tail moved up or
+    down, a side tail moved sideways, or past the body's straight edge). */
+std::optional<Result> aimFrom(const Input &in, const Result &placed, const QPoint &actual);
+
 } // namespace Wisplet::Placement

@@ -67,6 +67,11 @@ private:
 
 /*! \brief Any X11 window, by its id, as a character (used by the command-line tool).
 
+    The character is the window as the user sees it: with the frame a window
+    manager put around it (its _NET_FRAME_EXTENTS, or the ancestor just below
+    the root where the manager does not set them). A window without a frame
+    (override-redirect, or no manager) is read as it is.
+
     Reading a window that is gone or unmapped, or without an X11 display,
     throws Wisplet::Error (91); a coordinate beyond 16 bits throws Error (6). */
 class WISPLET_EXPORT X11WindowCharacter : public IAgentCtlCharacter
@@ -77,11 +82,11 @@ public:
     ~X11WindowCharacter() override;   // out of line: X11WindowCharacterPrivate is complete only in its .cpp
     X11WindowCharacter(const X11WindowCharacter &) = delete;
     X11WindowCharacter &operator=(const X11WindowCharacter &) = delete;
-    /*! \brief Left edge of the window in logical pixels, one round trip to the X server; throws as the class says. */
+    /*! \brief Left edge of the window's frame in logical pixels, a few round trips to the X server; throws as the class says. */
     std::int16_t Left() const override;
-    /*! \brief Top edge of the window in logical pixels, read as Left() is. */
+    /*! \brief Top edge of the window's frame in logical pixels, read as Left() is. */
     std::int16_t Top() const override;
-    /*! \brief Width of the window in logical pixels, read as Left() is. */
+    /*! \brief Width of the window's frame in logical pixels, read as Left() is. */
     std::int16_t Width() const override;
 
 private:

@@ -5,10 +5,13 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHash>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
+#include <algorithm>
+#include <cstdlib>
 #include <vector>
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
@@ -18,6 +21,7 @@ namespace Wisplet::WindowSystem {
 namespace {
 
 const QString ShapeKeeperName = QStringLiteral("wisplet_shapeKeeper");
+const QString RoleKeeperName = QStringLiteral("wisplet_roleKeeper");
 
 bool onX11()
 {
@@ -93,7 +97,130 @@ void keepShape(QWidget *window)
         new ShapeKeeper(window);
 }
 
+xcb_connection_t *x11Connection()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// One round trip per name for the process: the application has one X
+// connection, and an atom lives as long as the server.
+xcb_atom_t internAtom(xcb_connection_t *connection, const QByteArray &name)
+{
+    static QHash<QByteArray, xcb_atom_t> known;
+    if (const auto it = known.constFind(name); it != known.cend())
+        return *it;
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(connection, 0, std::uint16_t(name.size()), name.constData());
+    xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    if (atom != XCB_ATOM_NONE)
+        known.insert(name, atom);
+    return atom;
+}
+
+std::vector<xcb_atom_t> atomList(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
+{
+    const xcb_get_property_cookie_t cookie = xcb_get_property(connection, 0, window, property, XCB_ATOM_ATOM, 0, 1024);
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(connection, cookie, nullptr);
+    std::vector<xcb_atom_t> atoms;
+    if (reply && reply->format == 32 && reply->type == XCB_ATOM_ATOM) {
+        const auto *data = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
+        atoms.assign(data, data + xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t)));
+    }
+    std::free(reply);
+    return atoms;
+}
+
+void setAtomList(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property,
+                 const std::vector<xcb_atom_t> &atoms)
+{
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, window, property, XCB_ATOM_ATOM, 32,
+                        std::uint32_t(atoms.size()), atoms.data());
+}
+
+// Written on the unmapped window, where the manager reads it at the map.
+// Qt writes its own window type when it creates the native window and merges
+// its states (above, modal) into what it finds before each map, so this runs
+// between the two: at the Show event, which comes before the map.
+void applyRole(QWidget *window, Role role)
+{
+    xcb_connection_t *connection = x11Connection();
+    const auto id = xcb_window_t(window->internalWinId());
+    if (!connection || !id)
+        return;
+    std::vector<xcb_atom_t> types;
+    for (const QByteArray &name : windowTypeNames(role))
+        types.push_back(internAtom(connection, name));
+    setAtomList(connection, id, internAtom(connection, QByteArrayLiteral("_NET_WM_WINDOW_TYPE")), types);
+
+    const xcb_atom_t stateProperty = internAtom(connection, QByteArrayLiteral("_NET_WM_STATE"));
+    std::vector<xcb_atom_t> states = atomList(connection, id, stateProperty);
+    for (const char *name : {"_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"}) {
+        const xcb_atom_t state = internAtom(connection, QByteArray(name));
+        if (std::find(states.begin(), states.end(), state) == states.end())
+            states.push_back(state);
+    }
+    setAtomList(connection, id, stateProperty, states);
+
+    // Above docks and panels too: a balloon whose character sits in a panel
+    // must not go under it. _NET_WM_STATE_ABOVE shares the panels' layer, and
+    // icewm keeps its task bar over that layer; icewm and fluxbox read the
+    // older layer hint, where 10 lies above the docks' 8.
+    const std::uint32_t aboveDock = 10;
+    xcb_change_property(connection, XCB_PROP_MODE_REPLACE, id, internAtom(connection, QByteArrayLiteral("_WIN_LAYER")),
+                        XCB_ATOM_CARDINAL, 32, 1, &aboveDock);
+    xcb_flush(connection);
+}
+
+class RoleKeeper : public QObject
+{
+public:
+    RoleKeeper(QWidget *window, Role role)
+        : QObject(window)
+        , m_role(role)
+    {
+        setObjectName(RoleKeeperName);
+        window->installEventFilter(this);
+    }
+
+    void setRole(Role role) { m_role = role; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            applyRole(static_cast<QWidget *>(watched), m_role);
+        return false;
+    }
+
+private:
+    Role m_role;
+};
+
 } // namespace
+
+QList<QByteArray> windowTypeNames(Role role)
+{
+    switch (role) {
+    case Role::Dialog:
+        return {QByteArrayLiteral("_NET_WM_WINDOW_TYPE_DIALOG")};
+    case Role::Notification:
+        // A manager that does not know notifications takes the next one.
+        return {QByteArrayLiteral("_NET_WM_WINDOW_TYPE_NOTIFICATION"), QByteArrayLiteral("_NET_WM_WINDOW_TYPE_UTILITY")};
+    }
+    return {};
+}
+
+void setRole(QWidget *window, Role role)
+{
+    if (!onX11())
+        return;
+    if (QObject *keeper = window->findChild<QObject *>(RoleKeeperName, Qt::FindDirectChildrenOnly))
+        static_cast<RoleKeeper *>(keeper)->setRole(role);
+    else
+        new RoleKeeper(window, role);
+}
 
 void makeTopMost(QWidget *window)
 {
@@ -150,6 +277,28 @@ QRegion toDevicePixels(const QRegion &logical, qreal ratio)
 void moveOffScreen(QWidget *window)
 {
     window->move(-window->width(), -window->height());
+}
+
+std::optional<QPoint> positionOnScreen(const QWidget *window)
+{
+    const auto *x11 = onX11() ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    const WId id = window->internalWinId();
+    if (!connection || !id)
+        return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_translate_coordinates_reply_t *origin = xcb_translate_coordinates_reply(
+        connection, xcb_translate_coordinates(connection, xcb_window_t(id), root, 0, 0), nullptr);
+    if (!origin)
+        return std::nullopt;
+    const QPoint native(origin->dst_x, origin->dst_y);
+    std::free(origin);
+    return fromNativePixels(QRect(native, QSize(1, 1))).topLeft();
+}
+
+QRect withFrameExtents(const QRect &client, const FrameExtents &extents)
+{
+    return client.adjusted(-extents.left, -extents.top, extents.right, extents.bottom);
 }
 
 bool startSystemMove(QWidget *window)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QRect>
 #include <QRegion>
+#include <optional>
 
 class QWidget;
 
@@ -14,6 +15,21 @@ namespace Wisplet::WindowSystem {
 
 /*! Window flags of a balloon: no frame, above normal windows, no task-bar entry. */
 void makeTopMost(QWidget *window);
+
+/*! What a top-level window is to the window manager and to task lists. */
+enum class Role {
+    Dialog,         // takes the focus while it waits for an answer: balloons, About
+    Notification,   // appears while the user works elsewhere and leaves the focus: tip, bulb
+};
+
+/*! Keeps \a window out of task bars and pagers (_NET_WM_STATE_SKIP_TASKBAR,
+    _NET_WM_STATE_SKIP_PAGER) and gives it the window type of \a role, from
+    its first map on and again before every later one (a window manager drops
+    the state of a window it unmaps). No effect off X11. */
+void setRole(QWidget *window, Role role);
+
+/*! The _NET_WM_WINDOW_TYPE atoms written for \a role, most wanted first. */
+QList<QByteArray> windowTypeNames(Role role);
 
 /*! Shows \a window without taking activation from the window that has it
     (tips and the suggest bulb appear while the user works elsewhere). */
@@ -45,6 +61,19 @@ QRegion toDevicePixels(const QRegion &logical, qreal ratio);
 
 /*! Moves a window beyond the top-left corner of the screen, keeping its size. */
 void moveOffScreen(QWidget *window);
+
+/*! Where the window system really has \a window's top-left corner (logical
+    pixels), asked of the X server: a window manager may have moved it from
+    where the window asked to be. Empty off X11 and before the window exists. */
+std::optional<QPoint> positionOnScreen(const QWidget *window);
+
+/*! How far a window manager's frame reaches past its client window on each
+    side, as _NET_FRAME_EXTENTS gives it (window-system pixels). */
+struct FrameExtents {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+/*! The frame around \a client that reaches \a extents past it. */
+QRect withFrameExtents(const QRect &client, const FrameExtents &extents);
 
 /*! Lets the window system drag \a window while the button is held; false where
     the platform refuses (the caller then moves the window itself). */

@@ -3,6 +3,7 @@
 
 #include "windows/frmAbout.h"
 
+#include "host/WindowSystem.h"
 #include "resources/Resources.h"
 
 #include <QDialogButtonBox>
@@ -77,6 +78,8 @@ frmAbout::frmAbout(const QString &homePage, QWidget *parent)
     setObjectName(QStringLiteral("frmAbout"));
     setWindowTitle(QStringLiteral("About %1").arg(ProductName));
     setWindowIcon(Resources::controlMarker());
+    // A box of the control, not a task of the host.
+    WindowSystem::setRole(this, WindowSystem::Role::Dialog);
 
     auto *texts = new QVBoxLayout;
     texts->setSpacing(LineGap);

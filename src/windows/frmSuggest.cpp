@@ -38,6 +38,7 @@ frmSuggest::frmSuggest()
     , m_hold(new TimeOutHold(this, m_tmrTOut))
     , m_visit(new KeyboardVisit(this, [this] { return m_tntTransparent; }))
 {
+    WindowSystem::setRole(this, WindowSystem::Role::Notification);
     // Created as the window stores it: the built-in bulb's size, no picture yet.
     m_tntTransparent->resize(BuiltInBulbSize);
     SuggestAccessible::install();

@@ -58,6 +58,7 @@ frmTipBalloon::frmTipBalloon()
     , m_visit(new KeyboardVisit(this, [this] { return focusEntry(); }))
     , m_tmrCountdown(new QTimer(this))
 {
+    WindowSystem::setRole(this, WindowSystem::Role::Notification);
     m_tmrCountdown->setObjectName(QStringLiteral("tmrCountdown"));
     m_tmrCountdown->setInterval(CountdownTickMs);
     connect(m_tmrCountdown, &QTimer::timeout, this, [this] {
@@ -211,13 +212,15 @@ void frmTipBalloon::InicializarForm()
     setAccessibleName(accessibleTipName());
     setAccessibleDescription(QString());
     setOutlineSize(piTipWidth, r.H);
-    // Shaped before it is first drawn; the placement then picks the corner.
-    DibujarBalloon();
+    // Placed and shaped before it is first mapped: never drawn elsewhere first.
+    // Following from the start, as the other kinds: a first placement that
+    // fails ends it, and says so.
+    startFollowingIfWanted();
+    MoveToAgent();
     WindowSystem::showWithoutActivating(this);
     m_hold->start();
     m_visit->start();
     Accessibility::announce(this);
-    startFollowingIfWanted();
 }
 
 void frmTipBalloon::CloseTip()

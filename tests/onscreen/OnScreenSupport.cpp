@@ -268,6 +268,15 @@ std::uint32_t XClient::findViewableWindow(const QByteArray &windowClass)
     return 0;
 }
 
+bool XClient::isViewable(std::uint32_t window)
+{
+    xcb_get_window_attributes_reply_t *reply =
+        xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, window), nullptr);
+    const bool viewable = reply && reply->map_state == XCB_MAP_STATE_VIEWABLE;
+    std::free(reply);
+    return viewable;
+}
+
 bool XClient::waitUntilPlaced(QWidget *window)
 {
     if (!QTest::qWaitForWindowExposed(window, LoadMarginMs))
@@ -305,6 +314,159 @@ void XClient::requestClose(std::uint32_t window)
     xcb_send_event(m_connection, 0, m_root, XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char *>(&event));
     sync();
+}
+
+namespace {
+xcb_atom_t atomOf(xcb_connection_t *c, const QByteArray &name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, std::uint16_t(name.size()), name.constData()), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    std::free(reply);
+    return atom;
+}
+
+QByteArray nameOf(xcb_connection_t *c, xcb_atom_t atom)
+{
+    xcb_get_atom_name_reply_t *reply = xcb_get_atom_name_reply(c, xcb_get_atom_name(c, atom), nullptr);
+    QByteArray name;
+    if (reply) {
+        name = QByteArray(xcb_get_atom_name_name(reply), xcb_get_atom_name_name_length(reply));
+        std::free(reply);
+    }
+    return name;
+}
+
+QList<std::uint32_t> uint32List(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, xcb_atom_t type)
+{
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, type, 0, 4096), nullptr);
+    QList<std::uint32_t> values;
+    if (reply && reply->format == 32) {
+        const auto *data = static_cast<const std::uint32_t *>(xcb_get_property_value(reply));
+        for (int i = 0; i < xcb_get_property_value_length(reply) / 4; ++i)
+            values.append(data[i]);
+    }
+    std::free(reply);
+    return values;
+}
+} // namespace
+
+QList<QByteArray> XClient::atomNames(std::uint32_t window, const QByteArray &property)
+{
+    QList<QByteArray> names;
+    for (const std::uint32_t atom : uint32List(m_connection, window, atomOf(m_connection, property), XCB_ATOM_ATOM))
+        names.append(nameOf(m_connection, atom));
+    return names;
+}
+
+QList<std::uint32_t> XClient::rootWindowList(const QByteArray &property)
+{
+    return uint32List(m_connection, m_root, atomOf(m_connection, property), XCB_ATOM_WINDOW);
+}
+
+QString XClient::managerName()
+{
+    const QList<std::uint32_t> check = rootWindowList(QByteArrayLiteral("_NET_SUPPORTING_WM_CHECK"));
+    if (check.isEmpty())
+        return QString();
+    xcb_get_property_reply_t *reply = xcb_get_property_reply(
+        m_connection,
+        xcb_get_property(m_connection, 0, check.first(), atomOf(m_connection, QByteArrayLiteral("_NET_WM_NAME")),
+                         atomOf(m_connection, QByteArrayLiteral("UTF8_STRING")), 0, 256),
+        nullptr);
+    QString name;
+    if (reply) {
+        name = QString::fromUtf8(static_cast<const char *>(xcb_get_property_value(reply)),
+                                 xcb_get_property_value_length(reply));
+        std::free(reply);
+    }
+    return name;
+}
+
+QList<QRect> XClient::dockAreas()
+{
+    const QByteArray dock("_NET_WM_WINDOW_TYPE_DOCK");
+    QList<QRect> areas;
+    QList<xcb_window_t> pending{m_root};
+    while (!pending.isEmpty()) {
+        const xcb_window_t w = pending.takeFirst();
+        xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, w), nullptr);
+        if (!tree)
+            continue;
+        const xcb_window_t *children = xcb_query_tree_children(tree);
+        for (int i = 0; i < xcb_query_tree_children_length(tree); ++i)
+            pending.append(children[i]);
+        std::free(tree);
+        if (w == m_root)
+            continue;
+        xcb_get_property_reply_t *wmClass = xcb_get_property_reply(
+            m_connection, xcb_get_property(m_connection, 0, w, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+        bool taskBar = false;
+        if (wmClass) {
+            const QByteArray value(static_cast<const char *>(xcb_get_property_value(wmClass)),
+                                   xcb_get_property_value_length(wmClass));
+            taskBar = value.split('\0').value(1) == "TaskBar";
+            std::free(wmClass);
+        }
+        if (!taskBar && !atomNames(w, QByteArrayLiteral("_NET_WM_WINDOW_TYPE")).contains(dock))
+            continue;
+        xcb_get_window_attributes_reply_t *attributes =
+            xcb_get_window_attributes_reply(m_connection, xcb_get_window_attributes(m_connection, w), nullptr);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        if (viewable)
+            areas.append(geometryOf(w));
+    }
+    return areas;
+}
+
+std::uint32_t XClient::createBottomDock(const QRect &global, const QColor &colour)
+{
+    const QPoint n = toNative(global.topLeft());
+    const QSize size = global.size() * screenOf(global.topLeft())->devicePixelRatio();
+    const std::uint32_t id = xcb_generate_id(m_connection);
+    const std::uint32_t values[] = {colour.rgb() & 0xFFFFFFu};
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, id, m_root, std::int16_t(n.x()), std::int16_t(n.y()),
+                      std::uint16_t(size.width()), std::uint16_t(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      firstScreen(m_connection)->root_visual, XCB_CW_BACK_PIXEL, values);
+    const xcb_atom_t type = atomOf(m_connection, QByteArrayLiteral("_NET_WM_WINDOW_TYPE_DOCK"));
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, atomOf(m_connection, QByteArrayLiteral("_NET_WM_WINDOW_TYPE")),
+                        XCB_ATOM_ATOM, 32, 1, &type);
+    // left, right, top, bottom, then the start and end of each strip.
+    const xcb_screen_t *screen = firstScreen(m_connection);
+    const std::uint32_t bottom = std::uint32_t(screen->height_in_pixels - n.y());
+    const std::uint32_t strut[12] = {0, 0, 0, bottom, 0, 0, 0, 0, 0, 0, std::uint32_t(n.x()),
+                                     std::uint32_t(n.x() + size.width() - 1)};
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, atomOf(m_connection, QByteArrayLiteral("_NET_WM_STRUT_PARTIAL")),
+                        XCB_ATOM_CARDINAL, 32, 12, strut);
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, atomOf(m_connection, QByteArrayLiteral("_NET_WM_STRUT")),
+                        XCB_ATOM_CARDINAL, 32, 4, strut);
+    // The manager maps it where it asks: a panel's position is its own.
+    const std::uint32_t hints[18] = {1u | 4u, 0, std::uint32_t(n.x()), std::uint32_t(n.y()),
+                                     std::uint32_t(size.width()), std::uint32_t(size.height())};   // USPosition | PPosition
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+    xcb_map_window(m_connection, id);
+    sync();
+    return id;
+}
+
+std::uint32_t XClient::createDesktop(const QColor &colour)
+{
+    const xcb_screen_t *screen = firstScreen(m_connection);
+    const std::uint32_t id = xcb_generate_id(m_connection);
+    const std::uint32_t values[] = {colour.rgb() & 0xFFFFFFu};
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, id, m_root, 0, 0, screen->width_in_pixels,
+                      screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
+                      XCB_CW_BACK_PIXEL, values);
+    const xcb_atom_t type = atomOf(m_connection, QByteArrayLiteral("_NET_WM_WINDOW_TYPE_DESKTOP"));
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, atomOf(m_connection, QByteArrayLiteral("_NET_WM_WINDOW_TYPE")),
+                        XCB_ATOM_ATOM, 32, 1, &type);
+    const std::uint32_t hints[18] = {1u | 4u, 0, 0, 0, screen->width_in_pixels, screen->height_in_pixels};
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
+    xcb_map_window(m_connection, id);
+    sync();
+    return id;
 }
 
 std::uint32_t XClient::createWindow(const QRect &global, const QColor &colour)
@@ -363,6 +525,12 @@ bool PressRecorder::eventFilter(QObject *, QEvent *event)
     else if (event->type() == QEvent::MouseButtonRelease)
         releases.append(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
     return false;
+}
+
+QString windowManagerName()
+{
+    XClient x;
+    return x.managerName();
 }
 
 QImage screenShot(const QRect &global)

@@ -58,6 +58,11 @@ public:
     /*! Where the X server has \a window: what the user sees. Qt's own idea
         can differ (openbox's reparenting once left a new balloon at (0, 0) in Qt). */
     QRect geometryOf(const QWidget *window);
+    /*! Whether \a window and every window above it up to the root are
+        mapped: only then does the pointer reach it. A compositing manager
+        (kwin) maps a new window's frame only once the window has painted,
+        a while after Qt saw it exposed. */
+    bool isViewable(std::uint32_t window);
     /*! Whether the window manager has taken \a window in (it set WM_STATE):
         by then it has decided whether a new window gets the focus. */
     bool isManaged(std::uint32_t window);
@@ -81,6 +86,29 @@ public:
     void moveWindow(std::uint32_t window, QPoint global);
     void unmapWindow(std::uint32_t window);
     void destroyWindow(std::uint32_t window);
+
+    /*! The names of the atoms \a window's \a property holds (_NET_WM_STATE,
+        _NET_WM_WINDOW_TYPE), in their order; empty when it has none. */
+    QList<QByteArray> atomNames(std::uint32_t window, const QByteArray &property);
+    /*! The windows the root's \a property lists, as a task bar reads
+        _NET_CLIENT_LIST. */
+    QList<std::uint32_t> rootWindowList(const QByteArray &property);
+    /*! The running window manager's name: _NET_WM_NAME of the root's
+        _NET_SUPPORTING_WM_CHECK window ("Openbox", "KWin", "IceWM ...", ...). */
+    QString managerName();
+    /*! Where the viewable task bars and panels are: windows of type
+        _NET_WM_WINDOW_TYPE_DOCK (tint2's, other clients'), and icewm's own
+        task bar, which has no type (WM_CLASS "TaskBar"). */
+    QList<QRect> dockAreas();
+    /*! A panel of this client: a managed window of type DOCK that reserves
+        the strip it covers along the screen's bottom edge
+        (_NET_WM_STRUT_PARTIAL), as a desktop's panel does. */
+    std::uint32_t createBottomDock(const QRect &global, const QColor &colour);
+
+    /*! A desktop window of this client over the whole screen, in one colour:
+        what a compositor draws beneath every window (kwin draws black where
+        there is none, whatever the root shows). */
+    std::uint32_t createDesktop(const QColor &colour);
 
     /*! Returns once the server has handled every request sent so far. */
     void sync();
@@ -112,6 +140,9 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
+
+/*! The running window manager's name, as XClient::managerName() reads it. */
+QString windowManagerName();
 
 /*! What the screen shows in \a global, in device pixels. */
 QImage screenShot(const QRect &global);

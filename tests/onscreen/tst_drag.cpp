@@ -80,6 +80,7 @@ void tst_Drag::userDragsTheBalloon()
         const QPoint grip = surface.isEmpty() ? bareSurfacePoint(w) : target->geometry().center();
         QCOMPARE(w->childAt(grip), surface.isEmpty() ? nullptr : target);
         PressRecorder mouse(w->windowHandle());
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.isViewable(std::uint32_t(w->winId())), 20000);
         const QPoint start = m_x.positionOf(std::uint32_t(w->winId()));
         const QPoint from = start + grip;
         const QPoint delta(70, -50);

@@ -23,6 +23,9 @@ using namespace WispletTest;
 //   +----------------+------------------+ 768
 //
 // The placement counts from the origin of the monitor the character is on.
+// It holds under openbox, kwin_x11, icewm and fluxbox. xfwm4 keeps every
+// window on a monitor that has an output, and the second has none here (a
+// RandR monitor on the one output of Xvfb): the rows on it skip there.
 class tst_DualScreen : public QObject
 {
     Q_OBJECT
@@ -73,6 +76,8 @@ void tst_DualScreen::balloonStaysOnTheCharactersMonitor()
     QFETCH(QRect, character);
     QFETCH(int, monitor);
     QFETCH(int, corner);
+    if (monitor == 1 && windowManagerName() == QLatin1String("Xfwm4"))
+        QSKIP("xfwm4 moves windows onto a monitor with an output, and the second has none");
     Balloon balloon;
     balloon.setMoveStyle(wpMoveManual);
     balloon.SetCharacterPosition(std::int16_t(character.x()), std::int16_t(character.y()),

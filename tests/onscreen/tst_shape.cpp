@@ -51,6 +51,18 @@ QRgb pixelAt(QPoint global)
     return screenShot(QRect(global, QSize(1, 1))).pixel(0, 0);
 }
 
+// Until the last test's windows are gone from the screen too: a compositor
+// draws a closed window's place again a little later.
+bool desktopIsBare(const QRect &area)
+{
+    const QImage shown = screenShot(area);
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if (QColor(shown.pixel(x, y)) != DesktopColour)
+                return false;
+    return true;
+}
+
 bool onShapeEdge(const QRegion &shape, QPoint device)
 {
     for (const QPoint step : {QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)})
@@ -141,7 +153,12 @@ void tst_Shape::initTestCase()
     const qreal wanted = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
         ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
     QCOMPARE(screen()->devicePixelRatio(), wanted);
-    QVERIFY(screen()->availableGeometry().width() >= 640 && screen()->availableGeometry().height() >= 400);
+    // A task bar may take its strip of the 640 x 400 that scale 2 leaves.
+    QVERIFY(screen()->availableGeometry().width() >= 640 && screen()->availableGeometry().height() >= 360);
+    // The desktop in a known colour, as a compositor draws it too.
+    m_x.createDesktop(DesktopColour);
+    const QPoint middle = screen()->availableGeometry().center();
+    QTRY_COMPARE(QColor(pixelAt(middle)), DesktopColour);
 }
 
 void tst_Shape::init()
@@ -180,6 +197,7 @@ void tst_Shape::shapeOnScreen()
         window->show();
         return QTest::qWaitForWindowExposed(window.get());
     };
+    QTRY_VERIFY(desktopIsBare(area));
     if (backdrop == WindowBelow)
         QVERIFY(showWindow());
     // The whole screen in device pixels: at 1.75 its logical size scaled back
@@ -201,6 +219,7 @@ void tst_Shape::shapeOnScreen()
             QVERIFY(QTest::qWaitForWindowActive(window.get()));
         }
         QVERIFY(m_x.waitUntilPlaced(w));
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.isViewable(std::uint32_t(w->winId())), 20000);
         const QRect where = m_x.geometryOf(w);
         const qreal dpr = w->devicePixelRatioF();
         QImage below(where.size() * dpr, QImage::Format_RGB32);
@@ -209,7 +228,7 @@ void tst_Shape::shapeOnScreen()
         else
             below = before.copy(QRect((where.topLeft() - screen()->geometry().topLeft()) * dpr, where.size() * dpr));
         const QColor border = toQColor(basGlobales.gBorderColor);
-        QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below, border), QString(), 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below, border), QString(), WispletTest::LoadMarginMs);
         QVERIFY(saveScreenShot(where));
 
         // The same in plain colours: cut-out corners show what is below, the
@@ -243,6 +262,7 @@ void tst_Shape::lightBalloonShapeOnScreen()
 {
     QFETCH(QString, window);
     const QRect area = screen()->availableGeometry();
+    QTRY_VERIFY(desktopIsBare(area));
     const QImage before = screen()->grabWindow(0).toImage().convertToFormat(QImage::Format_RGB32);
     Balloon balloon;
     balloon.setMoveStyle(wpMoveManual);
@@ -257,12 +277,13 @@ void tst_Shape::lightBalloonShapeOnScreen()
     QWidget *w = visibleTopLevel(window);
     QVERIFY(w);
     QVERIFY(m_x.waitUntilPlaced(w));
+    QTRY_VERIFY_WITH_TIMEOUT(m_x.isViewable(std::uint32_t(w->winId())), 20000);
     const QRect where = m_x.geometryOf(w);
     const qreal dpr = w->devicePixelRatioF();
     const QImage below = before.copy(QRect((where.topLeft() - screen()->geometry().topLeft()) * dpr, where.size() * dpr));
     // The bulb has no border of its own: only its shape is compared.
     const QColor border = tip ? toQColor(basGlobales.gBorderColor) : QColor();
-    QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below, border), QString(), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(shapeMismatch(w, where, below, border), QString(), WispletTest::LoadMarginMs);
     QVERIFY(saveScreenShot(where));
     balloon.HideTipBalloon();
     balloon.HideSuggest();
@@ -299,6 +320,7 @@ void tst_Shape::clickOnCutOutReachesTheWindowBelow()
     whileMessageUp(balloon, [&](frmBalloon *w) {
         QCOMPARE(w->miIndicePos, std::int32_t(wpArrowDownL));
         PressRecorder balloonPresses(w->windowHandle());
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.isViewable(std::uint32_t(w->winId())), 20000);
         // The tail's vertical side is its left one, at x = F, down to the last row.
         const QPoint local = where == QLatin1String("corner") ? QPoint(2, 2)
             : where == QLatin1String("beside tail")           ? QPoint(w->F - 2, w->height() - 2)

@@ -565,7 +565,7 @@ void tst_ToolOnScreen::standsBesideTheWindowAndFollowsIt()
         in.FH = size.height();
         in.H = size.height() - Wisplet::Outline::minimumWindowSize({}).height();
         const Wisplet::Placement::Result r =
-            Wisplet::Placement::moveToAgent(in, QGuiApplication::primaryScreen()->availableGeometry());
+            Wisplet::Placement::placeOnScreen(in, QGuiApplication::primaryScreen()->availableGeometry());
         return QPoint(r.left, r.top);
     };
     QTRY_COMPARE(m_x.geometryOf(balloon).topLeft(), expected());
