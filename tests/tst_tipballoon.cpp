@@ -522,6 +522,9 @@ void tst_TipBalloon::otherEndsAreSilent()
     QTest::mousePress(tip->chkCheckBox(), Qt::LeftButton);
     switch (SilentEnd(end)) {
     case TimeOutEnd:
+        // The pointer goes away, or the time-out would wait for it.
+        QTest::mouseRelease(tip->chkCheckBox(), Qt::LeftButton);
+        QTest::mouseMove(tip, QPoint(-40, -40));
         QTRY_VERIFY(!tip || !tip->isOpen());
         break;
     case HideEnd:
