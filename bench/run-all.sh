@@ -36,7 +36,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 offscreen=(bench_firstpaint bench_promptscale bench_formscale bench_wait_cpu bench_placement bench_colourkeyshape)
-onscreen=("${offscreen[@]}" bench_startup)
+onscreen=("${offscreen[@]}" bench_startup bench_follow)
 [ -n "$soak" ] && onscreen+=(soak)
 
 started=$(date -u +%Y-%m-%dT%H:%M:%SZ)

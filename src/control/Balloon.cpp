@@ -199,8 +199,8 @@ void Balloon::HideBalloonToMove()
 {
     if (!movesWithHost())
         return;
-    if (QWidget *window = visibleWindow())
-        WindowSystem::moveOffScreen(window);
+    if (LifecycleWindow *window = visibleWindow())
+        window->moveOutOfSight();
 }
 
 void Balloon::MoveBalloonToCharacter()

@@ -8,7 +8,6 @@
 
 #include "framework/PictureButtonGroup.h"
 #include "framework/Placement.h"
-#include "framework/PlacementFailure.h"
 #include "framework/WindowContext.h"
 #include "host/CharacterSource.h"
 #include "host/WindowSystem.h"
@@ -36,14 +35,8 @@ constexpr int OutlineOverhang = 40;
 
 BalloonWindow::BalloonWindow(const QString &objectName, std::int32_t kind)
     : LifecycleWindow(objectName, kind)
-    , m_tmrPos(new QTimer(this))
+    , m_follower(new CharacterFollower(this))
 {
-    m_tmrPos->setObjectName(QStringLiteral("tmrPos"));
-    m_tmrPos->setInterval(PositionPollMs);
-    connect(m_tmrPos, &QTimer::timeout, this, [this] {
-        InUse inUse(this);   // a failure shows a box, whose loop may close this window
-        ControlarPosicion();
-    });
 }
 
 BalloonWindow::~BalloonWindow()
@@ -79,15 +72,22 @@ void BalloonWindow::setColours(const QColor &background, const QColor &border)
 
 void BalloonWindow::startFollowingIfWanted()
 {
-    m_following = WindowContext::current().settings().moveStyle == wpMoveFollowing;
-    if (m_following)
-        m_tmrPos->start();
+    m_follower->start();
 }
 
-void BalloonWindow::stopFollowing()
+void BalloonWindow::keepPositionFailuresQuiet()
 {
-    m_following = false;
-    m_tmrPos->stop();
+    m_follower->setReportsCheckFailures(false);
+}
+
+QTimer *BalloonWindow::positionTimer() const
+{
+    return m_follower->timer();
+}
+
+QPoint BalloonWindow::lastSeenPosition() const
+{
+    return m_follower->lastSeen();
 }
 
 void BalloonWindow::addDragSurface(QWidget *widget)
@@ -117,7 +117,7 @@ void BalloonWindow::MoveToAgent()
     try {
         const WindowContext &context = WindowContext::current();
         const CharacterSource::Rect c = CharacterSource::read(context.character());
-        m_lastSeen = QPoint(c.left, c.top);
+        m_follower->placedFor(QPoint(c.left, c.top));
         // The screen the character is on; placement counts from its origin.
         const QRect screen = WindowSystem::availableGeometryAt(QPoint(c.left + c.width / 2, c.top));
         Placement::Input in;
@@ -161,10 +161,7 @@ void BalloonWindow::MoveToAgent()
         m_moving = false;
         redrawFocusMarks();
     } catch (const Error &e) {
-        // Stopped before the box: its own event loop would deliver more ticks.
-        const bool wasFollowing = m_following;
-        stopFollowing();
-        reportPlacementFailure(QStringLiteral("Error [MoveToAgent()]: "), e, wasFollowing);
+        m_follower->placementFailed(e);
     }
 }
 
@@ -205,18 +202,19 @@ void BalloonWindow::checkRealPosition()
     }
 }
 
+void BalloonWindow::moveOutOfSight()
+{
+    // Out of sight is no placement: no check of where the window system put
+    // it (a manager may keep a sliver on the screen) moves it back.
+    m_placed.reset();
+    m_moving = true;
+    WindowSystem::moveOffScreen(this);
+    m_moving = false;
+}
+
 void BalloonWindow::ControlarPosicion()
 {
-    try {
-        const CharacterSource::Rect c = CharacterSource::read(WindowContext::current().character(), false);
-        if (QPoint(c.left, c.top) != m_lastSeen)
-            MoveToAgent();
-    } catch (const Error &e) {
-        const bool wasFollowing = m_following;
-        stopFollowing();
-        if (reportsPositionFailures())
-            reportPlacementFailure(QStringLiteral("Error [ControlarPosicion()]: "), e, wasFollowing);
-    }
+    m_follower->check();
 }
 
 void BalloonWindow::showActivated()
@@ -257,8 +255,6 @@ void BalloonWindow::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     m_confirmPosition = true;
     m_movedBack = false;   // a map is a move of its own
-    if (m_following && !m_tmrPos->isActive())
-        m_tmrPos->start();
     // Key preview: the window sees key presses before the focused control.
     if (!m_keyPreview) {
         qApp->installEventFilter(this);
@@ -268,8 +264,7 @@ void BalloonWindow::showEvent(QShowEvent *event)
 
 void BalloonWindow::hideEvent(QHideEvent *event)
 {
-    // A hidden window neither follows nor drags; showing it again resumes the following.
-    m_tmrPos->stop();
+    // A hidden window does not drag (nor follow: CharacterFollower sees the hide too).
     endDrag();
     if (m_keyPreview) {
         qApp->removeEventFilter(this);
@@ -280,7 +275,7 @@ void BalloonWindow::hideEvent(QHideEvent *event)
 
 void BalloonWindow::aboutToClose()
 {
-    stopFollowing();
+    m_follower->stop();
     endDrag();
 }
 
@@ -350,6 +345,7 @@ bool BalloonWindow::eventFilter(QObject *watched, QEvent *event)
 
 void BalloonWindow::beginDrag(const QPointF &globalPos)
 {
+    m_follower->dragStarted();
     // The user puts the window where it is dropped: no check moves it back.
     m_placed.reset();
     if (WindowSystem::startSystemMove(this))
@@ -361,6 +357,8 @@ void BalloonWindow::beginDrag(const QPointF &globalPos)
 
 void BalloonWindow::endDrag()
 {
+    if (m_dragging)
+        m_follower->dragEnded();
     m_dragging = false;
 }
 

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "framework/CharacterFollower.h"
 #include "framework/LifecycleWindow.h"
 #include "framework/Outline.h"
 #include "framework/Placement.h"
@@ -29,7 +30,7 @@ class BalloonWindow : public LifecycleWindow
     Q_OBJECT
 public:
     /*! How often a following balloon looks for its character (tests wait in these periods). */
-    static constexpr int PositionPollMs = 800;
+    static constexpr int PositionPollMs = CharacterFollower::PositionPollMs;
 
     ~BalloonWindow() override;
 
@@ -44,6 +45,7 @@ public:
     void DibujarBalloon();
     /*! Places the window beside the character; a failure is shown and stops following. */
     void MoveToAgent() override;
+    void moveOutOfSight() override;
     /*! Re-places the window when the character moved since the last placement;
         a failure stops the following (and is shown unless the kind says not to). */
     void ControlarPosicion();
@@ -56,8 +58,9 @@ public:
     /*! Shows the window and activates it, and returns at once. */
     void showActivated();
     bool altHeld() const { return m_altHeld; }
-    QTimer *positionTimer() const { return m_tmrPos; }
-    QPoint lastSeenPosition() const { return m_lastSeen; }
+    QTimer *positionTimer() const;
+    QPoint lastSeenPosition() const;
+    const CharacterFollower &follower() const { return *m_follower; }
 
 protected:
     BalloonWindow(const QString &objectName, std::int32_t kind);
@@ -69,7 +72,7 @@ protected:
     BalloonSettings openAfresh(PictureButtonGroup &buttons);
     void setOutlineSize(int W, int H);
     void setColours(const QColor &background, const QColor &border);
-    /*! Starts the position timer (PositionPollMs) when the move style is following; it
+    /*! Starts what the move style asks for (CharacterFollower): following
         rests while the window is hidden, until a failure or the close ends it. */
     void startFollowingIfWanted();
     /*! A press on \a widget drags the window, as on its bare surface. */
@@ -81,8 +84,8 @@ protected:
     virtual void redrawFocusMarks() {}
     /*! True once a button ended the window (the waiting entry point reads it). */
     virtual bool endedByButton() const = 0;
-    /*! Whether a failed position check shows its message; either way it ends the following. */
-    virtual bool reportsPositionFailures() const { return true; }
+    /*! A failed position check ends the following without showing its message. */
+    void keepPositionFailuresQuiet();
 
     void aboutToClose() override;
     /*! The outline as it stands: content width, body height, corner and tails. */
@@ -96,7 +99,6 @@ protected:
 private:
     void beginDrag(const QPointF &globalPos);
     void endDrag();
-    void stopFollowing();
     /*! Takes corner and tail of \a r and reshapes; the window does not move. */
     void aim(const Placement::Result &r);
     /*! Where the window system really has the window, against where the last
@@ -108,8 +110,7 @@ private:
     int m_H = 0;
     QColor m_background = Qt::white;
     QColor m_border = Qt::black;
-    QTimer *m_tmrPos;
-    QPoint m_lastSeen;
+    CharacterFollower *m_follower;
     std::optional<QPoint> m_placedAt;   // where the last placement moved the window
     // The last placement, while the window is where it put it or a window
     // manager moved it (a drag ends the check until the next placement).
@@ -119,7 +120,6 @@ private:
     bool m_moving = false;              // inside our own move(): Qt's report, not the window system's
     std::optional<Outline::Params> m_shapedFor;   // the outline whose region the window has
     bool m_confirmPosition = false;     // until the first exposure after a show
-    bool m_following = false;           // the move style asked for it, and no failure stopped it
     bool m_altHeld = false;
     bool m_keyPreview = false;
     // Our own move loop, where the window system does not drag for us.

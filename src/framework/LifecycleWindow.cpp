@@ -105,4 +105,9 @@ bool LifecycleWindow::event(QEvent *event)
     return handled;
 }
 
+void LifecycleWindow::moveOutOfSight()
+{
+    WindowSystem::moveOffScreen(this);
+}
+
 } // namespace Wisplet

@@ -40,6 +40,9 @@ public:
 
     /*! Places the window beside the character, each kind in its own way. */
     virtual void MoveToAgent() = 0;
+    /*! Moves the window beyond the top-left corner of the screen, keeping its
+        size, until its next placement (the host hides it to move the character). */
+    virtual void moveOutOfSight();
 
     /*! Marks \a window busy while it lives: its release waits for the scope's end.
         Accepts any widget of the window, or none. */

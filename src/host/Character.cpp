@@ -62,6 +62,13 @@ WidgetCharacter::WidgetCharacter(QWindow *window)
 
 WidgetCharacter::~WidgetCharacter() = default;
 
+QObject *WidgetCharacter::followed() const
+{
+    if (d->isWindow)
+        return d->window.data();
+    return d->widget.data();
+}
+
 std::int16_t WidgetCharacter::Left() const
 {
     return Conversions::toInt16(d->frame().x());

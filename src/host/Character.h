@@ -8,10 +8,13 @@
 #include <cstdint>
 #include <memory>
 
+class QObject;
 class QWidget;
 class QWindow;
 
 namespace Wisplet {
+
+class CharacterWatch;
 
 class WidgetCharacterPrivate;
 class X11WindowCharacterPrivate;
@@ -62,6 +65,9 @@ public:
     std::int16_t Width() const override;
 
 private:
+    friend class CharacterWatch;
+    // The widget or window followed, null once it is destroyed.
+    QObject *followed() const;
     std::unique_ptr<WidgetCharacterPrivate> const d;
 };
 
@@ -88,6 +94,8 @@ public:
     std::int16_t Top() const override;
     /*! \brief Width of the window's frame in logical pixels, read as Left() is. */
     std::int16_t Width() const override;
+    /*! \brief The X11 window followed, as given. */
+    std::uint32_t windowId() const;
 
 private:
     std::unique_ptr<X11WindowCharacterPrivate> const d;

@@ -307,6 +307,20 @@ bool startSystemMove(QWidget *window)
     return handle && handle->startSystemMove();
 }
 
+bool pointerButtonHeld()
+{
+    const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
+    if (!connection)
+        return QGuiApplication::mouseButtons() != Qt::NoButton;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    xcb_query_pointer_reply_t *pointer = xcb_query_pointer_reply(connection, xcb_query_pointer(connection, root), nullptr);
+    const std::uint16_t buttons = XCB_BUTTON_MASK_1 | XCB_BUTTON_MASK_2 | XCB_BUTTON_MASK_3 | XCB_BUTTON_MASK_4 | XCB_BUTTON_MASK_5;
+    const bool held = pointer && (pointer->mask & buttons);
+    std::free(pointer);
+    return held;
+}
+
 QRect availableGeometryAt(const QPoint &point)
 {
     QScreen *screen = QGuiApplication::screenAt(point);

@@ -79,6 +79,11 @@ QRect withFrameExtents(const QRect &client, const FrameExtents &extents);
     the platform refuses (the caller then moves the window itself). */
 bool startSystemMove(QWidget *window);
 
+/*! Whether a mouse button is held now, as the window system sees it: also
+    while the window manager drags a window, when the application itself
+    sees no button events. */
+bool pointerButtonHeld();
+
 /*! The available geometry of the screen that holds \a point (the primary
     screen when none does). */
 QRect availableGeometryAt(const QPoint &point);

@@ -128,4 +128,9 @@ std::int16_t X11WindowCharacter::Left() const { return Conversions::toInt16(d->g
 std::int16_t X11WindowCharacter::Top() const { return Conversions::toInt16(d->geometry().top); }
 std::int16_t X11WindowCharacter::Width() const { return Conversions::toInt16(d->geometry().width); }
 
+std::uint32_t X11WindowCharacter::windowId() const
+{
+    return d->window;
+}
+
 } // namespace Wisplet

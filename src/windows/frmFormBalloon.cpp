@@ -67,6 +67,8 @@ frmFormBalloon::frmFormBalloon()
     , m_lneLineaSep(new QWidget(this))
     , m_buttons(new PictureButtonGroup(this, ButtonBoxes))
 {
+    // The form window's position check stops its following without a message.
+    keepPositionFailuresQuiet();
     m_lneLineaSep->setObjectName(QStringLiteral("lneLineaSep"));
     m_lneLineaSep->setAutoFillBackground(true);
     m_lneLineaSep->hide();

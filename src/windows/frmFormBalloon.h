@@ -77,7 +77,6 @@ protected:
     void redrawFocusMarks() override;
     bool endedByButton() const override { return m_chosen; }
     /*! A failed position check only ends the following: the form shows no box for it. */
-    bool reportsPositionFailures() const override { return false; }
 
 private:
     friend class LifecycleWindow;

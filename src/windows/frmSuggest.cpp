@@ -6,9 +6,8 @@
 #include <Wisplet/Error.h>
 
 #include "core/Conversions.h"
-#include "framework/BalloonWindow.h"
+#include "framework/CharacterFollower.h"
 #include "framework/KeyboardVisit.h"
-#include "framework/PlacementFailure.h"
 #include "framework/TimeOutHold.h"
 #include "framework/TimeOutTimer.h"
 #include "framework/WindowContext.h"
@@ -33,7 +32,7 @@ const QSize BuiltInBulbSize(18, 27);
 frmSuggest::frmSuggest()
     : LifecycleWindow(QStringLiteral("frmSuggest"), Kind)
     , m_tntTransparent(new TransparentCtl(this))
-    , m_tmrPos(new QTimer(this))
+    , m_follower(new CharacterFollower(this))
     , m_tmrTOut(new TimeOutTimer(this))
     , m_hold(new TimeOutHold(this, m_tmrTOut))
     , m_visit(new KeyboardVisit(this, [this] { return m_tntTransparent; }))
@@ -44,12 +43,6 @@ frmSuggest::frmSuggest()
     SuggestAccessible::install();
     setAccessibleName(accessibleBulbName());
     m_tntTransparent->setAccessibleName(accessibleBulbName());
-    m_tmrPos->setObjectName(QStringLiteral("tmrPos"));
-    m_tmrPos->setInterval(BalloonWindow::PositionPollMs);
-    connect(m_tmrPos, &QTimer::timeout, this, [this] {
-        InUse inUse(this);   // a failure shows a box, whose loop may close this window
-        ControlarPosicion();
-    });
     // Focusable only during a keyboard visit: a platform that activates the
     // bulb anyway (offscreen) finds nothing to focus.
     m_tntTransparent->installEventFilter(this);
@@ -74,7 +67,12 @@ QString frmSuggest::accessibleBulbName()
 
 QTimer *frmSuggest::positionTimer() const
 {
-    return m_tmrPos;
+    return m_follower->timer();
+}
+
+QPoint frmSuggest::lastSeenPosition() const
+{
+    return m_follower->lastSeen();
 }
 
 TimeOutTimer *frmSuggest::timeOutTimer() const
@@ -104,15 +102,15 @@ void frmSuggest::InicializarForm()
     m_tntTransparent->setMaskPicture(size == picture.size()
                                          ? picture
                                          : picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    // Following starts before the first placement, which a failure ends: a
+    // bulb whose first placement failed stays where it stands.
+    m_follower->start();
     // Placed before it is shown: unlike a balloon, it is never drawn elsewhere first.
     MoveToAgent();
     WindowSystem::showWithoutActivating(this);
     m_hold->start();
     m_visit->start();
     Accessibility::announce(this);
-    // A bulb whose first placement failed stays where it stands.
-    if (followsItsCharacter())
-        m_tmrPos->start();
 }
 
 void frmSuggest::MoveToAgent()
@@ -120,7 +118,7 @@ void frmSuggest::MoveToAgent()
     try {
         const WindowContext &context = WindowContext::current();
         const CharacterSource::Rect c = CharacterSource::read(context.character());
-        m_lastSeen = QPoint(c.left, c.top);
+        m_follower->placedFor(QPoint(c.left, c.top));
         const BalloonSettings s = context.settings();
         SuggestPlacement::Input in;
         in.CL = c.left;
@@ -135,24 +133,13 @@ void frmSuggest::MoveToAgent()
         const QRect screen = WindowSystem::availableGeometryAt(QPoint(c.left + c.width / 2, c.top));
         move(SuggestPlacement::place(in, screen));
     } catch (const Error &e) {
-        // Stopped before the box: its own event loop would deliver more ticks.
-        const bool wasFollowing = followsItsCharacter();
-        stopFollowing();
-        reportPlacementFailure(QStringLiteral("Error [MoveToAgent()]: "), e, wasFollowing);
+        m_follower->placementFailed(e);
     }
 }
 
 void frmSuggest::ControlarPosicion()
 {
-    try {
-        const CharacterSource::Rect c = CharacterSource::read(WindowContext::current().character(), false);
-        if (QPoint(c.left, c.top) != m_lastSeen)
-            MoveToAgent();
-    } catch (const Error &e) {
-        const bool wasFollowing = followsItsCharacter();
-        stopFollowing();
-        reportPlacementFailure(QStringLiteral("Error [ControlarPosicion()]: "), e, wasFollowing);
-    }
+    m_follower->check();
 }
 
 void frmSuggest::Click()
@@ -167,20 +154,9 @@ void frmSuggest::Click()
     Q_EMIT clicked(id);
 }
 
-bool frmSuggest::followsItsCharacter() const
-{
-    return !m_followingStopped && WindowContext::current().settings().moveStyle == wpMoveFollowing;
-}
-
-void frmSuggest::stopFollowing()
-{
-    m_followingStopped = true;
-    m_tmrPos->stop();
-}
-
 void frmSuggest::aboutToClose()
 {
-    m_tmrPos->stop();
+    m_follower->stop();
     m_tmrTOut->cancel();
     m_hold->stop();
     m_visit->stop();

@@ -15,6 +15,7 @@ class QTimer;
 
 namespace Wisplet {
 
+class CharacterFollower;
 class KeyboardVisit;
 class TimeOutHold;
 class TimeOutTimer;
@@ -59,7 +60,8 @@ public:
     TimeOutTimer *timeOutTimer() const;
     /*! The keyboard's way in and out (the visit key, Escape). */
     KeyboardVisit *keyboardVisit() const { return m_visit; }
-    QPoint lastSeenPosition() const { return m_lastSeen; }
+    QPoint lastSeenPosition() const;
+    const CharacterFollower &follower() const { return *m_follower; }
 
 Q_SIGNALS:
     /*! The user pressed the picture; the bulb is closed by now. */
@@ -73,16 +75,12 @@ protected:
 private:
     friend class LifecycleWindow;
     frmSuggest();
-    bool followsItsCharacter() const;
-    void stopFollowing();
 
     TransparentCtl *m_tntTransparent;
-    QTimer *m_tmrPos;
+    CharacterFollower *m_follower;
     TimeOutTimer *m_tmrTOut;
     TimeOutHold *m_hold;
     KeyboardVisit *m_visit;
-    QPoint m_lastSeen;
-    bool m_followingStopped = false;   // a failed placement ended the following
     bool m_initialised = false;
     bool m_capped = false;             // its picture was scaled down to the screen
 };

@@ -483,6 +483,41 @@ std::uint32_t XClient::createWindow(const QRect &global, const QColor &colour)
     return id;
 }
 
+std::uint32_t XClient::createManagedWindow(const QRect &global, const QColor &colour)
+{
+    const QPoint n = toNative(global.topLeft());
+    const QSize size = global.size() * screenOf(global.topLeft())->devicePixelRatio();
+    const std::uint32_t id = xcb_generate_id(m_connection);
+    const std::uint32_t values[] = {colour.rgb() & 0xFFFFFFu};
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, id, m_root, std::int16_t(n.x()), std::int16_t(n.y()),
+                      std::uint16_t(size.width()), std::uint16_t(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      firstScreen(m_connection)->root_visual, XCB_CW_BACK_PIXEL, values);
+    // WM_NORMAL_HINTS with the user's position: the manager keeps it instead of placing the window itself.
+    std::uint32_t hints[18] = {};
+    hints[0] = 1u | 4u;   // USPosition, PPosition
+    hints[1] = std::uint32_t(n.x());
+    hints[2] = std::uint32_t(n.y());
+    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
+                        18, hints);
+    xcb_map_window(m_connection, id);
+    sync();
+    return id;
+}
+
+std::uint32_t XClient::parentOf(std::uint32_t window)
+{
+    xcb_query_tree_reply_t *tree = xcb_query_tree_reply(m_connection, xcb_query_tree(m_connection, window), nullptr);
+    const std::uint32_t parent = tree ? tree->parent : 0;
+    std::free(tree);
+    return parent;
+}
+
+void XClient::reparentWindow(std::uint32_t window, std::uint32_t parent, QPoint offset)
+{
+    xcb_reparent_window(m_connection, window, parent, std::int16_t(offset.x()), std::int16_t(offset.y()));
+    sync();
+}
+
 void XClient::moveWindow(std::uint32_t window, QPoint global)
 {
     const QPoint n = toNative(global);

@@ -83,9 +83,18 @@ public:
     /*! A bare window of this client, placed where asked and left alone by
         the window manager, as a character program's window would be. */
     std::uint32_t createWindow(const QRect &global, const QColor &colour);
+    /*! A window of this client that the window manager frames, asked for at \a global. */
+    std::uint32_t createManagedWindow(const QRect &global, const QColor &colour);
+    /*! The window's parent: the root, or a window manager's frame. */
+    std::uint32_t parentOf(std::uint32_t window);
+    /*! Puts \a window into \a parent at \a offset (device pixels) from its corner. */
+    void reparentWindow(std::uint32_t window, std::uint32_t parent, QPoint offset);
+    /*! Moves the window itself; a managed window asks its manager, which moves the frame. */
     void moveWindow(std::uint32_t window, QPoint global);
     void unmapWindow(std::uint32_t window);
     void destroyWindow(std::uint32_t window);
+
+    std::uint32_t root() const { return m_root; }
 
     /*! The names of the atoms \a window's \a property holds (_NET_WM_STATE,
         _NET_WM_WINDOW_TYPE), in their order; empty when it has none. */

@@ -6,10 +6,13 @@
 
 #include <Wisplet/Balloon.h>
 #include <Wisplet/Character.h>
+#include <Wisplet/Error.h>
 
+#include "framework/CharacterFollower.h"
 #include "windows/frmBalloon.h"
 
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 #include <memory>
@@ -20,7 +23,7 @@ using namespace WispletTest;
 namespace {
 const QColor CharacterColour(0xc0, 0x50, 0x30);
 
-enum Kind { Widget, X11Window };
+enum Kind { Widget, X11Window, ManagedX11Window };
 enum Loss { Hidden, Unmapped, Destroyed };
 
 /*! A character window on the screen, either a top-level widget of this
@@ -38,7 +41,9 @@ public:
             m_id = std::uint32_t(m_widget->winId());
             character = std::make_shared<WidgetCharacter>(m_widget.get());
         } else {
-            m_id = x.createWindow(geometry, CharacterColour);
+            m_id = kind == ManagedX11Window ? x.createManagedWindow(geometry, CharacterColour)
+                                            : x.createWindow(geometry, CharacterColour);
+            m_managed = kind == ManagedX11Window;
             character = std::make_shared<X11WindowCharacter>(m_id);
         }
     }
@@ -47,7 +52,23 @@ public:
         if (!m_widget && m_id)
             m_x.destroyWindow(m_id);
     }
-    bool isUp() { return m_widget ? QTest::qWaitForWindowExposed(m_widget.get()) : true; }
+    bool isUp()
+    {
+        if (m_widget)
+            return QTest::qWaitForWindowExposed(m_widget.get());
+        // A managed window is up once its manager framed and mapped it.
+        return !m_managed || QTest::qWaitFor([&] {
+            try {
+                read();
+                return m_x.parentOf(m_id) != m_x.root();
+            } catch (const Error &) {
+                return false;
+            }
+        }, 10000);
+    }
+    std::uint32_t id() const { return m_id; }
+    /*! Where the character source reads the character now. */
+    QPoint read() const { return QPoint(character->Left(), character->Top()); }
     /*! Where the X server has the character. */
     QRect onScreen() { return QRect(m_x.positionOf(m_id), m_size); }
     void move(QPoint to)
@@ -75,6 +96,7 @@ private:
     QSize m_size;
     std::unique_ptr<SolidWindow> m_widget;
     std::uint32_t m_id = 0;
+    bool m_managed = false;
 };
 
 /*! Empty when the balloon stands right above \a character on the screen,
@@ -91,6 +113,36 @@ QString placementFault(const frmBalloon *w, const QRect &character, XClient &x)
             .arg(balloon.bottom()).arg(tip).arg(character.top()).arg(middle);
     return QString();
 }
+
+// The tick stays the safety net; stopped, only the character's events can move the balloon.
+void stopTheTick(frmBalloon *w)
+{
+    QVERIFY(w->positionTimer()->isActive());
+    w->positionTimer()->stop();
+}
+
+enum Motion { ByItself, ByTheManager, Reparented };
+
+// A centred balloon moves as far as its character, give or take the half
+// pixel rounded to even when the character moved an odd distance (a
+// manager's frame may add one).
+bool within1(QPoint a, QPoint b)
+{
+    return qAbs(a.x() - b.x()) <= 1 && qAbs(a.y() - b.y()) <= 1;
+}
+
+/*! Moves \a window as \a motion says; a reparented one goes into \a container,
+    which then moves. The moves are even, so that a centred balloon moves as
+    far as its character (halves round to even). */
+void moveCharacter(Motion motion, CharacterWindow &window, std::uint32_t container, XClient &x)
+{
+    if (motion == Reparented) {
+        x.reparentWindow(window.id(), container, QPoint(20, 20));
+        x.moveWindow(container, x.positionOf(container) + QPoint(40, -20));
+    } else {
+        window.move(x.positionOf(window.id()) + QPoint(-120, 40));
+    }
+}
 } // namespace
 
 class tst_Following : public QObject
@@ -103,6 +155,14 @@ private Q_SLOTS:
     void balloonFollowsTheCharacter();
     void characterLostMidFollowStopsTheTimer_data();
     void characterLostMidFollowStopsTheTimer();
+    void followedByTheCharactersEvents_data();
+    void followedByTheCharactersEvents();
+    void lostByTheCharactersEvents_data();
+    void lostByTheCharactersEvents();
+    void hidingStyleHidesWhileAnotherProgramsWindowMoves_data();
+    void hidingStyleHidesWhileAnotherProgramsWindowMoves();
+    void dragInProgressWhileTheCharacterMoves();
+    void hostHidesTheBalloonToMove();
 
 private:
     XClient m_x;
@@ -181,6 +241,184 @@ void tst_Following::characterLostMidFollowStopsTheTimer()
     }, window.character);
     QCOMPARE(messages.texts,
              QStringList{QStringLiteral("Error [ControlarPosicion()]: 91 Object variable or With block variable not set")});
+}
+
+void tst_Following::followedByTheCharactersEvents_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("motion");
+    QTest::newRow("widget of the host") << int(Widget) << int(ByItself);
+    QTest::newRow("another program's window moved by itself") << int(X11Window) << int(ByItself);
+    QTest::newRow("another program's window moved by the manager") << int(ManagedX11Window) << int(ByTheManager);
+    QTest::newRow("another program's window reparented, its parent moved") << int(X11Window) << int(Reparented);
+}
+
+void tst_Following::followedByTheCharactersEvents()
+{
+    QFETCH(int, kind);
+    QFETCH(int, motion);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    CharacterWindow window(Kind(kind), QRect(area.center().x(), area.bottom() - 250, 100, 120), m_x);
+    QVERIFY(window.isUp());
+    const std::uint32_t container = m_x.createWindow(QRect(area.center().x() - 200, area.bottom() - 250, 150, 150), Qt::gray);
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveFollowing);
+
+    whileMessageUp(balloon, [&](frmBalloon *w) {
+        stopTheTick(w);
+        const auto id = std::uint32_t(w->winId());
+        QTRY_COMPARE(w->lastSeenPosition(), window.read());
+        const QPoint before = window.read();
+        const QPoint placed = m_x.positionOf(id);
+        moveCharacter(Motion(motion), window, container, m_x);
+        QTRY_VERIFY(window.read() != before);
+        QTRY_COMPARE(w->lastSeenPosition(), window.read());
+        QTRY_VERIFY(within1(m_x.positionOf(id), placed + (window.read() - before)));
+    }, window.character);
+    m_x.destroyWindow(container);
+}
+
+void tst_Following::lostByTheCharactersEvents_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("loss");
+    QTest::addColumn<int>("moveStyle");
+    QTest::newRow("unmapped") << int(X11Window) << int(Unmapped) << int(wpMoveFollowing);
+    QTest::newRow("destroyed") << int(X11Window) << int(Destroyed) << int(wpMoveFollowing);
+    QTest::newRow("managed, destroyed with its frame") << int(ManagedX11Window) << int(Destroyed) << int(wpMoveFollowing);
+    QTest::newRow("unmapped in the hiding style") << int(X11Window) << int(Unmapped) << int(wpMoveHiding);
+    QTest::newRow("destroyed in the hiding style") << int(X11Window) << int(Destroyed) << int(wpMoveHiding);
+    QTest::newRow("managed, unmapped in the hiding style") << int(ManagedX11Window) << int(Unmapped) << int(wpMoveHiding);
+}
+
+void tst_Following::lostByTheCharactersEvents()
+{
+    QFETCH(int, kind);
+    QFETCH(int, loss);
+    QFETCH(int, moveStyle);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    CharacterWindow window(Kind(kind), QRect(area.center().x(), area.bottom() - 250, 100, 120), m_x);
+    QVERIFY(window.isUp());
+    Balloon balloon;
+    balloon.setMoveStyle(moveStyle);
+    MessageRecorder messages;
+
+    whileMessageUp(balloon, [&](frmBalloon *w) {
+        if (moveStyle == wpMoveFollowing)
+            stopTheTick(w);
+        QVERIFY(!w->positionTimer()->isActive());
+        QVERIFY(w->follower().isActive());
+        const QPoint placed = m_x.positionOf(std::uint32_t(w->winId()));
+        window.lose(Loss(loss));
+        QTRY_VERIFY(!w->follower().isActive());
+        QVERIFY(w->isVisible());
+        QCOMPARE(m_x.positionOf(std::uint32_t(w->winId())), placed);
+    }, window.character);
+    QCOMPARE(messages.texts,
+             QStringList{QStringLiteral("Error [ControlarPosicion()]: 91 Object variable or With block variable not set")});
+}
+
+void tst_Following::hidingStyleHidesWhileAnotherProgramsWindowMoves_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("motion");
+    QTest::newRow("moved by itself") << int(X11Window) << int(ByItself);
+    QTest::newRow("moved by the manager") << int(ManagedX11Window) << int(ByTheManager);
+    QTest::newRow("reparented, its parent moved") << int(X11Window) << int(Reparented);
+}
+
+void tst_Following::hidingStyleHidesWhileAnotherProgramsWindowMoves()
+{
+    QFETCH(int, kind);
+    QFETCH(int, motion);
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    CharacterWindow window(Kind(kind), QRect(area.center().x(), area.bottom() - 250, 100, 120), m_x);
+    QVERIFY(window.isUp());
+    const std::uint32_t container = m_x.createWindow(QRect(area.center().x() - 200, area.bottom() - 250, 150, 150), Qt::gray);
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveHiding);
+
+    whileMessageUp(balloon, [&](frmBalloon *w) {
+        const auto id = std::uint32_t(w->winId());
+        QVERIFY(!w->positionTimer()->isActive());   // nothing polls in this style
+        QTRY_COMPARE(w->lastSeenPosition(), window.read());
+        const QPoint before = window.read();
+        const QPoint placed = m_x.positionOf(id);
+        moveCharacter(Motion(motion), window, container, m_x);
+        // Out of sight beyond the screen's top-left corner while it moves...
+        // (openbox keeps a sliver of it on the screen, as it does for HideBalloonToMove)
+        QTRY_VERIFY2(m_x.positionOf(id).x() < 0 && m_x.positionOf(id).y() < 0,
+                     qPrintable(QStringLiteral("at (%1, %2)").arg(m_x.positionOf(id).x()).arg(m_x.positionOf(id).y())));
+        // ...and back beside it once it is still.
+        QTRY_VERIFY_WITH_TIMEOUT(within1(m_x.positionOf(id), placed + (window.read() - before)),
+                                 CharacterFollower::StillMs + LoadMarginMs);
+        QVERIFY(w->isVisible());
+    }, window.character);
+    m_x.destroyWindow(container);
+}
+
+void tst_Following::dragInProgressWhileTheCharacterMoves()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    CharacterWindow window(X11Window, QRect(area.center().x(), area.bottom() - 250, 100, 120), m_x);
+    QVERIFY(window.isUp());
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveFollowing);
+    balloon.setUserMove(true);
+
+    whileMessageUp(balloon, [&](frmBalloon *w) {
+        const auto id = std::uint32_t(w->winId());
+        const QPoint placed = m_x.positionOf(id);
+        const QPoint from = placed + bareSurfacePoint(w);
+        const QPoint delta(-60, -40);
+        PressRecorder mouse(w->windowHandle());
+        m_x.moveMouse(from);
+        m_x.pressButton();
+        QTRY_COMPARE(mouse.presses.size(), 1);
+        // A hand's pace, so that the window manager follows every step.
+        for (int i = 1; i <= 12; ++i) {
+            m_x.moveMouse(from + delta * i / 12);
+            QTRY_VERIFY(m_x.positionOf(id) != placed || i < 12);
+        }
+        QTRY_COMPARE(m_x.positionOf(id), placed + delta);
+        // The character moves under the held balloon: neither its events nor the tick take it away.
+        const QPoint before = window.read();
+        QSignalSpy ticks(w->positionTimer(), &QTimer::timeout);
+        window.move(m_x.positionOf(window.id()) + QPoint(100, 0));
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 1, FollowNoticedWithinMs);
+        QCOMPARE(m_x.positionOf(id), placed + delta);
+        m_x.releaseButton();
+        // Dropped: it stays there...
+        QTRY_VERIFY_WITH_TIMEOUT(ticks.size() >= 3, 3 * FollowNoticedWithinMs);
+        QCOMPARE(m_x.positionOf(id), placed + delta);
+        // ...until the character's next move brings it back beside it, its tail aimed again.
+        window.move(m_x.positionOf(window.id()) + QPoint(0, -40));
+        QTRY_VERIFY(within1(m_x.positionOf(id), placed + (window.read() - before)));
+        QCOMPARE(placementFault(w, window.onScreen(), m_x), QString());
+    }, window.character);
+    m_x.releaseButtons();
+}
+
+void tst_Following::hostHidesTheBalloonToMove()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Balloon balloon;
+    balloon.setMoveStyle(wpMoveHiding);
+    balloon.SetCharacterPosition(std::int16_t(area.center().x()), std::int16_t(area.bottom() - 250), 100);
+
+    whileMessageUp(balloon, [&](frmBalloon *w) {
+        const auto id = std::uint32_t(w->winId());
+        QVERIFY(m_x.waitUntilPlaced(w));
+        const QPoint placed = m_x.positionOf(id);
+        balloon.HideBalloonToMove();
+        // Once Qt heard where the manager put it, nothing brought it back.
+        QTRY_VERIFY(m_x.positionOf(id).x() < 0 && m_x.positionOf(id).y() < 0);
+        QTRY_COMPARE(w->pos(), m_x.positionOf(id));
+        QVERIFY(m_x.positionOf(id).x() < 0 && m_x.positionOf(id).y() < 0);
+        balloon.SetCharacterPosition(std::int16_t(area.center().x() - 100), std::int16_t(area.bottom() - 250), 100);
+        balloon.MoveBalloonToCharacter();
+        QTRY_VERIFY(within1(m_x.positionOf(id), placed - QPoint(100, 0)));
+    });
 }
 
 QTEST_MAIN(tst_Following)
