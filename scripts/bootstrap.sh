@@ -54,6 +54,9 @@ packages=(
     adwaita-icon-theme
     # The README's shell examples run as written (tests/onscreen/tst_readmescripts) ask it for the active window.
     xdotool
+    # tests/onscreen/tst_orca: the Orca screen reader and the speech service it
+    # talks to, with a voice (speech goes to ALSA's null device there).
+    orca speech-dispatcher speech-dispatcher-espeak-ng
 )
 
 missing=()

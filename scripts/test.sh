@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Wisplet developers
 # SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: the offscreen suites,
-# the on-screen suites on a private X display with a window manager, the
-# Wayland suites under private compositors, then all
+# the on-screen suites on a private X display with a window manager (and one
+# beside the Orca screen reader), the Wayland suites under private
+# compositors, then all
 # of them again in the sanitizer build, so that every change is also checked
 # for memory faults, leaks and undefined behaviour, on screen too.
 set -euo pipefail
@@ -34,6 +35,7 @@ bash scripts/with-display.sh --panel tint2 ctest --preset onscreen -R tst_deskto
 bash scripts/with-compositor.sh weston ctest --preset xwayland
 bash scripts/with-compositor.sh mutter ctest --preset xwayland
 bash scripts/with-compositor.sh weston --native ctest --preset wayland
+bash scripts/with-display.sh ctest --preset onscreen-orca   # beside a headless Orca
 cmake --workflow --preset asan      # the same under AddressSanitizer and UndefinedBehaviorSanitizer
 bash scripts/with-display.sh ctest --preset asan-onscreen
 bash scripts/with-compositor.sh weston ctest --preset asan-xwayland

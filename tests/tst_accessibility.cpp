@@ -40,6 +40,11 @@ private Q_SLOTS:
     void pressAnswers();
     void announcedWithoutFocus_data();
     void announcedWithoutFocus();
+    void labelledAsQtsDialogs_data();
+    void labelledAsQtsDialogs();
+    void optionIsOneNode();
+    void arrowKeysMoveTheFocus_data();
+    void arrowKeysMoveTheFocus();
 };
 
 namespace {
@@ -131,6 +136,15 @@ void whileUp(Balloon &balloon, tst_Accessibility::Kind kind, const std::function
     QWidget *w = WispletTest::visibleTopLevel(name);
     QVERIFY2(w, "the balloon is not up");
     actAndEnd(w);
+}
+
+// The object names of what labels \a node, as a reader finds them.
+QStringList labelledBy(QAccessibleInterface *node)
+{
+    QStringList names;
+    for (const auto &relation : node->relations(QAccessible::Label))
+        names.append(relation.first->object() ? relation.first->object()->objectName() : QStringLiteral("?"));
+    return names;
 }
 
 QString roleName(QAccessible::Role role)
@@ -225,37 +239,47 @@ void tst_Accessibility::treeAsRead_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("description");
     QTest::addColumn<QStringList>("controls");
+    // What takes the focus is read as a dialog; what comes up without it is announced as a notification.
+    QTest::addColumn<QAccessible::Role>("role");
 
     const QString press = QStringLiteral(" Press");
     QTest::newRow("message: its title names it") << Message << QStringLiteral("Unsaved work") << QStringLiteral("Save the changes?")
                                                  << QStringList{QStringLiteral("Button \"Yes\"") + press,
                                                                 QStringLiteral("Button \"No\"") + press,
-                                                                QStringLiteral("Button \"Cancel\"") + press};
+                                                                QStringLiteral("Button \"Cancel\"") + press}
+            << QAccessible::Dialog;
     // The title the window shows in place of an empty one beside an icon.
     QTest::newRow("message: icon without title") << MessageWithIcon << QStringLiteral("Wisplet")
                                                  << QStringLiteral("Printer out of paper.")
-                                                 << QStringList{QStringLiteral("Button \"Ok\"") + press};
+                                                 << QStringList{QStringLiteral("Button \"Ok\"") + press}
+            << QAccessible::Dialog;
     // A prompt is no control: its "&" is text, read as shown.
     QTest::newRow("message: the prompt names it, its \"&\" as shown")
             << MessageUntitled << QStringLiteral("Delete the &file?") << QStringLiteral("Delete the &file?")
-            << QStringList{QStringLiteral("Button \"Ok\"") + press, QStringLiteral("Button \"Cancel\"") + press};
+            << QStringList{QStringLiteral("Button \"Ok\"") + press, QStringLiteral("Button \"Cancel\"") + press}
+            << QAccessible::Dialog;
     QTest::newRow("input: the prompt names the text box")
             << Input << QStringLiteral("Sign in") << QStringLiteral("Your &name?")
             << QStringList{QStringLiteral("EditableText \"Your &name?\""), QStringLiteral("Button \"Ok\"") + press,
-                           QStringLiteral("Button \"Cancel\"") + press};
+                           QStringLiteral("Button \"Cancel\"") + press}
+            << QAccessible::Dialog;
     // Links in the order they stand, the disabled one without a press.
     const QStringList formControls{QStringLiteral("Link \"Red\"") + press, QStringLiteral("Link \"Green\""),
                                    QStringLiteral("Link \"Blue\"") + press, QStringLiteral("EditableText \"Which &colour?\""),
                                    QStringLiteral("Button \"Create\"") + press, QStringLiteral("Button \"Skip\"") + press};
     QTest::newRow("form: title, links, text box, buttons") << Form << QStringLiteral("New layer") << QStringLiteral("Which &colour?")
-                                                           << formControls;
+                                                           << formControls
+            << QAccessible::Dialog;
     QTest::newRow("form: the prompt names it") << FormUntitled << QStringLiteral("Which &colour?")
-                                               << QStringLiteral("Which &colour?") << formControls;
-    QTest::newRow("tip: its text names it") << Tip << QStringLiteral("Save often.") << QStringLiteral("Save often.")
+                                               << QStringLiteral("Which &colour?") << formControls
+            << QAccessible::Dialog;
+    QTest::newRow("tip: named once, its text in its label") << Tip << QStringLiteral("Tip") << QString()
                                             << QStringList{QStringLiteral("CheckBox \"Don't remind me\" Toggle"),
-                                                           QStringLiteral("Button \"Ok\"") + press};
+                                                           QStringLiteral("Button \"Ok\"") + press}
+            << QAccessible::Notification;
     QTest::newRow("bulb: one button") << Bulb << QStringLiteral("Suggestion") << QString()
-                                      << QStringList{QStringLiteral("Button \"Suggestion\"") + press};
+                                      << QStringList{QStringLiteral("Button \"Suggestion\"") + press}
+            << QAccessible::Notification;
 }
 
 void tst_Accessibility::treeAsRead()
@@ -264,13 +288,14 @@ void tst_Accessibility::treeAsRead()
     QFETCH(QString, name);
     QFETCH(QString, description);
     QFETCH(QStringList, controls);
+    QFETCH(QAccessible::Role, role);
 
     Balloon balloon;
     bool checked = false;
     whileUp(balloon, kind, [&](QWidget *w) {
         QAccessibleInterface *window = QAccessible::queryAccessibleInterface(w);
         QVERIFY(window);
-        QCOMPARE(window->role(), QAccessible::Dialog);
+        QCOMPARE(window->role(), role);
         QCOMPARE(window->text(QAccessible::Name), name);
         QCOMPARE(window->text(QAccessible::Description), description);
         QStringList seen;
@@ -385,6 +410,125 @@ void tst_Accessibility::announcedWithoutFocus()
     QVERIFY(window);
     const QPair<QObject *, QAccessible::Event> alert{window, QAccessible::Alert};
     QCOMPARE(recorder.seen.count(alert), announced ? 1 : 0);
+}
+
+
+
+
+void tst_Accessibility::labelledAsQtsDialogs_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("control");       // object name
+    QTest::addColumn<QStringList>("labels");    // what labels it
+    QTest::addColumn<bool>("defaultButton");    // focused on activation, it is the default
+    // Read as "Editor Yes push button" when the title labelled it.
+    QTest::newRow("message: a button is its caption alone") << Message << QStringLiteral("pctBoton_0") << QStringList() << true;
+    QTest::newRow("message: the second button too") << Message << QStringLiteral("pctBoton_1") << QStringList() << false;
+    QTest::newRow("input: only the prompt labels the text box")
+        << Input << QStringLiteral("txtInput") << QStringList{QStringLiteral("lblMsg")} << false;
+    QTest::newRow("input: the OK button is its caption alone") << Input << QStringLiteral("pctBoton_0") << QStringList() << false;
+    QTest::newRow("form: the first option, without title and message")
+        << Form << QStringLiteral("pctOptPicture_0") << QStringList() << false;
+}
+
+void tst_Accessibility::labelledAsQtsDialogs()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, control);
+    QFETCH(QStringList, labels);
+    QFETCH(bool, defaultButton);
+    Balloon balloon;
+    bool checked = false;
+    whileUp(balloon, kind, [&](QWidget *w) {
+        QApplication::setActiveWindow(w);
+        auto *part = w->findChild<QWidget *>(control);
+        QVERIFY(part);
+        QAccessibleInterface *node = QAccessible::queryAccessibleInterface(part);
+        QVERIFY(node);
+        QCOMPARE(labelledBy(node), labels);
+        QCOMPARE(bool(node->state().defaultButton), defaultButton);
+        checked = true;
+    });
+    QVERIFY(checked);
+}
+
+// An option is read once: its bullet, named by its caption, standing where
+// both stand; the caption is no node a reader stops at.
+void tst_Accessibility::optionIsOneNode()
+{
+    Balloon balloon;
+    bool checked = false;
+    whileUp(balloon, Form, [&](QWidget *w) {
+        auto *bullet = w->findChild<QWidget *>(QStringLiteral("pctOptPicture_0"));
+        auto *caption = w->findChild<QWidget *>(QStringLiteral("lblOptCaption_0"));
+        QVERIFY(bullet && caption);
+        QAccessibleInterface *option = QAccessible::queryAccessibleInterface(bullet);
+        QCOMPARE(option->role(), QAccessible::Link);
+        QCOMPARE(option->text(QAccessible::Name), QStringLiteral("Red"));
+        QVERIFY(option->state().focusable);
+        QVERIFY(option->rect().contains(QRect(caption->mapToGlobal(QPoint(0, 0)), caption->size())));
+        QVERIFY(option->rect().contains(QRect(bullet->mapToGlobal(QPoint(0, 0)), bullet->size())));
+        QAccessibleInterface *label = QAccessible::queryAccessibleInterface(caption);
+        QVERIFY(label->state().invisible);
+        QCOMPARE(label->text(QAccessible::Name), QString());
+        QStringList seen;
+        readControls(QAccessible::queryAccessibleInterface(w), seen);
+        QCOMPARE(seen.count(QStringLiteral("Link \"Red\" Press")), 1);
+        checked = true;
+    });
+    QVERIFY(checked);
+}
+
+void tst_Accessibility::arrowKeysMoveTheFocus_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    QTest::newRow("message: Right to the next button") << Message << QStringLiteral("pctBoton_0") << int(Qt::Key_Right)
+                                                       << QStringLiteral("pctBoton_1");
+    QTest::newRow("message: Left back") << Message << QStringLiteral("pctBoton_1") << int(Qt::Key_Left)
+                                        << QStringLiteral("pctBoton_0");
+    QTest::newRow("message: Left at the first stays") << Message << QStringLiteral("pctBoton_0") << int(Qt::Key_Left)
+                                                      << QStringLiteral("pctBoton_0");
+    QTest::newRow("message: Right at the last stays") << Message << QStringLiteral("pctBoton_2") << int(Qt::Key_Right)
+                                                      << QStringLiteral("pctBoton_2");
+    QTest::newRow("message: Down is no button key") << Message << QStringLiteral("pctBoton_0") << int(Qt::Key_Down)
+                                                    << QStringLiteral("pctBoton_0");
+    QTest::newRow("form: Down skips the disabled option") << Form << QStringLiteral("pctOptPicture_0") << int(Qt::Key_Down)
+                                                          << QStringLiteral("pctOptPicture_2");
+    QTest::newRow("form: Up back over it") << Form << QStringLiteral("pctOptPicture_2") << int(Qt::Key_Up)
+                                           << QStringLiteral("pctOptPicture_0");
+    QTest::newRow("form: Down at the last option stays") << Form << QStringLiteral("pctOptPicture_2") << int(Qt::Key_Down)
+                                                         << QStringLiteral("pctOptPicture_2");
+    QTest::newRow("form: Right between its buttons") << Form << QStringLiteral("pctBoton_0") << int(Qt::Key_Right)
+                                                     << QStringLiteral("pctBoton_1");
+}
+
+// As in Qt's and GTK's dialogs; the balloon stays up, nothing is pressed.
+void tst_Accessibility::arrowKeysMoveTheFocus()
+{
+    QFETCH(Kind, kind);
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    Balloon balloon;
+    QSignalSpy options(&balloon, &Balloon::OnFrmBlnOptionClick);
+    QSignalSpy buttons(&balloon, &Balloon::OnFrmBlnButtonClick);
+    bool checked = false;
+    whileUp(balloon, kind, [&](QWidget *w) {
+        QApplication::setActiveWindow(w);
+        auto *start = w->findChild<QWidget *>(from);
+        QVERIFY(start);
+        start->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), start);
+        QTest::keyClick(start, Qt::Key(key));
+        QCOMPARE(QApplication::focusWidget()->objectName(), to);
+        QVERIFY(w->isVisible());
+        checked = true;
+    });
+    QVERIFY(checked);
+    QCOMPARE(options.size() + buttons.size(), 0);
 }
 
 QTEST_MAIN(tst_Accessibility)

@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -84,6 +85,8 @@ private Q_SLOTS:
     void failedSaveIsReported();
     void editorShowsOpenedSettings();
     void refreshLeavesAnUnchangedFieldAlone();
+    void contrastShownAndWarned_data();
+    void contrastShownAndWarned();
 
 private:
     QTemporaryDir m_dir;
@@ -236,6 +239,38 @@ void tst_DemoSettings::refreshLeavesAnUnchangedFieldAlone()
     balloon.setButtonsCaptions(changed);
     QCOMPARE(captions->text(), changed);
     QCOMPARE(captions->cursorPosition(), 0);   // a long list is shown from its start
+}
+
+void tst_DemoSettings::contrastShownAndWarned_data()
+{
+    QTest::addColumn<std::uint32_t>("fore");
+    QTest::addColumn<std::uint32_t>("back");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("the defaults") << 0x00000000u << 0x00E1FFFFu << QStringLiteral("20.6 : 1");
+    QTest::newRow("#767676 on white: enough") << 0x00767676u << 0x00FFFFFFu << QStringLiteral("4.5 : 1");
+    QTest::newRow("#777777 on white: short, though it rounds to 4.5")
+        << 0x00777777u << 0x00FFFFFFu
+        << QStringLiteral("4.5 : 1, below 4.5 : 1: hard to read for many users (WCAG AA)");
+    QTest::newRow("red on white") << 0x000000FFu << 0x00FFFFFFu
+                                  << QStringLiteral("4.0 : 1, below 4.5 : 1: hard to read for many users (WCAG AA)");
+}
+
+// The editor shows how the text stands out, warns where it falls short, and
+// leaves the colours as the user set them.
+void tst_DemoSettings::contrastShownAndWarned()
+{
+    QFETCH(std::uint32_t, fore);
+    QFETCH(std::uint32_t, back);
+    QFETCH(QString, shown);
+    Balloon balloon;
+    SettingsEditor editor(&balloon);
+    auto *contrast = editor.findChild<QLabel *>(QStringLiteral("textContrast"));
+    QVERIFY(contrast);
+    balloon.setForeColor(fore);
+    balloon.setBackColor(back);
+    QCOMPARE(contrast->text(), shown);
+    QCOMPARE(balloon.ForeColor(), fore);
+    QCOMPARE(balloon.BackColor(), back);
 }
 
 QTEST_MAIN(tst_DemoSettings)

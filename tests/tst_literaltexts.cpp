@@ -132,7 +132,8 @@ void tst_LiteralTexts::ampersandIsText()
         QWidget *w = nullptr;
         QTRY_VERIFY((w = visibleTopLevel(QStringLiteral("frmTipBalloon"))));
         verifyShownAsGiven(w, {{QStringLiteral("lblMsg"), prompt}});
-        QCOMPARE(accessibleName(w), prompt);
+        // A tip is named once, "Tip"; its text, as given, is its label's.
+        QCOMPARE(accessibleName(w), QStringLiteral("Tip"));
         balloon.HideTipBalloon();
         break;
     }

@@ -11,6 +11,7 @@
 #include "control/Globals_p.h"
 #include "framework/BalloonWindow.h"
 #include "framework/ColourKeyShape.h"
+#include "framework/TimeOutTimer.h"
 #include "host/Accessibility.h"
 #include "resources/Resources.h"
 #include "windows/SuggestPlacement.h"
@@ -573,7 +574,7 @@ void tst_Suggest::otherEndsAreSilent()
     QVERIFY(bulb && bulb->isVisible());
     switch (SilentEnd(end)) {
     case TimeOutEnd: {
-        QSignalSpy elapsed(bulb->timeOutTimer(), &QTimer::timeout);
+        QSignalSpy elapsed(bulb->timeOutTimer(), &TimeOutTimer::elapsed);
         QVERIFY(elapsed.wait());
         break;
     }
@@ -819,7 +820,7 @@ void tst_Suggest::accessibleToScreenReaders()
     QCOMPARE(posted, (QList<QPair<QObject *, QAccessible::Event>>{{bulb.data(), QAccessible::Alert}}));
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(bulb);
     QVERIFY(window);
-    QCOMPARE(window->role(), QAccessible::Dialog);
+    QCOMPARE(window->role(), QAccessible::Notification);
     QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Suggestion"));
     // The picture in it is the button.
     QCOMPARE(window->childCount(), 1);

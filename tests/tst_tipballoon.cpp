@@ -9,6 +9,8 @@
 #include "control/Globals_p.h"
 #include "framework/Outline.h"
 #include "framework/PictureButtonGroup.h"
+#include "framework/Countdown.h"
+#include "framework/TimeOutTimer.h"
 #include "host/Accessibility.h"
 #include "host/SystemColours.h"
 #include "windows/frmSuggest.h"
@@ -196,6 +198,9 @@ private Q_SLOTS:
     void eventsGoToTheControlCreatedLast();
     void raiseTipCloseFires();
     void accessibleToScreenReaders();
+    void countdownBarWidth_data();
+    void countdownBarWidth();
+    void countdownBarDrains();
     void renderedTip_data();
     void renderedTip();
 
@@ -437,7 +442,7 @@ void tst_TipBalloon::timeOutClosesSilently()
     balloon.TipBalloon(QStringLiteral("Gone soon"), 7, true, QString(), 300);
     QPointer<frmTipBalloon> tip = tipWindow();
     QVERIFY(tip && tip->isVisible());
-    QSignalSpy elapsed(tip->timeOutTimer(), &QTimer::timeout);
+    QSignalSpy elapsed(tip->timeOutTimer(), &TimeOutTimer::elapsed);
     QVERIFY(elapsed.wait());
     QVERIFY(!tip || !tip->isVisible());
     QCOMPARE(basGlobales.gVisibleBalloon, std::int32_t(wpNoneVisible));
@@ -517,6 +522,9 @@ void tst_TipBalloon::otherEndsAreSilent()
     QTest::mousePress(tip->chkCheckBox(), Qt::LeftButton);
     switch (SilentEnd(end)) {
     case TimeOutEnd:
+        // The pointer goes away, or the time-out would wait for it.
+        QTest::mouseRelease(tip->chkCheckBox(), Qt::LeftButton);
+        QTest::mouseMove(tip, QPoint(-40, -40));
         QTRY_VERIFY(!tip || !tip->isOpen());
         break;
     case HideEnd:
@@ -891,7 +899,10 @@ void tst_TipBalloon::accessibleToScreenReaders()
 
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(tip);
     QVERIFY(window);
-    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Save often."));
+    // Announced on appearance as a notification named once; the text is read from its label.
+    QCOMPARE(window->role(), QAccessible::Notification);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Tip"));
+    QCOMPARE(window->text(QAccessible::Description), QString());
     QAccessibleInterface *box = findAccessible(window, [](QAccessibleInterface *i) {
         return i->role() == QAccessible::CheckBox;
     });
@@ -968,6 +979,64 @@ void tst_TipBalloon::renderedTip()
                 QCOMPARE(QColor(shown.pixel(x, y)), back);
     }
     balloon.HideTipBalloon();
+}
+
+void tst_TipBalloon::countdownBarWidth_data()
+{
+    QTest::addColumn<int>("full");
+    QTest::addColumn<int>("leftMs");
+    QTest::addColumn<int>("totalMs");
+    QTest::addColumn<int>("width");
+    QTest::newRow("all to go") << 200 << 5000 << 5000 << 200;
+    QTest::newRow("half") << 200 << 2500 << 5000 << 100;
+    QTest::newRow("a pixel's worth short of full: rounded down") << 200 << 4999 << 5000 << 199;
+    QTest::newRow("one millisecond left: still a pixel") << 200 << 1 << 5000 << 1;
+    QTest::newRow("over") << 200 << 0 << 5000 << 0;
+    QTest::newRow("no time-out") << 200 << -1 << 0 << 0;
+    QTest::newRow("the longest time-out, the widest tip") << 32767 << 64999 << 65000 << 32766;
+}
+
+void tst_TipBalloon::countdownBarWidth()
+{
+    QFETCH(int, full);
+    QFETCH(int, leftMs);
+    QFETCH(int, totalMs);
+    QTEST(Countdown::barWidth(full, leftMs, totalMs), "width");
+}
+
+// The bar stands along the lower edge in the text colour, as long as the
+// time left; a tip without a time-out, or with the bar not asked for, has none.
+void tst_TipBalloon::countdownBarDrains()
+{
+    Balloon balloon;
+    balloon.TipBalloon(QStringLiteral("Counting"), 1, false, QString(), 4000);
+    QVERIFY(tipWindow()->countdownRect().isEmpty());
+    balloon.setTimeOutIndicator(true);
+    balloon.TipBalloon(QStringLiteral("Counting"), 2, false, QString(), 4000);
+    frmTipBalloon *tip = tipWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(tip));
+    const QRect bar = tip->countdownRect();
+    QVERIFY(!bar.isEmpty());
+    // Frozen where it stands, so that the picture can be checked to the pixel.
+    tip->timeOutTimer()->setHeld(true);
+    const int left = Countdown::barWidth(bar.width(), tip->timeOutTimer()->timeLeftMs(), 4000);
+    QVERIFY(left > 0 && left <= bar.width());
+    const QImage shown = tip->grab().toImage();
+    const qreal dpr = shown.devicePixelRatio();
+    const auto pixel = [&](int x, int y) { return QColor(shown.pixel(QPoint(int(x * dpr), int(y * dpr)))); };
+    const QColor text = QColor(Qt::black);   // the default ForeColor
+    //  |=========--------|   what is left, from the leading edge; the rest the balloon's own colour
+    QCOMPARE(pixel(bar.left(), bar.top()), text);
+    QCOMPARE(pixel(bar.left() + left - 1, bar.bottom()), text);
+    if (left < bar.width())
+        QVERIFY(pixel(bar.left() + left, bar.top()) != text);
+    QVERIFY(pixel(bar.left(), bar.bottom() + 1) != text);
+    QPointer<QTimer> redraw = tip->findChild<QTimer *>(QStringLiteral("tmrCountdown"));
+    QVERIFY(redraw && redraw->isActive());
+    shown.save(QDir(artifactDir()).filePath(QStringLiteral("tip-countdown.png")));
+    balloon.setTimeOutIndicator(false);
+    balloon.HideTipBalloon();
+    QVERIFY(!redraw || !redraw->isActive());   // every timer ends with the tip
 }
 
 QTEST_MAIN(tst_TipBalloon)

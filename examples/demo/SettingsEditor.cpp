@@ -7,11 +7,13 @@
 #include "PictureField.h"
 
 #include <Wisplet/Balloon.h>
+#include <Wisplet/Contrast.h>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontDialog>
 #include <QFormLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
@@ -43,6 +45,19 @@ void selectData(QComboBox *combo, int value)
     combo->setCurrentIndex(index);
 }
 
+// "20.6 : 1", and what falls short of the level text needs says so: the
+// balloons draw the colours as they are set.
+QString contrastText(std::uint32_t text, std::uint32_t background)
+{
+    const double ratio = Wisplet::settingsContrast(text, background);
+    const QString shown = QStringLiteral("%1 : 1").arg(ratio, 0, 'f', 1);
+    if (ratio >= Wisplet::MinimumTextContrast)
+        return shown;
+    return QStringLiteral("%1, below %2 : 1: hard to read for many users (WCAG AA)")
+        .arg(shown)
+        .arg(Wisplet::MinimumTextContrast, 0, 'f', 1);
+}
+
 } // namespace
 
 SettingsEditor::SettingsEditor(Balloon *balloon, QWidget *parent)
@@ -71,6 +86,8 @@ void SettingsEditor::refreshProperty(const QString &name)
 {
     if (const auto refresher = m_refreshers.value(name))
         refresher();
+    if (name == QLatin1String("ForeColor") || name == QLatin1String("BackColor") || name == QLatin1String("TextBoxBColor"))
+        m_refreshers.value(QStringLiteral("contrast"))();
 }
 
 void SettingsEditor::refreshFetchedPictures()
@@ -100,6 +117,20 @@ QWidget *SettingsEditor::createColoursPage()
     addColour(QStringLiteral("TextBoxBColor"), QStringLiteral("Text box:"), &Balloon::TextBoxBColor,
               &Balloon::setTextBoxBColor);
     addColour(QStringLiteral("MaskColor"), QStringLiteral("Bulb transparent:"), &Balloon::MaskColor, &Balloon::setMaskColor);
+
+    // Beside the pickers: how the text stands out from what it is drawn on.
+    auto *onBalloon = new QLabel(page);
+    onBalloon->setObjectName(QStringLiteral("textContrast"));
+    auto *inTextBox = new QLabel(page);
+    inTextBox->setObjectName(QStringLiteral("textBoxContrast"));
+    for (QLabel *label : {onBalloon, inTextBox})
+        label->setWordWrap(true);
+    m_refreshers.insert(QStringLiteral("contrast"), [this, onBalloon, inTextBox] {
+        onBalloon->setText(contrastText(m_balloon->ForeColor(), m_balloon->BackColor()));
+        inTextBox->setText(contrastText(m_balloon->ForeColor(), m_balloon->TextBoxBColor()));
+    });
+    form->insertRow(2, QStringLiteral("Text contrast:"), onBalloon);
+    form->addRow(QStringLiteral("Text box contrast:"), inTextBox);
 
     auto *font = new QPushButton(page);
     font->setObjectName(QStringLiteral("Font"));

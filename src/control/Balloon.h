@@ -8,6 +8,7 @@
 #include <Wisplet/Enums.h>
 
 #include <QFont>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QString>
 #include <QVariant>
@@ -306,6 +307,32 @@ public:
         lastResult() reads 0, and closedWithoutAnswer() is raised. For time-outs
         and termination requests of a host that runs no form of its own. */
     void closeBalloon();
+
+    /*! \brief The key that moves the keyboard focus into a tip or the suggest
+        indicator that is up, and back to where it was (Escape goes back too).
+
+        F6 by default, the key desktops use to move between the panes of a
+        window. Only the first key of the sequence counts; an empty sequence
+        switches the way in off. Shared by every control of the process, set
+        by the host at run time and never stored with the properties. */
+    QKeySequence lightBalloonKey() const;
+    /*! \brief Sets lightBalloonKey(); a tip or indicator that is up reads it when it next appears. */
+    void setLightBalloonKey(const QKeySequence &key);
+    /*! \brief Whether a tip's or the indicator's time-out stands still while the
+        pointer is over it or the keyboard focus is in it, and then runs on with
+        the time that was left; true by default.
+
+        Shared by every control of the process and never stored: a document
+        cannot switch off what a user may need to read a balloon. */
+    bool timeOutsWait() const;
+    /*! \brief Sets timeOutsWait(); read when a tip or indicator appears. */
+    void setTimeOutsWait(bool wait);
+    /*! \brief Whether a tip with a time-out shows how much of it is left, as a
+        thin bar that drains along its lower edge; false by default. Shared
+        by every control of the process and never stored. */
+    bool timeOutIndicator() const;
+    /*! \brief Sets timeOutIndicator(); read when a tip appears. */
+    void setTimeOutIndicator(bool shown);
 
 Q_SIGNALS:
     /*! \brief The user closed tip \a IDTip; \a CheckBoxValue is wpChecked or wpUnchecked. */

@@ -44,6 +44,11 @@ public:
         const Globales &g = basGlobales;
         return {g.gAgentSvr, g.gAgent, g.gCharacterLeft, g.gCharacterTop, g.gCharacterWidth};
     }
+
+    AccessOptions accessOptions() const override
+    {
+        return basGlobales.access;
+    }
 };
 } // namespace
 

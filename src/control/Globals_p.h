@@ -13,6 +13,7 @@
 
 #include "control/Settings_p.h"
 #include "control/WindowRegistry.h"
+#include "framework/WindowContext.h"
 #include "host/SystemColours.h"
 
 #include <QPointer>
@@ -43,6 +44,9 @@ struct Globales : SharedSettingFields {
     // What Balloon::lastResult() reports: the button that ended the last
     // message or input request that went ahead, 0 when none did.
     std::int32_t lastResult = 0;
+
+    // Set by the host at run time for the whole process; never stored.
+    AccessOptions access;
 
     // The single window of each kind, by VisibleBalloon value.
     WindowRegistry windows;

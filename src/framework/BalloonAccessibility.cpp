@@ -6,10 +6,13 @@
 #include "framework/BalloonWindowAccessible.h"
 #include "framework/ButtonBox.h"
 #include "framework/LifecycleWindow.h"
+#include "framework/MergedCaptionAccessible.h"
 #include "framework/OptionBullet.h"
+#include "framework/OptionCaption.h"
 #include "framework/PictureControlAccessible.h"
 
 #include <QAccessible>
+#include <QLabel>
 
 namespace Wisplet::BalloonAccessibility {
 
@@ -31,6 +34,9 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
         return new BalloonWindowAccessible(widget);
     if (is(className, OptionBullet::staticMetaObject))
         return new PictureControlAccessible(static_cast<ButtonBox *>(widget), QAccessible::Link);
+    // The caption has no meta-object of its own: it is met as a QLabel.
+    if (is(className, QLabel::staticMetaObject) && dynamic_cast<OptionCaption *>(widget))
+        return new MergedCaptionAccessible(widget);
     if (is(className, ButtonBox::staticMetaObject))
         return new PictureControlAccessible(static_cast<ButtonBox *>(widget), QAccessible::Button);
     return nullptr;

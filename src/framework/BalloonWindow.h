@@ -88,6 +88,8 @@ protected:
     void keepPositionFailuresQuiet();
 
     void aboutToClose() override;
+    /*! The outline as it stands: content width, body height, corner and tails. */
+    Outline::Params outlineParams() const;
     void paintEvent(QPaintEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -97,7 +99,6 @@ protected:
 private:
     void beginDrag(const QPointF &globalPos);
     void endDrag();
-    Outline::Params outlineParams() const;
     /*! Takes corner and tail of \a r and reshapes; the window does not move. */
     void aim(const Placement::Result &r);
     /*! Where the window system really has the window, against where the last

@@ -3,6 +3,9 @@
 
 #include "framework/BalloonWindowAccessible.h"
 
+#include "framework/LifecycleWindow.h"
+#include "framework/OptionCaption.h"
+
 #include <QWidget>
 
 #include <algorithm>
@@ -14,11 +17,30 @@ BalloonWindowAccessible::BalloonWindowAccessible(QWidget *window)
 {
 }
 
+QAccessible::Role BalloonWindowAccessible::role() const
+{
+    return static_cast<const LifecycleWindow *>(widget())->accessibleRole();
+}
+
+namespace {
+// Parts a reader has nothing to say about: what is hidden or has no size (a
+// label of an empty title), and a plain widget that only draws (the separator line).
+bool readable(const QWidget *part)
+{
+    if (part->isWindow() || part->isHidden() || part->size().isEmpty())
+        return false;
+    // An option is its bullet, which its caption names.
+    if (dynamic_cast<const OptionCaption *>(part))
+        return false;
+    return part->metaObject() != &QWidget::staticMetaObject || !part->accessibleName().isEmpty();
+}
+} // namespace
+
 QWidgetList BalloonWindowAccessible::readingOrder() const
 {
     QWidgetList children;
     for (QObject *object : widget()->children()) {
-        if (object->isWidgetType() && !static_cast<QWidget *>(object)->isWindow())
+        if (object->isWidgetType() && readable(static_cast<QWidget *>(object)))
             children.append(static_cast<QWidget *>(object));
     }
     std::stable_sort(children.begin(), children.end(), [](const QWidget *a, const QWidget *b) {

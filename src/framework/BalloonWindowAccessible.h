@@ -18,6 +18,7 @@ class BalloonWindowAccessible : public QAccessibleWidget
 public:
     explicit BalloonWindowAccessible(QWidget *window);
 
+    QAccessible::Role role() const override;
     int childCount() const override;
     QAccessibleInterface *child(int index) const override;
     int indexOfChild(const QAccessibleInterface *child) const override;

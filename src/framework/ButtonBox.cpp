@@ -37,8 +37,34 @@ void ButtonBox::focusOutEvent(QFocusEvent *event)
         machine()->focusLost(index());
 }
 
+// The next control of the group on the arrow's side that can take the focus;
+// the ends do not wrap round, as in Qt's own dialogs.
+bool ButtonBox::moveFocusByArrow(int key)
+{
+    const bool horizontal = arrowAxis() == Qt::Horizontal;
+    int step = 0;
+    if (key == (horizontal ? Qt::Key_Left : Qt::Key_Up))
+        step = -1;
+    else if (key == (horizontal ? Qt::Key_Right : Qt::Key_Down))
+        step = 1;
+    if (step == 0 || !machine())
+        return false;
+    for (int i = index() + step; i >= 0; i += step) {
+        QWidget *next = machine()->controlAt(i);
+        if (!next)
+            break;
+        if (next->isVisibleTo(window()) && next->isEnabled() && next->focusPolicy() != Qt::NoFocus) {
+            next->setFocus(key == Qt::Key_Left || key == Qt::Key_Up ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return true;   // at an end: the key is spent, the focus stays
+}
+
 void ButtonBox::keyPressEvent(QKeyEvent *event)
 {
+    if (!(event->modifiers() & ~Qt::KeypadModifier) && moveFocusByArrow(event->key()))
+        return;
     if (machine() && machine()->keyPressed(index(), event->key()))
         return;   // accepted; the window may be closed by now
     QWidget::keyPressEvent(event);

@@ -22,9 +22,16 @@ public:
     void activate();
 
 protected:
+    /*! The arrow keys that move the focus along the group: Left and Right
+        between buttons, as in a dialog's button row. */
+    virtual Qt::Orientation arrowAxis() const { return Qt::Horizontal; }
+
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool moveFocusByArrow(int key);
 };
 
 } // namespace Wisplet

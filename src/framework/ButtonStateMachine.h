@@ -58,6 +58,8 @@ public:
     void focusLost(int index);
     /*! True when the key was used (Enter on the focused control). */
     bool keyPressed(int index, int key);
+    /*! The control of \a index, or nullptr past the last (the arrow keys walk them). */
+    QWidget *controlAt(int index) const { return control(index); }
 
 Q_SIGNALS:
     /*! Control \a index was activated; emitted at most once until resetState().

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAccessible>
 #include <QWidget>
 #include <cstdint>
 #include <memory>
@@ -32,6 +33,10 @@ public:
     bool isOpen() const { return m_open; }
     /*! True once the kind reported an answer (answered()). */
     bool wasAnswered() const { return m_answered; }
+
+    /*! What screen readers are told the window is: a dialog, unless the kind
+        comes up without the focus and must be announced as it appears. */
+    virtual QAccessible::Role accessibleRole() const { return QAccessible::Dialog; }
 
     /*! Places the window beside the character, each kind in its own way. */
     virtual void MoveToAgent() = 0;

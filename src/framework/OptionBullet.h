@@ -22,6 +22,8 @@ public:
     QPixmap face() const { return m_face; }
 
 protected:
+    /*! Up and Down between options, as between the choices of a list. */
+    Qt::Orientation arrowAxis() const override { return Qt::Vertical; }
     void paintEvent(QPaintEvent *event) override;
 
 private:

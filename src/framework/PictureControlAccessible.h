@@ -23,6 +23,9 @@ public:
     int indexOfChild(const QAccessibleInterface *child) const override;
     QAccessibleInterface *childAt(int x, int y) const override;
 
+    QAccessible::State state() const override;
+    QRect rect() const override;
+    QList<QPair<QAccessibleInterface *, QAccessible::Relation>> relations(QAccessible::Relation match) const override;
     QStringList actionNames() const override;
     void doAction(const QString &actionName) override;
 };

@@ -6,6 +6,7 @@
 #include "host/CharacterSource.h"
 
 #include <QFont>
+#include <QKeySequence>
 #include <QPixmap>
 #include <QString>
 #include <cstdint>
@@ -37,6 +38,17 @@ struct BalloonSettings {
     std::int16_t distanceY = 0;
 };
 
+/*! How tips and the bulb meet users of the keyboard and of screen readers,
+    as the host set it for the process (not stored with the settings). */
+struct AccessOptions {
+    /*! The key that moves the focus into a tip or the bulb and back; empty: none. */
+    QKeySequence visitKey{Qt::Key_F6};
+    /*! A time-out stands still while the pointer is over the balloon or it holds the focus. */
+    bool timeOutsWait = true;
+    /*! A tip with a time-out shows a bar that drains along its lower edge. */
+    bool countdownShown = false;
+};
+
 /*! What the windows need from the layer that owns the shared state. The
     control installs the one implementation; the windows only read through it,
     and report up by their own signals. */
@@ -48,6 +60,7 @@ public:
     virtual BalloonSettings settings() const = 0;
     /*! The character the visible balloon points at, as the entry point stored it. */
     virtual CharacterSource::Sources character() const = 0;
+    virtual AccessOptions accessOptions() const = 0;
 
     /*! The installed context; the control installs it before any window exists. */
     static const WindowContext &current();

@@ -207,11 +207,13 @@ void frmBalloon::placeParts(const MessageLayout::Result &r)
         m_buttons->moveButton(i, r.buttons.at(i));
 }
 
-// Prompt and title label the first control, as the tab order leads; their texts stay as given.
+// The prompt's access key leads to the first control, as the tab order does;
+// its text stays as given. The title names the window and labels no control:
+// a reader would take it for the text box's label ("Editor text").
 void frmBalloon::setBuddies()
 {
     QWidget *first = pbInput ? static_cast<QWidget *>(m_txtInput) : m_buttons->button(0);
-    TextLabels::setBuddy(m_lblTitulo, first);
+    TextLabels::setBuddy(m_lblTitulo, nullptr);
     TextLabels::setBuddy(m_lblMsg, first);
     m_lblTitulo->setTextFormat(Qt::PlainText);
 }

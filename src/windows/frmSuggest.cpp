@@ -7,6 +7,8 @@
 
 #include "core/Conversions.h"
 #include "framework/CharacterFollower.h"
+#include "framework/KeyboardVisit.h"
+#include "framework/TimeOutHold.h"
 #include "framework/TimeOutTimer.h"
 #include "framework/WindowContext.h"
 #include "host/Accessibility.h"
@@ -18,6 +20,7 @@
 #include "windows/SuggestPlacement.h"
 #include "windows/TransparentCtl.h"
 
+#include <QKeyEvent>
 #include <QTimer>
 
 namespace Wisplet {
@@ -31,6 +34,8 @@ frmSuggest::frmSuggest()
     , m_tntTransparent(new TransparentCtl(this))
     , m_follower(new CharacterFollower(this))
     , m_tmrTOut(new TimeOutTimer(this))
+    , m_hold(new TimeOutHold(this, m_tmrTOut))
+    , m_visit(new KeyboardVisit(this, [this] { return m_tntTransparent; }))
 {
     WindowSystem::setRole(this, WindowSystem::Role::Notification);
     // Created as the window stores it: the built-in bulb's size, no picture yet.
@@ -38,7 +43,14 @@ frmSuggest::frmSuggest()
     SuggestAccessible::install();
     setAccessibleName(accessibleBulbName());
     m_tntTransparent->setAccessibleName(accessibleBulbName());
-    connect(m_tmrTOut, &QTimer::timeout, this, [this] {
+    // Focusable only during a keyboard visit: a platform that activates the
+    // bulb anyway (offscreen) finds nothing to focus.
+    m_tntTransparent->installEventFilter(this);
+    connect(m_visit, &KeyboardVisit::visitingChanged, this, [this](bool visiting) {
+        m_tntTransparent->setFocusPolicy(visiting ? Qt::StrongFocus : Qt::NoFocus);
+        m_hold->setFocusInside(visiting);
+    });
+    connect(m_tmrTOut, &TimeOutTimer::elapsed, this, [this] {
         InUse inUse(this);
         close();
     });
@@ -63,7 +75,7 @@ QPoint frmSuggest::lastSeenPosition() const
     return m_follower->lastSeen();
 }
 
-QTimer *frmSuggest::timeOutTimer() const
+TimeOutTimer *frmSuggest::timeOutTimer() const
 {
     return m_tmrTOut;
 }
@@ -96,6 +108,8 @@ void frmSuggest::InicializarForm()
     // Placed before it is shown: unlike a balloon, it is never drawn elsewhere first.
     MoveToAgent();
     WindowSystem::showWithoutActivating(this);
+    m_hold->start();
+    m_visit->start();
     Accessibility::announce(this);
 }
 
@@ -144,7 +158,25 @@ void frmSuggest::Click()
 void frmSuggest::aboutToClose()
 {
     m_follower->stop();
-    m_tmrTOut->stop();
+    m_tmrTOut->cancel();
+    m_hold->stop();
+    m_visit->stop();
+}
+
+// The bulb is pressed by Enter or Space once the keyboard is in it.
+bool frmSuggest::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_tntTransparent && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = !(key->modifiers() & ~Qt::KeypadModifier);
+        if (plain && !key->isAutoRepeat()
+            && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space)) {
+            InUse inUse(this);
+            Click();
+            return true;
+        }
+    }
+    return LifecycleWindow::eventFilter(watched, event);
 }
 
 } // namespace Wisplet

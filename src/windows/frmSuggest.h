@@ -16,6 +16,8 @@ class QTimer;
 namespace Wisplet {
 
 class CharacterFollower;
+class KeyboardVisit;
+class TimeOutHold;
 class TimeOutTimer;
 class TransparentCtl;
 
@@ -55,7 +57,9 @@ public:
 
     TransparentCtl *tntTransparent() const { return m_tntTransparent; }
     QTimer *positionTimer() const;
-    QTimer *timeOutTimer() const;
+    TimeOutTimer *timeOutTimer() const;
+    /*! The keyboard's way in and out (the visit key, Escape). */
+    KeyboardVisit *keyboardVisit() const { return m_visit; }
     QPoint lastSeenPosition() const;
     const CharacterFollower &follower() const { return *m_follower; }
 
@@ -65,6 +69,8 @@ Q_SIGNALS:
 
 protected:
     void aboutToClose() override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    QAccessible::Role accessibleRole() const override { return QAccessible::Notification; }
 
 private:
     friend class LifecycleWindow;
@@ -73,6 +79,8 @@ private:
     TransparentCtl *m_tntTransparent;
     CharacterFollower *m_follower;
     TimeOutTimer *m_tmrTOut;
+    TimeOutHold *m_hold;
+    KeyboardVisit *m_visit;
     bool m_initialised = false;
     bool m_capped = false;             // its picture was scaled down to the screen
 };

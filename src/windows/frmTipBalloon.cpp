@@ -4,7 +4,10 @@
 #include "windows/frmTipBalloon.h"
 
 #include "framework/ButtonCaptions.h"
+#include "framework/Countdown.h"
+#include "framework/KeyboardVisit.h"
 #include "framework/PictureButtonGroup.h"
+#include "framework/TimeOutHold.h"
 #include "framework/TimeOutTimer.h"
 #include "framework/WindowContext.h"
 #include "core/Conversions.h"
@@ -19,14 +22,24 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QTimer>
 
 namespace Wisplet {
 
 namespace {
 // The check box is 195 twips square, 13 pixels at 15 twips per pixel.
 constexpr double CheckBoxTwips = 195;
+// The countdown bar: this far above the body's lower edge, this thick, and
+// redrawn at this pace (a 200-pixel bar of a 5-second time-out loses a pixel every 25 ms).
+constexpr int CountdownLift = 3;
+// Outline::points(): the body's lower edge runs at H + 28.
+constexpr int BodyBottomBelowH = 28;
+constexpr int CountdownThickness = 2;
+constexpr int CountdownTickMs = 40;
 // The caption keeps the platform's window-text colour and its default font.
 constexpr std::uint32_t CaptionColour = 0x80000008;
 
@@ -41,8 +54,18 @@ frmTipBalloon::frmTipBalloon()
     , m_lneLineaSep(new QWidget(this))
     , m_buttons(new PictureButtonGroup(this, 1))
     , m_tmrTOut(new TimeOutTimer(this))
+    , m_hold(new TimeOutHold(this, m_tmrTOut))
+    , m_visit(new KeyboardVisit(this, [this] { return focusEntry(); }))
+    , m_tmrCountdown(new QTimer(this))
 {
     WindowSystem::setRole(this, WindowSystem::Role::Notification);
+    m_tmrCountdown->setObjectName(QStringLiteral("tmrCountdown"));
+    m_tmrCountdown->setInterval(CountdownTickMs);
+    connect(m_tmrCountdown, &QTimer::timeout, this, [this] {
+        if (!m_tmrTOut->isCounting())
+            m_tmrCountdown->stop();
+        update(countdownRect());
+    });
     m_chkCheckBox->setObjectName(QStringLiteral("chkCheckBox"));
     const int box = Conversions::roundHalfEvenToInt(CheckBoxTwips / Units::twipsPerPixelX(screen()));
     m_chkCheckBox->setFixedSize(box, Conversions::roundHalfEvenToInt(CheckBoxTwips / Units::twipsPerPixelY(screen())));
@@ -51,8 +74,9 @@ frmTipBalloon::frmTipBalloon()
     m_lneLineaSep->setAutoFillBackground(true);
     m_lneLineaSep->hide();
     m_buttons->setAltHeldProvider([this] { return altHeld(); });
+    connect(m_visit, &KeyboardVisit::visitingChanged, m_hold, &TimeOutHold::setFocusInside);
     connect(m_buttons, &PictureButtonGroup::activated, this, &frmTipBalloon::OnButtonClick);
-    connect(m_tmrTOut, &QTimer::timeout, this, [this] {
+    connect(m_tmrTOut, &TimeOutTimer::elapsed, this, [this] {
         InUse inUse(this);
         close();
     });
@@ -63,9 +87,44 @@ frmTipBalloon::~frmTipBalloon() = default;
 void frmTipBalloon::setTimeOut(float TimeOut)
 {
     m_tmrTOut->setTimeOut(TimeOut);
+    m_countdownShown = WindowContext::current().accessOptions().countdownShown && m_tmrTOut->isCounting();
+    if (m_countdownShown)
+        m_tmrCountdown->start();
+    else
+        m_tmrCountdown->stop();
+    update(countdownRect());
 }
 
-QTimer *frmTipBalloon::timeOutTimer() const
+QRect frmTipBalloon::countdownRect() const
+{
+    if (!m_countdownShown)
+        return QRect();
+    const Outline::Params p = outlineParams();
+    return QRect(ContentMargins::TextLeft, p.H + BodyBottomBelowH - CountdownLift - CountdownThickness, p.W,
+                 CountdownThickness);
+}
+
+void frmTipBalloon::paintEvent(QPaintEvent *event)
+{
+    BalloonWindow::paintEvent(event);
+    const QRect full = countdownRect();
+    if (full.isEmpty())
+        return;
+    QPainter painter(this);
+    // Drains from the trailing end: what is left stands at the leading edge.
+    QRect left = full;
+    left.setWidth(Countdown::barWidth(full.width(), m_tmrTOut->timeLeftMs(), m_tmrTOut->timeOutMs()));
+    if (layoutDirection() == Qt::RightToLeft)
+        left.moveRight(full.right());
+    painter.fillRect(left, m_countdownColour);
+}
+
+QString frmTipBalloon::accessibleTipName()
+{
+    return QStringLiteral("Tip");
+}
+
+TimeOutTimer *frmTipBalloon::timeOutTimer() const
 {
     return m_tmrTOut;
 }
@@ -78,6 +137,7 @@ std::int16_t frmTipBalloon::checkBoxValue() const
 void frmTipBalloon::applyFontsAndColours(const BalloonSettings &g)
 {
     const QColor fore = toQColor(g.foreColor);
+    m_countdownColour = fore;   // as readable as the text
     setColours(toQColor(g.backColor), toQColor(g.borderColor));
     setFont(g.font);
 
@@ -147,9 +207,10 @@ void frmTipBalloon::InicializarForm()
     if (r.button)
         m_buttons->moveButton(0, *r.button);
 
-    // A tip has no title: its text names it and is its message.
-    setAccessibleName(psMsg);
-    setAccessibleDescription(psMsg);
+    // A notification is read as its name, then the text of its labels: the
+    // text stands once, in lblMsg, and the name says what the window is.
+    setAccessibleName(accessibleTipName());
+    setAccessibleDescription(QString());
     setOutlineSize(piTipWidth, r.H);
     // Placed and shaped before it is first mapped: never drawn elsewhere first.
     // Following from the start, as the other kinds: a first placement that
@@ -157,6 +218,8 @@ void frmTipBalloon::InicializarForm()
     startFollowingIfWanted();
     MoveToAgent();
     WindowSystem::showWithoutActivating(this);
+    m_hold->start();
+    m_visit->start();
     Accessibility::announce(this);
 }
 
@@ -183,11 +246,43 @@ void frmTipBalloon::toggleCheckBox()
     m_chkCheckBox->setChecked(!m_chkCheckBox->isChecked());
 }
 
+// The tip is active only when the keyboard visits it: the OK button first,
+// else the check box, else the tip itself, which Enter then closes.
+QWidget *frmTipBalloon::focusEntry() const
+{
+    if (m_buttons->visibleCount() > 0)
+        return m_buttons->button(0);
+    if (m_chkCheckBox->isVisibleTo(this))
+        return m_chkCheckBox;
+    return const_cast<frmTipBalloon *>(this);
+}
+
 void frmTipBalloon::giveInitialFocus()
 {
-    // Without its OK button a tip has nothing to focus.
+    // Without its OK button a tip keeps the focus where the visit put it.
     if (m_buttons->visibleCount() > 0)
         m_buttons->button(0)->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+// Space toggles the check box and Enter is OK, wherever the focus is in the tip.
+bool frmTipBalloon::visitKey(QKeyEvent *event)
+{
+    if (event->modifiers() & ~Qt::KeypadModifier)
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Space:
+        if (!m_chkCheckBox->isVisibleTo(this))
+            return false;
+        if (!event->isAutoRepeat())
+            toggleCheckBox();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        CloseTip();
+        return true;
+    default:
+        return false;
+    }
 }
 
 void frmTipBalloon::redrawFocusMarks()
@@ -197,7 +292,11 @@ void frmTipBalloon::redrawFocusMarks()
 
 void frmTipBalloon::aboutToClose()
 {
-    m_tmrTOut->stop();
+    m_tmrTOut->cancel();
+    m_tmrCountdown->stop();
+    m_countdownShown = false;
+    m_hold->stop();
+    m_visit->stop();
     BalloonWindow::aboutToClose();
 }
 
@@ -216,6 +315,12 @@ bool frmTipBalloon::closesOnPress(const QObject *object) const
 bool frmTipBalloon::eventFilter(QObject *watched, QEvent *event)
 {
     switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && widget->window() == this && visitKey(static_cast<QKeyEvent *>(event)))
+            return true;
+        break;
+    }
     case QEvent::MouseButtonPress:
         // One press, one change, whatever the button; the check box's own
         // click handling never sees it.

@@ -12,12 +12,15 @@
 #include <memory>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QScrollArea;
 
 namespace Wisplet {
 
+class KeyboardVisit;
 class PictureButtonGroup;
+class TimeOutHold;
 class TimeOutTimer;
 struct BalloonSettings;
 
@@ -55,7 +58,14 @@ public:
 
     /*! wpChecked or wpUnchecked. */
     std::int16_t checkBoxValue() const;
-    QTimer *timeOutTimer() const;
+    TimeOutTimer *timeOutTimer() const;
+    /*! The keyboard's way in and out (the visit key, Escape). */
+    KeyboardVisit *keyboardVisit() const { return m_visit; }
+    /*! Where the countdown bar stands when full, in window coordinates;
+        empty when the tip shows none. */
+    QRect countdownRect() const;
+    /*! The accessible name of a tip: it has no title of its own. */
+    static QString accessibleTipName();
     QCheckBox *chkCheckBox() const { return m_chkCheckBox; }
     PictureButtonGroup *buttons() const { return m_buttons; }
 
@@ -69,12 +79,16 @@ protected:
     bool endedByButton() const override { return false; }
     void aboutToClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    QAccessible::Role accessibleRole() const override { return QAccessible::Notification; }
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     friend class LifecycleWindow;
     frmTipBalloon();
     void applyFontsAndColours(const BalloonSettings &settings);
     void toggleCheckBox();
+    QWidget *focusEntry() const;
+    bool visitKey(QKeyEvent *event);
     bool isCheckBoxPart(const QObject *object) const;
     bool closesOnPress(const QObject *object) const;
 
@@ -85,6 +99,11 @@ private:
     QWidget *m_lneLineaSep;
     PictureButtonGroup *m_buttons;
     TimeOutTimer *m_tmrTOut;
+    TimeOutHold *m_hold;
+    KeyboardVisit *m_visit;
+    QTimer *m_tmrCountdown;   // repaints the bar while it drains
+    QColor m_countdownColour;
+    bool m_countdownShown = false;
     bool m_checkBoxPressed = false;   // a press on the box or its caption not yet released
 };
 

@@ -325,6 +325,8 @@ Answer Session::run(const Command::Run &show)
     QTimer timeout;
     if (m_options.timeoutMs) {
         timeout.setSingleShot(true);
+        // A coarse timer may fire up to 5 % early: a 5 s balloon would go a quarter second too soon.
+        timeout.setTimerType(Qt::PreciseTimer);
         connect(&timeout, &QTimer::timeout, this, [this] { endWithoutAnswer(Answer::TimedOut); });
         timeout.start(*m_options.timeoutMs);
     }

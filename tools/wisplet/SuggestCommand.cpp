@@ -5,6 +5,7 @@
 
 #include "Command.h"
 #include "Numbers.h"
+#include "ReaderBridge.h"
 #include "Session.h"
 #include "UsageError.h"
 
@@ -48,6 +49,7 @@ Command suggestCommand()
                 answer.fields = QJsonObject{{QStringLiteral("id"), shownId}};
                 session.answer(answer);
             });
+            waitForScreenReaderBridge();   // so that the reader hears it appear
             balloon.Suggest(id, 0, session.character());
             return session.waitForAnswer();
         };

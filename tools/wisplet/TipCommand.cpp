@@ -6,6 +6,7 @@
 #include "ButtonLabels.h"
 #include "Command.h"
 #include "Numbers.h"
+#include "ReaderBridge.h"
 #include "Session.h"
 #include "UsageError.h"
 
@@ -70,6 +71,7 @@ Command tipCommand()
                                  session.answer(answer);
                              });
             // The tip's own time-out stays off: --timeout ends every kind the same way.
+            waitForScreenReaderBridge();   // so that the reader hears it appear
             balloon.TipBalloon(tip, id, okButton, checkBox, 0, width, session.character());
             return session.waitForAnswer();
         };
