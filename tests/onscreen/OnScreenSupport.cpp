@@ -572,9 +572,11 @@ QString windowManagerName()
 
 QString pullsWindowsBackOnScreen()
 {
-    if (windowManagerName().startsWith(QLatin1String("KWin")))
-        return QStringLiteral("kwin pulls a window moved wholly off screen back on: the hiding style cannot take a "
-                              "balloon out of sight there yet");
+    const QString name = windowManagerName();
+    if (name.startsWith(QLatin1String("KWin")) || name.startsWith(QLatin1String("IceWM")))
+        return name.section(QLatin1Char(' '), 0, 0)
+            + QStringLiteral(" pulls a window moved wholly off screen back on: the hiding style cannot take a balloon "
+                             "out of sight there yet");
     return QString();
 }
 

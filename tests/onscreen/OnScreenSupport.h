@@ -156,7 +156,7 @@ protected:
 QString windowManagerName();
 
 /*! Empty where the running manager lets a window stand wholly off screen;
-    else why not. kwin pulls such a window back, so a balloon the hiding
+    else why not. kwin and icewm pull such a window back, so a balloon the hiding
     style sends off screen stays in sight there: a known gap, which a check
     that the balloon went out of sight skips with this reason. */
 QString pullsWindowsBackOnScreen();
