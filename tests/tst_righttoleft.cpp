@@ -134,6 +134,18 @@ void keep(const QImage &picture, const QString &name)
     picture.save(folder + u'/' + name + QStringLiteral(".png"));
 }
 
+// Both pictures kept for review; the same window size, every part the
+// reflection of its left-to-right place (a part spanning the column, such
+// as the separator, is its own mirror).
+void compareBothWays(const Shown &ltr, const Shown &rtl, const QString &name)
+{
+    keep(ltr.picture, name + QStringLiteral("-ltr"));
+    keep(rtl.picture, name + QStringLiteral("-rtl"));
+    QCOMPARE(rtl.W, ltr.W);
+    QCOMPARE(rtl.picture.size(), ltr.picture.size());
+    compareMirrored(ltr.parts, rtl.parts, ltr.W);
+}
+
 } // namespace
 
 class tst_RightToLeft : public QObject
@@ -166,37 +178,22 @@ void tst_RightToLeft::messageIsTheMirrorImage()
     QFETCH(QString, prompt);
     QFETCH(int, buttons);
     QFETCH(bool, input);
-    const Shown ltr = showMessage(Qt::LeftToRight, prompt, buttons, input);
-    const Shown rtl = showMessage(Qt::RightToLeft, prompt, buttons, input);
-    keep(ltr.picture, QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-ltr"));
-    keep(rtl.picture, QString::fromLatin1(QTest::currentDataTag()) + QStringLiteral("-rtl"));
-
-    QCOMPARE(rtl.W, ltr.W);
-    QCOMPARE(rtl.picture.size(), ltr.picture.size());
-    // The separator spans the column: it is its own mirror.
-    compareMirrored(ltr.parts, rtl.parts, ltr.W);
+    compareBothWays(showMessage(Qt::LeftToRight, prompt, buttons, input), showMessage(Qt::RightToLeft, prompt, buttons, input),
+                    QString::fromLatin1(QTest::currentDataTag()));
 }
 
 void tst_RightToLeft::tipIsTheMirrorImage()
 {
     const Shown ltr = showTip(Qt::LeftToRight);
-    const Shown rtl = showTip(Qt::RightToLeft);
-    keep(ltr.picture, QStringLiteral("tip-ltr"));
-    keep(rtl.picture, QStringLiteral("tip-rtl"));
     QVERIFY(ltr.parts.contains(QStringLiteral("chkCheckBox")));
-    QCOMPARE(rtl.picture.size(), ltr.picture.size());
-    compareMirrored(ltr.parts, rtl.parts, ltr.W);
+    compareBothWays(ltr, showTip(Qt::RightToLeft), QStringLiteral("tip"));
 }
 
 void tst_RightToLeft::formIsTheMirrorImage()
 {
     const Shown ltr = showForm(Qt::LeftToRight);
-    const Shown rtl = showForm(Qt::RightToLeft);
-    keep(ltr.picture, QStringLiteral("form-ltr"));
-    keep(rtl.picture, QStringLiteral("form-rtl"));
     QVERIFY(ltr.parts.contains(QStringLiteral("txtInput")));
-    QCOMPARE(rtl.picture.size(), ltr.picture.size());
-    compareMirrored(ltr.parts, rtl.parts, ltr.W);
+    compareBothWays(ltr, showForm(Qt::RightToLeft), QStringLiteral("form"));
 }
 
 QTEST_MAIN(tst_RightToLeft)

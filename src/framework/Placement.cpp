@@ -107,14 +107,22 @@ Result moveToAgent(const Input &in)
     return in.CT >= in.DY + in.FH ? bottomPlacement(in) : sidePlacement(in);
 }
 
-Result moveToAgent(const Input &in, const QRect &available)
+namespace {
+// The input counted from the available area's origin, the area as the screen.
+Input withinArea(const Input &in, const QRect &available)
 {
     Input local = in;
     local.CL -= available.left();
     local.CT -= available.top();
     local.SW = available.width();
     local.SH = available.height();
-    Result r = moveToAgent(local);
+    return local;
+}
+} // namespace
+
+Result moveToAgent(const Input &in, const QRect &available)
+{
+    Result r = moveToAgent(withinArea(in, available));
     r.left += available.left();
     r.top += available.top();
     return r;
@@ -122,11 +130,7 @@ Result moveToAgent(const Input &in, const QRect &available)
 
 Result placeOnScreen(const Input &in, const QRect &available)
 {
-    Input local = in;
-    local.CL -= available.left();
-    local.CT -= available.top();
-    local.SW = available.width();
-    local.SH = available.height();
+    const Input local = withinArea(in, available);
     Result r = moveToAgent(local);
     const int SW = local.SW;
     if (isSide(r.corner) && in.FW <= SW) {

@@ -9,16 +9,15 @@
 #include <QSocketNotifier>
 #include <cstdlib>
 #include <memory>
+#include "host/XcbReply.h"
+
 #include <xcb/xcb.h>
 
 namespace Wisplet {
 
 namespace {
-struct FreeReply {
-    void operator()(void *reply) const { std::free(reply); }
-};
 template<typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
+using Reply = XcbReply<T>;
 } // namespace
 
 /*! The process's one connection for watching other programs' windows.

@@ -12,16 +12,15 @@
 
 #include <cstdlib>
 #include <memory>
+#include "host/XcbReply.h"
+
 #include <xcb/xcb.h>
 
 namespace Wisplet {
 
 namespace {
-struct FreeReply {
-    void operator()(void *reply) const { std::free(reply); }
-};
 template<typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
+using Reply = XcbReply<T>;
 
 // One connection of our own, so the source also works when the host's Qt
 // does not run on xcb (offscreen tests, tools).
