@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QTest>
 #include <csignal>
+#include <functional>
 
 using namespace WispletTest;
 
@@ -162,6 +163,8 @@ private Q_SLOTS:
 private:
     /*! What the screen shows of the tool's balloon once it stands beside the character. */
     QImage balloonShot(ToolRun &run);
+    /*! The screen at \a where once it has stopped changing, or a null image. */
+    QImage settledShot(const std::function<QRect()> &where);
     /*! The tool's balloon once it is viewable and has the keyboard focus, or 0. */
     std::uint32_t waitForBalloon();
     /*! The tool's tip or bulb once it is viewable (they never take the focus), or 0. */
@@ -1007,19 +1010,29 @@ QImage tst_ToolOnScreen::balloonShot(ToolRun &run)
     const std::uint32_t balloon = waitForBalloon();
     if (!balloon)
         return QImage();
-    // Placed beside the character and drawn: two reads a moment apart agree.
-    QImage shot;
-    const bool settled = QTest::qWaitFor([&] {
-        const QImage now = screenShot(m_x.geometryOf(balloon));
-        const bool same = !now.isNull() && now == shot;
-        shot = now;
-        return same;
-    }, 10000);
+    const QImage shot = settledShot([&] { return m_x.geometryOf(balloon); });
     m_x.tapKey(Return);
     run.finished();
-    if (!settled)
-        return QImage();   // never drawn the same twice: the caller's comparison fails on it
     return shot;
+}
+
+QImage tst_ToolOnScreen::settledShot(const std::function<QRect()> &where)
+{
+    // Placed beside the character and drawn, focus look included: a loaded
+    // machine may draw a window in steps, so the picture must stay the same a while.
+    constexpr qint64 UnchangedMs = 300;
+    QImage shot;
+    QElapsedTimer unchanged;
+    const bool settled = QTest::qWaitFor([&] {
+        const QImage now = screenShot(where());
+        if (now.isNull() || now != shot) {
+            shot = now;
+            unchanged.start();
+            return false;
+        }
+        return unchanged.elapsed() >= UnchangedMs;
+    }, 10000);
+    return settled ? shot : QImage();   // never settled: the caller's comparison fails on it
 }
 
 void tst_ToolOnScreen::textsShownAsGiven()
@@ -1043,14 +1056,9 @@ void tst_ToolOnScreen::textsShownAsGiven()
     QImage shownHere;
     WhenVisible look(MessageWindow, [&](QWidget *w) {
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QImage shot;
-        const bool settled = QTest::qWaitFor([&] {
-            const QImage now = screenShot(m_x.geometryOf(w));
-            const bool same = !now.isNull() && now == shot;
-            shot = now;
-            return same;
-        }, 10000);
-        shownHere = settled ? shot : QImage();
+        // As the tool's balloon was taken: with the focus.
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.inputFocus(), std::uint32_t(w->winId()), 10000);
+        shownHere = settledShot([&] { return m_x.geometryOf(w); });
         clickButton(w, 0);
     });
     here.MsgBalloon(text, Wisplet::wpOKOnly, text, std::make_shared<Wisplet::X11WindowCharacter>(m_character));
