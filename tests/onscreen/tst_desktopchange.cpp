@@ -109,6 +109,7 @@ void tst_DesktopChange::startManager(bool detached)
 {
     const QStringList arguments{QStringLiteral("--replace"), QStringLiteral("--sm-disable")};
     std::unique_ptr<QProcess> replaced = std::move(m_manager);
+    const QString before = managerCheckWindow();
     if (detached) {
         // Its output goes nowhere: held open, it would keep ctest waiting on the suite's.
         QProcess detachedManager;
@@ -129,7 +130,12 @@ void tst_DesktopChange::startManager(bool detached)
     // The one it replaced, if it is ours, has gone once the new one took over.
     if (replaced && replaced->state() != QProcess::NotRunning)
         QVERIFY(replaced->waitForFinished(ManagerStartsWithinMs));
-    QTRY_VERIFY_WITH_TIMEOUT(!managerCheckWindow().isEmpty(), ManagerStartsWithinMs);
+    // While one hands over to the other, the old check window may still be
+    // named, then none: the new manager has taken over once its own is named.
+    QVERIFY2(QTest::qWaitFor([&] {
+        const QString now = managerCheckWindow();
+        return !now.isEmpty() && now != before;
+    }, ManagerStartsWithinMs), "no new window manager took over");
 }
 
 void tst_DesktopChange::stopManager()
