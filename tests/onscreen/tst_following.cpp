@@ -370,6 +370,10 @@ void tst_Following::dragInProgressWhileTheCharacterMoves()
 
     whileMessageUp(balloon, [&](frmBalloon *w) {
         const auto id = std::uint32_t(w->winId());
+        // A compositing manager (kwin) maps the frame, and so lets the pointer
+        // reach the window, only once the window has painted.
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.isViewable(id), LoadMarginMs);
+        QVERIFY(m_x.waitUntilPlaced(w));
         const QPoint placed = m_x.positionOf(id);
         const QPoint from = placed + bareSurfacePoint(w);
         const QPoint delta(-60, -40);
