@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWindow>
 #include <cstdlib>
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -298,6 +299,19 @@ QRect XClient::geometryOf(std::uint32_t window)
     return QRect(at, native / screenOf(at)->devicePixelRatio());
 }
 
+bool XClient::showsNothing(std::uint32_t window)
+{
+    if (!QGuiApplication::primaryScreen()->virtualGeometry().intersects(geometryOf(window)))
+        return true;
+    xcb_shape_get_rectangles_reply_t *reply = xcb_shape_get_rectangles_reply(
+        m_connection, xcb_shape_get_rectangles(m_connection, window, XCB_SHAPE_SK_BOUNDING), nullptr);
+    if (!reply)
+        return false;
+    const bool empty = reply->rectangles_len == 0;
+    std::free(reply);
+    return empty;
+}
+
 void XClient::requestClose(std::uint32_t window)
 {
     const QByteArray name("_NET_CLOSE_WINDOW");
@@ -568,16 +582,6 @@ QString windowManagerName()
 {
     XClient x;
     return x.managerName();
-}
-
-QString pullsWindowsBackOnScreen()
-{
-    const QString name = windowManagerName();
-    if (name.startsWith(QLatin1String("KWin")) || name.startsWith(QLatin1String("IceWM")))
-        return name.section(QLatin1Char(' '), 0, 0)
-            + QStringLiteral(" pulls a window moved wholly off screen back on: the hiding style cannot take a balloon "
-                             "out of sight there yet");
-    return QString();
 }
 
 QImage screenShot(const QRect &global)

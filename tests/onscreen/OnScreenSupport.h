@@ -79,6 +79,9 @@ public:
     bool waitUntilPlaced(QWidget *window);
     /*! Where the X server has \a window and how large it is, in logical pixels. */
     QRect geometryOf(std::uint32_t window);
+    /*! Whether nothing of \a window can be seen: it lies wholly off the
+        screens, or its shape holds nothing. */
+    bool showsNothing(std::uint32_t window);
     /*! Asks the window manager to close \a window, as its close button does (_NET_CLOSE_WINDOW). */
     void requestClose(std::uint32_t window);
 
@@ -154,12 +157,6 @@ protected:
 
 /*! The running window manager's name, as XClient::managerName() reads it. */
 QString windowManagerName();
-
-/*! Empty where the running manager lets a window stand wholly off screen;
-    else why not. kwin and icewm pull such a window back, so a balloon the hiding
-    style sends off screen stays in sight there: a known gap, which a check
-    that the balloon went out of sight skips with this reason. */
-QString pullsWindowsBackOnScreen();
 
 /*! What the screen shows in \a global, in device pixels. */
 QImage screenShot(const QRect &global);
