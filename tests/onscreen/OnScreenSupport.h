@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 struct xcb_connection_t;
 class QWindow;
@@ -128,12 +129,21 @@ public:
     void sync();
 
 private:
-    std::uint8_t keycodeOf(std::uint32_t keysym);
-
     xcb_connection_t *m_connection;
     std::uint32_t m_root;
     QList<int> m_held;
 };
+
+/*! Empty once \a fault() reports nothing; else what it reported last and
+    how long it was waited for, after \a timeoutMs. Unlike QTRY_COMPARE it
+    stops at the first pass: a check of a live screen may pass, then fail for
+    a moment while a window repaints or its manager moves it. */
+QString faultAfterWaiting(const std::function<QString()> &fault, int timeoutMs);
+
+/*! The key code that types \a keysym on \a connection's display (fatal when none does). */
+std::uint8_t keycodeOf(xcb_connection_t *connection, std::uint32_t keysym);
+/*! Presses and releases that key with XTest, as a hand would, and waits until the server has done it. */
+void tapKey(xcb_connection_t *connection, std::uint32_t keysym);
 
 /*! A frameless normal window in one solid colour. */
 class SolidWindow : public QWidget

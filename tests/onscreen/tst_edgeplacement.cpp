@@ -16,7 +16,6 @@
 #include "host/SystemColours.h"
 #include "windows/frmBalloon.h"
 
-#include <QElapsedTimer>
 #include <QMoveEvent>
 #include <QScreen>
 #include <QTest>
@@ -73,19 +72,6 @@ QString tailFault(const frmBalloon *w, const QRect &character, XClient &x, const
         return QStringLiteral("beside the tip (%1, %2) the screen shows %3, not the character's %4")
             .arg(next.x()).arg(next.y()).arg(QColor(pixelAt(next)).name(), colour.name());
     return QString();
-}
-
-/*! What tailFault() reports once the tail touches the character, or, when it
-    never does within the load margin, the last fault seen and how long it was
-    waited for: the failure then says what the screen showed. */
-QString tailFaultWhenSettled(const frmBalloon *w, const QRect &character, XClient &x)
-{
-    QElapsedTimer waited;
-    waited.start();
-    QString fault;
-    if (QTest::qWaitFor([&] { return (fault = tailFault(w, character, x)).isEmpty(); }, LoadMarginMs))
-        return QString();
-    return QStringLiteral("%1 (after %2 ms)").arg(fault).arg(waited.elapsed());
 }
 
 /*! A frameless window of another X client, as tst_following's characters. */
@@ -203,7 +189,7 @@ void tst_EdgePlacement::tailTouchesTheCharacterAtEveryEdge()
     Balloon balloon;
     whileMessageUp(balloon, [&](frmBalloon *w) {
         QCOMPARE(w->miIndicePos, std::int32_t(corner));
-        QCOMPARE(tailFaultWhenSettled(w, character, m_x), QString());
+        QCOMPARE(faultAfterWaiting([&] { return tailFault(w, character, m_x); }, LoadMarginMs), QString());
     }, c.character);
 }
 
@@ -215,7 +201,7 @@ void tst_EdgePlacement::tailAimedFromWhereTheWindowReallyIs()
     Balloon balloon;
     balloon.setMoveStyle(wpMoveFollowing);
     whileMessageUp(balloon, [&](frmBalloon *w) {
-        QCOMPARE(tailFaultWhenSettled(w, character, m_x), QString());
+        QCOMPARE(faultAfterWaiting([&] { return tailFault(w, character, m_x); }, LoadMarginMs), QString());
         QPoint placed = m_x.geometryOf(w).topLeft();
         const int placedF = w->F;
         const auto id = std::uint32_t(w->winId());
@@ -226,13 +212,13 @@ void tst_EdgePlacement::tailAimedFromWhereTheWindowReallyIs()
         m_x.moveWindow(id, sideways);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), sideways, LoadMarginMs);
         QTRY_COMPARE_WITH_TIMEOUT(int(w->F), placedF - 30, LoadMarginMs);
-        QCOMPARE(tailFaultWhenSettled(w, character, m_x), QString());
+        QCOMPARE(faultAfterWaiting([&] { return tailFault(w, character, m_x); }, LoadMarginMs), QString());
         QCOMPARE(m_x.geometryOf(w).topLeft(), sideways);
 
         // Back where it was placed: the placed tail.
         m_x.moveWindow(id, placed);
         QTRY_COMPARE_WITH_TIMEOUT(int(w->F), placedF, LoadMarginMs);
-        QCOMPARE(tailFaultWhenSettled(w, character, m_x), QString());
+        QCOMPARE(faultAfterWaiting([&] { return tailFault(w, character, m_x); }, LoadMarginMs), QString());
 
         // A placement of its own (a manager may have used the map's move back
         // already): the character moves, the balloon follows.
@@ -240,7 +226,7 @@ void tst_EdgePlacement::tailAimedFromWhereTheWindowReallyIs()
         m_x.moveWindow(c.id, character.topLeft());
         placed += QPoint(40, 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), placed, FollowNoticedWithinMs);
-        QCOMPARE(tailFaultWhenSettled(w, character, m_x), QString());
+        QCOMPARE(faultAfterWaiting([&] { return tailFault(w, character, m_x); }, LoadMarginMs), QString());
 
         // Moved up, where a bottom tail cannot reach the character: the
         // balloon goes back to its place once.
@@ -250,7 +236,7 @@ void tst_EdgePlacement::tailAimedFromWhereTheWindowReallyIs()
         m_x.moveWindow(id, up);
         QTRY_VERIFY_WITH_TIMEOUT(moves.positions.contains(up), LoadMarginMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), placed, LoadMarginMs);
-        QCOMPARE(tailFaultWhenSettled(w, character, m_x), QString());
+        QCOMPARE(faultAfterWaiting([&] { return tailFault(w, character, m_x); }, LoadMarginMs), QString());
         // Only once: moved up again, it stays there until the next placement.
         m_x.moveWindow(id, up);
         // Qt may fold this move's notice into the one before it: wait for where Qt has the window.
@@ -306,7 +292,7 @@ void tst_EdgePlacement::frameIsTheCharacter()
             const QRect balloonAt = m_x.geometryOf(w);
             QVERIFY(seen.contains(balloonAt.topLeft() + QPoint(w->F, balloonAt.height())));
         } else {
-            QCOMPARE(tailFaultWhenSettled(w, seen, m_x), QString());
+            QCOMPARE(faultAfterWaiting([&] { return tailFault(w, seen, m_x); }, LoadMarginMs), QString());
         }
     }, character);
 }

@@ -204,7 +204,7 @@ void tst_Following::balloonFollowsTheCharacter()
             const QRect moved = window.onScreen().translated(offset);
             window.move(moved.topLeft());
             QTRY_COMPARE(window.onScreen(), moved);
-            QTRY_COMPARE_WITH_TIMEOUT(placementFault(w, moved, m_x), QString(), FollowNoticedWithinMs);
+            QCOMPARE(faultAfterWaiting([&] { return placementFault(w, moved, m_x); }, FollowNoticedWithinMs), QString());
         }
     }, window.character);
 }
