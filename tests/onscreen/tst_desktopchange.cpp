@@ -13,6 +13,7 @@
 
 #include "control/Globals_p.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -60,6 +61,21 @@ bool isViewable(const QWidget *window)
 {
     return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())})
         .contains(QLatin1String("IsViewable"));
+}
+// A manager taking over unmaps and maps each window as it frames it: a window
+// has come through once it has stayed viewable a while.
+bool viewableThrough(const QPointer<QWidget> &window)
+{
+    QElapsedTimer viewable;
+    return QTest::qWaitFor([&] {
+        if (!window || !isViewable(window)) {
+            viewable.invalidate();
+            return false;
+        }
+        if (!viewable.isValid())
+            viewable.start();
+        return viewable.elapsed() >= 500;
+    }, ManagerStartsWithinMs);
 }
 } // namespace
 
@@ -164,19 +180,19 @@ void tst_DesktopChange::windowManagerReplaced()
         startManager();   // another manager takes over
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY(window && isViewable(w));
+        QVERIFY(viewableThrough(window));
         QTRY_VERIFY(isAbove(w));
         QCOMPARE(w->mask(), shape);
 
         stopManager();   // then none
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(window && isViewable(w));
+        QVERIFY(viewableThrough(window));
 
         startManager();   // and one again
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY(window && isViewable(w));
+        QVERIFY(viewableThrough(window));
         QTRY_VERIFY(isAbove(w));
         QCOMPARE(w->mask(), shape);
         answer(wait, w);
