@@ -9,6 +9,7 @@
 
 #include <Wisplet/Balloon.h>
 #include <Wisplet/Character.h>
+#include <Wisplet/ColourSetting.h>
 #include <Wisplet/Contrast.h>
 #include <Wisplet/Enums.h>
 #include <Wisplet/Error.h>
