@@ -656,6 +656,8 @@ void tst_ToolOnScreen::timeoutEndsTheRun()
     QFETCH(QStringList, command);
     QFETCH(QString, convention);
     QFETCH(bool, json);
+    // Not where an earlier row's click left it: a tip or bulb that comes up under the pointer waits for it to leave.
+    m_x.moveMouse(awayFromBalloons());
     ToolRun run(command + QStringList{QStringLiteral("--timeout"), QStringLiteral("0.8"), QStringLiteral("--window"),
                                       QString::number(m_character)}
                 + conventionArguments(convention, json));
