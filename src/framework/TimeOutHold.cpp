@@ -26,13 +26,15 @@ void TimeOutHold::start()
     if (!m_enabled)
         return;
     m_window->installEventFilter(this);
-    m_pointerOver = m_window->underMouse() && pointerWithin();
+    m_restingAt = QCursor::pos(m_window->screen());
+    m_pointerOver = false;
     update();
 }
 
 void TimeOutHold::stop()
 {
     m_window->removeEventFilter(this);
+    m_restingAt.reset();
     m_pointerOver = false;
     m_focusInside = false;
     m_enabled = false;
@@ -58,9 +60,12 @@ bool TimeOutHold::eventFilter(QObject *watched, QEvent *event)
         // An Enter still queued from where the window first stood is checked
         // against where it stands now.
         if (event->type() == QEvent::Enter) {
-            m_pointerOver = pointerWithin();
+            if (m_restingAt != QCursor::pos(m_window->screen()))
+                m_restingAt.reset();
+            m_pointerOver = !m_restingAt && pointerWithin();
             update();
         } else if (event->type() == QEvent::Leave) {
+            m_restingAt.reset();
             m_pointerOver = false;
             update();
         } else if (event->type() == QEvent::Move && m_pointerOver) {

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <optional>
 
 class QWidget;
 
@@ -15,7 +17,9 @@ class TimeOutTimer;
 /*! Holds a light balloon's time-out while the user is with it: the pointer
     over the window, or the keyboard focus in it. Nobody is made to read
     faster than the time-out allows, and what the pointer or the focus is on
-    does not vanish from under it. The host may switch it off (AccessOptions). */
+    does not vanish from under it. A pointer that rests where the window came
+    up is nobody reading: it holds once it has moved. The host may switch it
+    off (AccessOptions). */
 class TimeOutHold : public QObject
 {
     Q_OBJECT
@@ -43,6 +47,7 @@ private:
 
     QWidget *m_window;
     TimeOutTimer *m_timer;
+    std::optional<QPoint> m_restingAt;   // where the pointer stood as the window came up, until it moves
     bool m_enabled = false;
     bool m_pointerOver = false;
     bool m_focusInside = false;

@@ -102,6 +102,8 @@ private Q_SLOTS:
     void timeOutWaitsForTheUser_data();
     void timeOutWaitsForTheUser();
     void timeOutWaitsNotWhenSwitchedOff();
+    void timeOutRunsUnderARestingPointer_data();
+    void timeOutRunsUnderARestingPointer();
 
 private:
     bool showHost(Host &host);
@@ -393,6 +395,50 @@ void tst_KeyboardPath::timeOutWaitsNotWhenSwitchedOff()
     m_x.moveMouse(m_x.geometryOf(w).center());
     QTRY_COMPARE_WITH_TIMEOUT(gone.size(), 1, TimeOutMs + 5000);
     QVERIFY(!timerOf(Tip) || !timerOf(Tip)->isHeld());
+}
+
+void tst_KeyboardPath::timeOutRunsUnderARestingPointer_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("tip") << int(Tip);
+    QTest::newRow("bulb") << int(Bulb);
+}
+
+// A pointer left where the balloon comes up is nobody reading it: the
+// time-out runs, and a move of that pointer onto it holds it as any other.
+void tst_KeyboardPath::timeOutRunsUnderARestingPointer()
+{
+    QFETCH(int, kind);
+    constexpr int TimeOutMs = 800;
+    Balloon balloon;
+    placeCharacter(balloon);
+    // Where it comes up: shown once, put away, the pointer left there.
+    open(balloon, Kind(kind));
+    LifecycleWindow *w = lightWindow(Kind(kind));
+    QVERIFY(w && QTest::qWaitForWindowExposed(w));
+    const QRect at = m_x.geometryOf(w);
+    kind == Bulb ? balloon.HideSuggest() : balloon.HideTipBalloon();
+    QTRY_VERIFY(!w->isVisible());
+    m_x.moveMouse(at.center());
+
+    QSignalSpy gone(&balloon, &Balloon::closedWithoutAnswer);
+    open(balloon, Kind(kind), TimeOutMs);
+    w = lightWindow(Kind(kind));
+    QVERIFY(w && QTest::qWaitForWindowExposed(w));
+    QCOMPARE(m_x.geometryOf(w), at);
+    TimeOutTimer *timer = timerOf(Kind(kind));
+    QVERIFY(timer && !timer->isHeld());
+    QTRY_COMPARE_WITH_TIMEOUT(gone.size(), 1, TimeOutMs + LoadMarginMs);
+
+    // Once the pointer has moved, over it holds.
+    open(balloon, Kind(kind), 60000);
+    w = lightWindow(Kind(kind));
+    QVERIFY(w && QTest::qWaitForWindowExposed(w));
+    m_x.moveMouse(area().bottomRight() - QPoint(2, 2));
+    QTRY_VERIFY(!w->underMouse());   // away and back at once would be no move to Qt
+    m_x.moveMouse(at.center());
+    QTRY_VERIFY(timerOf(Kind(kind)) && timerOf(Kind(kind))->isHeld());
+    kind == Bulb ? balloon.HideSuggest() : balloon.HideTipBalloon();
 }
 
 QTEST_MAIN(tst_KeyboardPath)
