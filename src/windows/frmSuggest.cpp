@@ -128,9 +128,11 @@ void frmSuggest::MoveToAgent()
         in.DY = s.distanceY;
         in.FW = width();
         in.FH = height();
-        in.keepOnScreen = m_capped;
         // The screen the character is on; the placement counts from its origin.
-        const QRect screen = WindowSystem::availableGeometryAt(QPoint(c.left + c.width / 2, c.top));
+        const QPoint anchor(c.left + c.width / 2, c.top);
+        const QRect screen = WindowSystem::availableGeometryAt(anchor);
+        // A character on no screen (its monitor went) leaves the bulb on the one it is given.
+        in.keepOnScreen = m_capped || !WindowSystem::onAnyScreen(anchor);
         WindowSystem::attachToHost(this, hostWindowOf(context.character()));
         WindowSystem::moveTo(this, SuggestPlacement::place(in, screen));
     } catch (const Error &e) {

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWindow>
 #include <cstdlib>
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -296,6 +297,31 @@ QRect XClient::geometryOf(std::uint32_t window)
     std::free(reply);
     const QPoint at = positionOf(window);
     return QRect(at, native / screenOf(at)->devicePixelRatio());
+}
+
+QSize XClient::nativeSizeOf(std::uint32_t window)
+{
+    xcb_get_geometry_reply_t *reply =
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+    if (!reply)
+        return QSize();
+    const QSize native(reply->width, reply->height);
+    std::free(reply);
+    return native;
+}
+
+QRegion XClient::boundingShapeOf(std::uint32_t window)
+{
+    xcb_shape_get_rectangles_reply_t *reply = xcb_shape_get_rectangles_reply(
+        m_connection, xcb_shape_get_rectangles(m_connection, window, XCB_SHAPE_SK_BOUNDING), nullptr);
+    if (!reply)
+        return QRegion();
+    QRegion shape;
+    const xcb_rectangle_t *rects = xcb_shape_get_rectangles_rectangles(reply);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
+        shape += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
+    std::free(reply);
+    return shape;
 }
 
 void XClient::requestClose(std::uint32_t window)

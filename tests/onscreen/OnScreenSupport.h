@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 
@@ -79,6 +80,11 @@ public:
     bool waitUntilPlaced(QWidget *window);
     /*! Where the X server has \a window and how large it is, in logical pixels. */
     QRect geometryOf(std::uint32_t window);
+    /*! The window's own size in the X server's pixels. */
+    QSize nativeSizeOf(std::uint32_t window);
+    /*! The window's bounding shape as the X server holds it, in its pixels
+        and the window's coordinates: what the screen shows of it. */
+    QRegion boundingShapeOf(std::uint32_t window);
     /*! Asks the window manager to close \a window, as its close button does (_NET_CLOSE_WINDOW). */
     void requestClose(std::uint32_t window);
 
