@@ -293,8 +293,9 @@ void tst_ScreenChange::screenShrinksAndGrows()
         QSKIP("changes the one screen's mode: scripts/with-display.sh without --dual");
     if (!m_fullSize.isValid() || m_fullSize.width() <= SmallScreen.width() || m_fullSize.height() < SmallScreen.height())
         QSKIP("needs a screen larger than the size it shrinks to");
-    // Centred on the character, the balloon crosses x = 1024.
-    const QRect c(SmallScreen.width() - 110, SmallScreen.height() - 200, 100, 100);
+    // The character straddles the smaller screen's right edge, its middle
+    // beyond it: every kind, centred above it, crosses that edge.
+    const QRect c(SmallScreen.width() - 70, SmallScreen.height() - 200, 200, 100);
     MessageRecorder boxes;
     Balloon balloon;
     balloon.setMoveStyle(wpMoveManual);
