@@ -144,8 +144,12 @@ void tst_ScreenChange::cleanup()
 
 QRect tst_ScreenChange::placed(QWidget *w)
 {
-    if (!m_x.waitUntilPlaced(w))
+    if (!m_x.waitUntilPlaced(w)) {
+        const QRect x = m_x.geometryOf(w);
+        qWarning("the X server has the window at %d, %d, %d x %d; Qt at %d, %d, %d x %d", x.x(), x.y(), x.width(),
+                 x.height(), w->x(), w->y(), w->width(), w->height());
         return QRect();
+    }
     return m_x.geometryOf(w);
 }
 
@@ -256,7 +260,7 @@ void tst_ScreenChange::monitorRemovedAndAddedBack()
         if (QTest::currentTestFailed())
             return;
         QTRY_VERIFY(window && first.contains(m_x.geometryOf(w)));
-        QVERIFY(m_x.waitUntilPlaced(w));
+        QVERIFY(placed(w).isValid());
         if (characterStays)
             QVERIFY2(beside(placed(w), onFirst), qPrintable(QStringLiteral("at %1, %2").arg(w->x()).arg(w->y())));
         QCOMPARE(w->size(), size);
@@ -312,7 +316,7 @@ void tst_ScreenChange::screenShrinksAndGrows()
             return;
         const QRect small = QGuiApplication::primaryScreen()->availableGeometry();
         QTRY_VERIFY(window && small.contains(m_x.geometryOf(w)));
-        QVERIFY(m_x.waitUntilPlaced(w));
+        QVERIFY(placed(w).isValid());
         QVERIFY(beside(placed(w), c));
         const QRect inside = placed(w);
 
@@ -352,9 +356,8 @@ void tst_ScreenChange::characterMovesToAnotherScale()
         for (const QRect &area : {second, first, second}) {
             figure.move(character(area).topLeft());
             QTRY_VERIFY_WITH_TIMEOUT(window && area.contains(m_x.geometryOf(w)), FollowNoticedWithinMs);
-            QVERIFY(m_x.waitUntilPlaced(w));
-            QCOMPARE(w->screen()->geometry().topLeft(), area.topLeft());
             QVERIFY(beside(placed(w), figure.geometry()));
+            QCOMPARE(w->screen()->geometry().topLeft(), area.topLeft());
             verifyExactShape(w);
             if (QTest::currentTestFailed())
                 return;
