@@ -192,6 +192,14 @@ void BalloonWindow::checkRealPosition()
     // window back where it was placed gets the placed tail back.
     if (*real == placedAt) {
         aim(*m_placed);
+        // Qt 6.4 may read the position of a window that went onto a screen
+        // of another scale back through the old screen's scale: where the
+        // window system has it right, Qt is told once more.
+        if (pos() != placedAt) {
+            m_moving = true;
+            move(placedAt);
+            m_moving = false;
+        }
     } else if (const std::optional<Placement::Result> aimed = Placement::aimFrom(*m_placedFor, *m_placed, *real)) {
         aim(*aimed);
     } else if (!m_movedBack) {

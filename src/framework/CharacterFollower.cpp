@@ -8,6 +8,7 @@
 
 #include "framework/LifecycleWindow.h"
 #include "framework/PlacementFailure.h"
+#include "framework/ScreenLayoutWatch.h"
 #include "framework/WindowContext.h"
 #include "host/CharacterSource.h"
 #include "host/CharacterWatch.h"
@@ -48,6 +49,7 @@ CharacterFollower::CharacterFollower(LifecycleWindow *window)
     });
     m_dragPoll->setInterval(DragPollMs);
     connect(m_dragPoll, &QTimer::timeout, this, &CharacterFollower::pollDrag);
+    connect(new ScreenLayoutWatch(this), &ScreenLayoutWatch::changed, this, &CharacterFollower::screensChanged);
     window->installEventFilter(this);
 }
 
@@ -102,6 +104,18 @@ void CharacterFollower::characterChanged()
         return;
     m_checkPosted = true;
     QCoreApplication::postEvent(this, new QEvent(CheckEvent));
+}
+
+void CharacterFollower::screensChanged(const QList<QRect> &before, const QList<QRect> &after)
+{
+    // Out of sight on purpose (hidden to move, the hiding style) is no loss;
+    // a drag that is held places the window itself.
+    if (!m_window->isVisible() || !m_window->isOpen() || m_dragging || isHiding())
+        return;
+    if (!ScreenLayoutWatch::strands(m_window->geometry(), before, after))
+        return;
+    LifecycleWindow::InUse inUse(m_window);
+    m_window->MoveToAgent();
 }
 
 bool CharacterFollower::event(QEvent *event)

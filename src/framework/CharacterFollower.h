@@ -3,8 +3,10 @@
 
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPoint>
+#include <QRect>
 #include <memory>
 
 class QTimer;
@@ -27,6 +29,10 @@ class LifecycleWindow;
     In the hiding style a character that is another program's window, which
     no host can hide the balloon for, hides the balloon while it moves and
     has it placed again once it has been still for StillMs.
+
+    When the screens change so that the window no longer shows where it
+    showed (a monitor went, a screen shrank), it is placed again, whatever
+    the move style: beside its character, on a screen that remains.
 
     A drag of the window by the user holds every placement until the button
     is let go; the balloon then stays where it was dropped, and the
@@ -76,6 +82,7 @@ protected:
 
 private:
     void characterChanged();
+    void screensChanged(const QList<QRect> &before, const QList<QRect> &after);
     void checkFailed(const Error &error);
     void end();
     void pollDrag();

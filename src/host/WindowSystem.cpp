@@ -95,32 +95,64 @@ void setDeviceShape(QWidget *window)
 // Qt sets its own shape when it creates the native window (a change of
 // window flags creates a new one), and a new screen may bring a new ratio:
 // before each showing and on each screen change, shape and size steps again.
+// A window that the window system puts on a screen of another ratio (a
+// monitor that goes, a window manager's move) keeps its native size, and Qt
+// reads its logical size anew from it: the size the window was given is
+// given back, so that it fits its shape again.
 class ShapeKeeper : public QObject
 {
 public:
     explicit ShapeKeeper(QWidget *window)
         : QObject(window)
+        , m_ratio(window->devicePixelRatio())
     {
         setObjectName(ShapeKeeperName);
         window->installEventFilter(this);
     }
 
+    void setSize(const QSize &size) { m_size = size; }
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Show || event->type() == QEvent::ScreenChangeInternal) {
-            auto *window = static_cast<QWidget *>(watched);
+        auto *window = static_cast<QWidget *>(watched);
+        switch (event->type()) {
+        case QEvent::ScreenChangeInternal:
+            if (window->devicePixelRatio() != m_ratio) {
+                m_ratio = window->devicePixelRatio();
+                m_rescaled = true;
+            }
+            Q_FALLTHROUGH();
+        case QEvent::Show:
             countSizeStepsFrom(window, window->size());
             setDeviceShape(window);
+            break;
+        case QEvent::Resize:
+            // Only the resize that follows a change of ratio: another size a
+            // window manager imposes is not fought over.
+            if (m_rescaled) {
+                m_rescaled = false;
+                if (m_size.isValid() && window->size() != m_size)
+                    window->resize(m_size);
+            }
+            break;
+        default:
+            break;
         }
         return false;
     }
+
+private:
+    QSize m_size;
+    qreal m_ratio;
+    bool m_rescaled = false;
 };
 
-void keepShape(QWidget *window)
+ShapeKeeper *keepShape(QWidget *window)
 {
-    if (!window->findChild<QObject *>(ShapeKeeperName, Qt::FindDirectChildrenOnly))
-        new ShapeKeeper(window);
+    if (QObject *keeper = window->findChild<QObject *>(ShapeKeeperName, Qt::FindDirectChildrenOnly))
+        return static_cast<ShapeKeeper *>(keeper);
+    return new ShapeKeeper(window);
 }
 
 xcb_connection_t *x11Connection()
@@ -357,7 +389,7 @@ void setShape(QWidget *window, const QRegion &logical)
 void setSize(QWidget *window, const QSize &size)
 {
     if (onX11()) {
-        keepShape(window);
+        keepShape(window)->setSize(size);
         countSizeStepsFrom(window, size);
     }
     window->resize(size);
@@ -463,6 +495,11 @@ QRect availableGeometryAt(const QPoint &point)
     if (!screen)
         screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+bool onAnyScreen(const QPoint &point)
+{
+    return QGuiApplication::screenAt(point) != nullptr;
 }
 
 QRect fromNativePixels(const QRect &native, const QList<ScreenScale> &screens)

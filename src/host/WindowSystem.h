@@ -140,6 +140,8 @@ bool pointerButtonHeld();
 /*! The available geometry of the screen that holds \a point (the primary
     screen when none does). */
 QRect availableGeometryAt(const QPoint &point);
+/*! Whether a screen holds \a point: a character on a monitor that went is on none. */
+bool onAnyScreen(const QPoint &point);
 
 /*! How one screen maps window-system pixels to logical pixels: its top-left
     is the same in both, its extent is scaled by the device pixel ratio. */

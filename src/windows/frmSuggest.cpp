@@ -128,14 +128,37 @@ void frmSuggest::MoveToAgent()
         in.DY = s.distanceY;
         in.FW = width();
         in.FH = height();
-        in.keepOnScreen = m_capped;
         // The screen the character is on; the placement counts from its origin.
-        const QRect screen = WindowSystem::availableGeometryAt(QPoint(c.left + c.width / 2, c.top));
+        const QPoint anchor(c.left + c.width / 2, c.top);
+        const QRect screen = WindowSystem::availableGeometryAt(anchor);
+        // A character on no screen (its monitor went) leaves the bulb on the one it is given.
+        in.keepOnScreen = m_capped || !WindowSystem::onAnyScreen(anchor);
         WindowSystem::attachToHost(this, hostWindowOf(context.character()));
-        WindowSystem::moveTo(this, SuggestPlacement::place(in, screen));
+        m_placedAt = SuggestPlacement::place(in, screen);
+        m_movedBack = false;
+        WindowSystem::moveTo(this, *m_placedAt);
     } catch (const Error &e) {
         m_follower->placementFailed(e);
     }
+}
+
+void frmSuggest::moveOutOfSight()
+{
+    m_placedAt.reset();   // out of sight is no placement to go back to
+    LifecycleWindow::moveOutOfSight();
+}
+
+bool frmSuggest::event(QEvent *event)
+{
+    // Moved onto a screen of another scale, the bulb has been seen to land
+    // back where it stood before, in Qt and on the X server alike (Qt 6.4,
+    // which reads the position anew from the native window at the change).
+    // Like a balloon, it goes back where it was placed once.
+    if (event->type() == QEvent::Move && m_placedAt && pos() != *m_placedAt && !m_movedBack) {
+        m_movedBack = true;
+        move(*m_placedAt);
+    }
+    return LifecycleWindow::event(event);
 }
 
 void frmSuggest::ControlarPosicion()

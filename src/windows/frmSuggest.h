@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -44,6 +45,7 @@ public:
     void InicializarForm();
     /*! Places the bulb beside the character; a failure is shown and stops following. */
     void MoveToAgent() override;
+    void moveOutOfSight() override;
     /*! Places the bulb again when the character moved since the last placement. */
     void ControlarPosicion();
     /*! What a press on the picture does: closes the bulb, then reports clicked(). */
@@ -69,6 +71,7 @@ Q_SIGNALS:
 
 protected:
     void aboutToClose() override;
+    bool event(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     QAccessible::Role accessibleRole() const override { return QAccessible::Notification; }
 
@@ -83,6 +86,8 @@ private:
     KeyboardVisit *m_visit;
     bool m_initialised = false;
     bool m_capped = false;             // its picture was scaled down to the screen
+    std::optional<QPoint> m_placedAt;  // where the last placement put it
+    bool m_movedBack = false;          // the one move back the last placement may make
 };
 
 } // namespace Wisplet

@@ -305,27 +305,42 @@ bool XClient::waitUntilPlaced(QWidget *window)
 
 QRect XClient::geometryOf(std::uint32_t window)
 {
-    xcb_get_geometry_reply_t *reply =
-        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
-    if (!reply)
+    const QSize native = nativeSizeOf(window);
+    if (!native.isValid())
         return QRect();
-    const QSize native(reply->width, reply->height);
-    std::free(reply);
     const QPoint at = positionOf(window);
     return QRect(at, native / screenOf(at)->devicePixelRatio());
 }
 
-bool XClient::showsNothing(std::uint32_t window)
+QSize XClient::nativeSizeOf(std::uint32_t window)
 {
-    if (!QGuiApplication::primaryScreen()->virtualGeometry().intersects(geometryOf(window)))
-        return true;
+    xcb_get_geometry_reply_t *reply =
+        xcb_get_geometry_reply(m_connection, xcb_get_geometry(m_connection, window), nullptr);
+    if (!reply)
+        return QSize();
+    const QSize native(reply->width, reply->height);
+    std::free(reply);
+    return native;
+}
+
+QRegion XClient::boundingShapeOf(std::uint32_t window)
+{
     xcb_shape_get_rectangles_reply_t *reply = xcb_shape_get_rectangles_reply(
         m_connection, xcb_shape_get_rectangles(m_connection, window, XCB_SHAPE_SK_BOUNDING), nullptr);
     if (!reply)
-        return false;
-    const bool empty = reply->rectangles_len == 0;
+        return QRegion();
+    QRegion shape;
+    const xcb_rectangle_t *rects = xcb_shape_get_rectangles_rectangles(reply);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
+        shape += QRect(rects[i].x, rects[i].y, rects[i].width, rects[i].height);
     std::free(reply);
-    return empty;
+    return shape;
+}
+
+bool XClient::showsNothing(std::uint32_t window)
+{
+    return !QGuiApplication::primaryScreen()->virtualGeometry().intersects(geometryOf(window))
+        || boundingShapeOf(window).isEmpty();
 }
 
 void XClient::requestClose(std::uint32_t window)

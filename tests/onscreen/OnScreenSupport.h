@@ -15,6 +15,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QRegion>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,11 @@ public:
     /*! Whether nothing of \a window can be seen: it lies wholly off the
         screens, or its shape holds nothing. */
     bool showsNothing(std::uint32_t window);
+    /*! The window's own size in the X server's pixels. */
+    QSize nativeSizeOf(std::uint32_t window);
+    /*! The window's bounding shape as the X server holds it, in its pixels
+        and the window's coordinates: what the screen shows of it. */
+    QRegion boundingShapeOf(std::uint32_t window);
     /*! Asks the window manager to close \a window, as its close button does (_NET_CLOSE_WINDOW). */
     void requestClose(std::uint32_t window);
 
