@@ -10,7 +10,10 @@
 // and the 1 MB balloon must show within 100 ms and answer a key as promptly
 // as the 1 KB one does (at most twelve times, the step's goal).
 //   bench_longtext [--json FILE] [FIELD...]   (textbox message comment title caption prompt; default all)
-// Exits 1 when a goal is missed or a balloon did not paint or end as it should.
+// A case whose call reports a failure (the report is recorded, not shown in
+// a box that would wait for ever) is left out of the rounds and printed
+// with its report. Exits 1 when a goal is missed, a case failed, or a
+// balloon did not paint or end as it should.
 
 #include "BenchHost.h"
 #include "BenchPlatform.h"
@@ -84,6 +87,13 @@ struct Sample {
     double key = -1;     // s
 };
 
+// The failure reports of the calls, instead of the box.
+QStringList &failures()
+{
+    static QStringList reported;
+    return reported;
+}
+
 // One key into the balloon that is up, to the end of its repaint.
 double keyInto(QWidget *window)
 {
@@ -103,6 +113,7 @@ double keyInto(QWidget *window)
 Sample runOnce(BenchHost &host, FirstPaintProbe &probe, Field field, const QString &text)
 {
     Sample sample;
+    failures().clear();
     QElapsedTimer clock;
     const QString window = field == Field::Prompt ? QStringLiteral("frmBalloon") : QStringLiteral("frmFormBalloon");
     probe.arm(window, [&](QWidget *w) {
@@ -131,7 +142,7 @@ Sample runOnce(BenchHost &host, FirstPaintProbe &probe, Field field, const QStri
         if (form->ButtonPressed() != 1)
             return {};
     }
-    if (probe.timedOut())
+    if (probe.timedOut() || !failures().isEmpty())
         return {};
     return sample;
 }
@@ -147,6 +158,9 @@ int main(int argc, char **argv)
     host.control.setMoveStyle(wpMoveManual);
     host.control.setStyle(wpModal);
     FirstPaintProbe probe;
+    Balloon::setFailureHandler([](const QString &message, const QString &detail) {
+        failures().append(detail.isEmpty() ? message : message + QStringLiteral(" (") + detail + QLatin1Char(')'));
+    });
 
     QStringList only = app.arguments().mid(1);
     // A run measures both: the first paint is its sample, the key is kept aside.
@@ -157,10 +171,18 @@ int main(int argc, char **argv)
         if (only.isEmpty() || only.contains(QLatin1String(nameOf(field))))
             fields.push_back(field);
     }
+    // Each case once before the rounds: one that fails would end them all.
+    std::map<std::string, QString> failed;
     for (const Field field : fields) {
         for (const int bytes : Sizes) {
             const QString text = lineOf(bytes);
             const std::string key = std::string(nameOf(field)) + "/" + std::to_string(bytes);
+            const Sample trial = runOnce(host, probe, field, text);
+            WispletBench::releaseClosedWindows();
+            if (trial.shown < 0) {
+                failed[key] = failures().isEmpty() ? QStringLiteral("did not paint or was not answered") : failures().join(QStringLiteral("; "));
+                continue;
+            }
             rounds.add(key, [&host, &probe, &keys, field, text, key] {
                 const Sample s = runOnce(host, probe, field, text);
                 if (s.shown >= 0)
@@ -170,7 +192,7 @@ int main(int argc, char **argv)
         }
     }
     const bool ended = rounds.run();
-    results.check("every balloon painted and was answered", ended);
+    results.check("every balloon painted and was answered", ended && failed.empty());
 
     std::printf("one-line texts: first paint and one key, by length, on %s (medians of %d rounds)\n",
                 qPrintable(QGuiApplication::platformName()), CountedRounds);
@@ -179,6 +201,11 @@ int main(int argc, char **argv)
         double firstKey = 0;
         for (const int bytes : Sizes) {
             const std::string key = std::string(nameOf(field)) + "/" + std::to_string(bytes);
+            if (const auto f = failed.find(key); f != failed.end()) {
+                std::printf("  %-8s %8d B   failed: %s\n", nameOf(field), bytes, qPrintable(f->second));
+                previous = 0;
+                continue;
+            }
             const double ms = rounds.median(key) * 1e3;
             const double keyMs = WispletBench::median(keys[key]) * 1e3;
             results.figure(key + "_ms", ms, "ms");
