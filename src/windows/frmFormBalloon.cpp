@@ -261,8 +261,9 @@ void frmFormBalloon::placeTexts(const FormLayout::Result &r, const QPixmap &icon
     }
     m_imgIcono->setVisible(iconShown);
     if (r.titleShown)
-        m_lblTitulo->setGeometry(r.title);
-    m_lblTitulo->setVisible(r.titleShown);
+        ContentScroll::placeText(this, m_titleScroll, m_lblTitulo, r.title, r.titleScrolls, QStringLiteral("scrTitulo"));
+    else
+        m_lblTitulo->hide();
     m_lblMsg->setGeometry(r.message);
     m_lblMsg->show();
 

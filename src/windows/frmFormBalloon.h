@@ -107,6 +107,7 @@ private:
     PictureButtonGroup *m_buttons;
     QScrollArea *m_scroller = nullptr;
     QWidget *m_scrolled = nullptr;       // the scroller's content
+    QScrollArea *m_titleScroll = nullptr;   // a title too tall for a third of the room
     bool m_chosen = false;
 };
 
