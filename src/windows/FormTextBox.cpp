@@ -13,6 +13,14 @@ namespace Wisplet {
 FormTextBox::FormTextBox(QWidget *parent)
     : QPlainTextEdit(parent)
 {
+    // A paragraph's layout drops its shaping once its lines are broken, and
+    // every paint and every cursor move then shapes the whole paragraph anew.
+    // Kept, a long one is shaped once per edit. Told before the edit's layout.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        for (QTextBlock block = document()->findBlock(from); block.isValid() && block.position() <= from + added;
+             block = block.next())
+            block.layout()->setCacheEnabled(true);
+    });
 }
 
 void FormTextBox::setText(const QString &text)
