@@ -27,6 +27,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTcpSocket>
@@ -343,6 +344,8 @@ private Q_SLOTS:
     void inputBalloonKeepsAnyLength();
     void formBalloonContent_data();
     void formBalloonContent();
+    void formTextPastSixteenBits_data();
+    void formTextPastSixteenBits();
     void tipBalloonText_data();
     void tipBalloonText();
     void tipBalloonNumbers_data();
@@ -577,6 +580,65 @@ void tst_BadInput::formBalloonContent()
     QVERIFY(answer.done());
     QCOMPARE(boxes.texts, QStringList());
     QCOMPARE(form->OptionPressed(), std::int16_t(options));
+}
+
+enum class FormText { Message, Comment, Title, Caption };
+Q_DECLARE_METATYPE(FormText)
+
+void tst_BadInput::formTextPastSixteenBits_data()
+{
+    QTest::addColumn<FormText>("field");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("scroller");
+    QTest::newRow("message") << FormText::Message << QStringLiteral("lblMsg") << QStringLiteral("scrContent");
+    QTest::newRow("comment") << FormText::Comment << QStringLiteral("lblComent") << QStringLiteral("scrContent");
+    QTest::newRow("option caption") << FormText::Caption << QStringLiteral("lblOptCaption_0") << QStringLiteral("scrContent");
+    // Above the scrolled content: the title scrolls on its own, in a third of the screen.
+    QTest::newRow("title") << FormText::Title << QStringLiteral("lblTitulo") << QStringLiteral("scrTitulo");
+}
+
+// One text on one line that wraps taller than 16 bits hold shows all the
+// same: the form fits the screen, the text is laid out whole in its scroller,
+// which reaches its end, and the form is answered as any other.
+void tst_BadInput::formTextPastSixteenBits()
+{
+    QFETCH(FormText, field);
+    QFETCH(QString, label);
+    QFETCH(QString, scroller);
+    const QString text = QStringLiteral("word ").repeated(100 * 1024 / 5);
+    MessageRecorder boxes;
+    Watchdog watchdog;
+    Balloon balloon;
+    balloon.SetCharacterPosition(300, 400, 128);
+    const auto form = balloon.FormBalloon();
+    form->setMessage(field == FormText::Message ? text : QStringLiteral("Notes"));
+    form->setComment(field == FormText::Comment ? text : QString());
+    form->setTitle(field == FormText::Title ? text : QString());
+    form->OptionButtons()->Add(field == FormText::Caption ? text : QStringLiteral("&Keep"));
+    form->Buttons()->Add(QStringLiteral("&Cancel"));
+    WhenVisible answer(FormWindow, [&](QWidget *w) {
+        verifyFitsTheScreen(w);
+        const auto *shown = w->findChild<QLabel *>(label);
+        QVERIFY(shown && shown->isVisible());
+        QCOMPARE(shown->height(), shown->heightForWidth(shown->width()));
+        QVERIFY2(shown->height() > std::numeric_limits<std::int16_t>::max(), qPrintable(QString::number(shown->height())));
+        auto *scroll = w->findChild<QScrollArea *>(scroller);
+        QVERIFY(scroll && scroll->isVisible() && scroll->widget()->isAncestorOf(shown));
+        if (field == FormText::Title)
+            QVERIFY(scroll->height() <= QGuiApplication::primaryScreen()->availableGeometry().height() / 3);
+        const QWidget *content = scroll->widget();
+        QCOMPARE(scroll->verticalScrollBar()->maximum(), content->height() - scroll->viewport()->height());
+        QVERIFY(shown->mapTo(content, QPoint(0, shown->height())).y() <= content->height());
+        const QWidget *cancel = w->findChild<QWidget *>(QStringLiteral("pctBoton_0"));
+        const QPoint centre = cancel->mapTo(w, cancel->rect().center());
+        QTest::mouseMove(w->windowHandle(), centre);
+        QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, centre);
+        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, centre);
+    });
+    balloon.ShowFormBalloon();
+    QVERIFY(answer.done());
+    QCOMPARE(boxes.texts, QStringList());
+    QCOMPARE(form->ButtonPressed(), std::int16_t(1));
 }
 
 void tst_BadInput::tipBalloonText_data()
@@ -996,7 +1058,7 @@ void tst_BadInput::formIndexesAtTheEdges()
     form->UnloadForm();
 }
 
-enum class Limited { FormOptions, FormMessage, FormTitle, FormComment, MessageTitle, TipCaption };
+enum class Limited { FormOptions, FormOptionsAndMessage, MessageTitle, TipCaption };
 Q_DECLARE_METATYPE(Limited)
 
 void tst_BadInput::limitsAreNamed_data()
@@ -1007,12 +1069,11 @@ void tst_BadInput::limitsAreNamed_data()
     const QString tall = QStringLiteral(" would be [1-9][0-9]{0,2}( [0-9]{3})+ pixels tall; at most 32 767$");
     QTest::newRow("1 487 options") << Limited::FormOptions << QStringLiteral("Error [Show]: 6 Overflow")
                                    << QStringLiteral("^the form") + tall;
-    QTest::newRow("form message of 58 KB") << Limited::FormMessage << QStringLiteral("Error [Show]: 6 Overflow")
-                                           << QStringLiteral("^the form") + tall;
-    QTest::newRow("form title of 58 KB") << Limited::FormTitle << QStringLiteral("Error [Show]: 6 Overflow")
-                                         << QStringLiteral("^the form") + tall;
-    QTest::newRow("form comment of 58 KB") << Limited::FormComment << QStringLiteral("Error [Show]: 6 Overflow")
-                                           << QStringLiteral("^the form") + tall;
+    // A text that tall alone scrolls (formTextPastSixteenBits); beside it, the options still overflow.
+    // The failure is the whole form's, which the message takes past the 16 bits before the first option.
+    QTest::newRow("1 487 options and a message of 58 KB")
+        << Limited::FormOptionsAndMessage << QStringLiteral("Error [Show]: 6 Overflow")
+        << QStringLiteral("^the form would be more than 32 767 pixels tall, reached at option 1 of 1 487$");
     QTest::newRow("message title of 10 000 lines") << Limited::MessageTitle
                                                    << QStringLiteral("Error [MsgBalloon()]: 6 Overflow")
                                                    << QStringLiteral("^the message balloon") + tall;
@@ -1037,17 +1098,11 @@ void tst_BadInput::limitsAreNamed()
     form->Buttons()->Add(QStringLiteral("Go"));
     switch (content) {
     case Limited::FormOptions:
+    case Limited::FormOptionsAndMessage:
         for (int i = 0; i < 1487; ++i)
             form->OptionButtons()->Add(QStringLiteral("Option"));
-        break;
-    case Limited::FormMessage:
-        form->setMessage(wide);
-        break;
-    case Limited::FormTitle:
-        form->setTitle(wide);
-        break;
-    case Limited::FormComment:
-        form->setComment(wide);
+        if (content == Limited::FormOptionsAndMessage)
+            form->setMessage(wide);
         break;
     case Limited::MessageTitle:
         balloon.MsgBalloon(QStringLiteral("x"), wpOKOnly, manyLines());

@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -299,6 +300,8 @@ private Q_SLOTS:
     void accessKeysChoose();
     void focusAtActivation_data();
     void focusAtActivation();
+    void textBoxDefaultIsEdited_data();
+    void textBoxDefaultIsEdited();
     void pointerIsTheLinkCursor();
     void pressesOnTextsDoNotDrag();
     void failedPositionCheckStopsFollowingSilently();
@@ -1148,6 +1151,50 @@ void tst_FormWindow::focusAtActivation()
             QCOMPARE(w->txtInput()->textCursor().selectedText(), QStringLiteral("draft"));
         form->Hide();
     });
+}
+
+void tst_FormWindow::textBoxDefaultIsEdited_data()
+{
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("scrolls");
+    QTest::newRow("a word") << QStringLiteral("draft") << false;
+    QTest::newRow("three lines in a box of two") << QStringLiteral("one\ntwo\nthree") << true;
+    // Taller than the box: the default, set while the box was hidden, comes
+    // in when it is shown, with the bar it needs.
+    QTest::newRow("100 KB on one line") << QStringLiteral("word ").repeated(100 * 1024 / 5) << true;
+}
+
+// The default is the box's text exactly, all of it selected, edited by keys
+// as any text; the host gets back what was typed.
+void tst_FormWindow::textBoxDefaultIsEdited()
+{
+    QFETCH(QString, given);
+    QFETCH(bool, scrolls);
+    Balloon balloon;
+    const auto form = balloon.FormBalloon();
+    form->setMessage(QStringLiteral("Notes"));
+    form->setTextBox(true);
+    form->setTBoxText(given);
+    form->Buttons()->Add(QStringLiteral("Ok"));
+    Events events(balloon);
+    showAndAct(balloon, wpModeless, [&](frmFormBalloon *w) {
+        QPlainTextEdit *box = w->txtInput();
+        QTRY_VERIFY(box->hasFocus());
+        QCOMPARE(box->toPlainText(), given);
+        QCOMPARE(box->textCursor().selectionStart(), 0);
+        QCOMPARE(box->textCursor().selectionEnd(), int(given.size()));
+        QCOMPARE(box->verticalScrollBar()->isVisible(), scrolls);
+        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(box, QStringLiteral("!"));
+        QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Delete);
+        Pointer(w).click(button(w, 0));
+    });
+    const QString typed = given.mid(1) + QLatin1Char('!');
+    QCOMPARE(events.buttons.size(), 1);
+    QCOMPARE(events.buttons.at(0).at(1).toString(), typed);
+    QCOMPARE(form->TBoxText(), typed);
 }
 
 void tst_FormWindow::pointerIsTheLinkCursor()

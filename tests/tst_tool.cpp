@@ -524,14 +524,16 @@ void tst_Tool::failedCallIsAnError()
     const QString tall = QStringLiteral("word ").repeated(20000);
     QStringList arguments = command.split(QLatin1Char(' '));
     // Message and input balloons cap a tall prompt to the screen, their title
-    // still overflows; so do a form's message and a tip's check box caption
-    // (a tip's text scrolls too).
-    if (arguments.first() == QLatin1String("form"))
-        arguments << QStringLiteral("--option") << QStringLiteral("&Go") << QStringLiteral("--message") << tall;
-    else if (arguments.first() == QLatin1String("tip"))
+    // still overflows; so do a tip's check box caption (a tip's text scrolls
+    // too) and a form's options past 16 bits (its texts scroll, however tall).
+    if (arguments.first() == QLatin1String("form")) {
+        for (int i = 0; i < 2000; ++i)
+            arguments << QStringLiteral("--option") << QStringLiteral("&Go");
+    } else if (arguments.first() == QLatin1String("tip")) {
         arguments << QStringLiteral("Tip") << QStringLiteral("--checkbox") << tall;
-    else
+    } else {
         arguments << QStringLiteral("Prompt") << QStringLiteral("--title") << tall;
+    }
     const Run run = runTool(arguments + QStringList{QStringLiteral("--timeout"), QStringLiteral("60")}, m_offscreen);
     QCOMPARE(run.exit, QProcess::NormalExit);
     QFETCH(QString, line);

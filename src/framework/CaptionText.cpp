@@ -89,10 +89,14 @@ int CaptionText::height(const QString &text, const QFont &font, const QPaintDevi
     if (m_valid && m_source == text && m_style == style) {
         if (m_width == width)
             return m_height;
-        // A long text's shaping is most of its layout, and the same at every
-        // width; a wrapped one breaks its lines again (an unwrapped one
-        // keeps its trailing spaces, so it is laid out afresh).
+        // A wrapped text too long to be kept breaks its lines again (an
+        // unwrapped one keeps its trailing spaces, so it is laid out afresh);
+        // a width it was broken at before is known already.
         if (m_own && m_layout == m_own && width != Unwrapped && m_width != Unwrapped) {
+            for (const auto &[knownWidth, knownHeight] : std::as_const(m_knownHeights)) {
+                if (knownWidth == width)
+                    return knownHeight;
+            }
             breakLines(width);
             return m_height;
         }
@@ -110,6 +114,7 @@ void CaptionText::layOut(int width, const QFont &font)
 {
     if (const KeptLayout *laid = findKept(m_source, m_style, width)) {
         m_own.reset();
+        m_knownHeights.clear();
         m_layout = laid->layout;
         m_width = width;
         m_height = laid->height;
@@ -160,6 +165,7 @@ void CaptionText::layOut(int width, const QFont &font)
 
     m_own = layout;
     m_layout = layout;
+    m_knownHeights.clear();
     breakLines(width);
     if (m_source.size() <= KeptTextLength) {
         keep({m_source, m_style, width, m_layout, m_height});
@@ -184,6 +190,17 @@ void CaptionText::breakLines(int width)
     m_width = width;
     m_height = int(std::ceil(height));
     m_valid = true;
+    // A few: a window measures a text at its width, and again narrowed by a scroller's bar.
+    constexpr qsizetype KnownWidths = 4;
+    if (m_knownHeights.size() >= KnownWidths)
+        m_knownHeights.removeFirst();
+    m_knownHeights.append({width, m_height});
+}
+
+void CaptionText::breakLinesFor(int width)
+{
+    if (m_valid && m_own && m_layout == m_own && m_width != width && width != Unwrapped && m_width != Unwrapped)
+        breakLines(width);
 }
 
 namespace {
@@ -261,6 +278,7 @@ int CaptionText::labelHeight(const QLabel *label, int width)
 void CaptionText::paintLabel(QLabel *label, const QRect &exposed)
 {
     labelHeight(label, label->width());
+    breakLinesFor(label->width());
     QPainter painter(label);
     painter.setPen(label->palette().color(label->foregroundRole()));
     draw(&painter, exposed);

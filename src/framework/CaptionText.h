@@ -76,9 +76,14 @@ private:
     int m_height = 0;
     bool m_valid = false;
     std::shared_ptr<const QTextLayout> m_layout;   // shared with other captions of the same text and style
-    // The layout of a text too long to be kept, this caption's own: shaped
-    // once, its lines broken again when only the width changes.
+    // The layout of a text too long to be kept, this caption's own: laid
+    // out again when only the width changes (Qt shapes the whole text anew
+    // for every new line breaking, so a width asked for again is answered
+    // from the heights known, the lines staying at the width broken last).
     std::shared_ptr<QTextLayout> m_own;
+    QList<std::pair<int, int>> m_knownHeights;   // (width, height) of m_own's breakings
+    // Lines broken at \a width, for drawing.
+    void breakLinesFor(int width);
 };
 
 } // namespace Wisplet

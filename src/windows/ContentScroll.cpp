@@ -49,7 +49,7 @@ int barWidth(const QWidget *widget)
     return widget->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, widget);
 }
 
-void placeText(QWidget *window, QScrollArea *&scroll, QLabel *label, const QRect &shown, bool scrolls)
+void placeText(QWidget *window, QScrollArea *&scroll, QLabel *label, const QRect &shown, bool scrolls, const QString &name)
 {
     if (!scrolls) {
         // A window kept by a failure may still hold the text in its scroller.
@@ -64,7 +64,7 @@ void placeText(QWidget *window, QScrollArea *&scroll, QLabel *label, const QRect
         return;
     }
     if (!scroll)
-        scroll = make(window, QStringLiteral("scrMsg"));
+        scroll = make(window, name);
     scroll->setGeometry(shown);
     if (scroll->widget() != label)
         hold(scroll, label);

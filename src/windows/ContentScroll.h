@@ -4,11 +4,11 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 
 class QLabel;
 class QRect;
 class QScrollArea;
-class QString;
 class QWidget;
 
 // Content taller than the screen: the room a balloon may take, and the
@@ -32,7 +32,9 @@ int barWidth(const QWidget *widget);
 
 /*! Places \a label, a text of \a window, at \a shown and shows it: on the
     window itself, or, when it \a scrolls, at its full wrapped height in
-    \a scroll beside the bar (the scroller "scrMsg", made on first need). */
-void placeText(QWidget *window, QScrollArea *&scroll, QLabel *label, const QRect &shown, bool scrolls);
+    \a scroll beside the bar (the scroller named \a name, "scrMsg" unless
+    told, made on first need). */
+void placeText(QWidget *window, QScrollArea *&scroll, QLabel *label, const QRect &shown, bool scrolls,
+               const QString &name = QStringLiteral("scrMsg"));
 
 } // namespace Wisplet::ContentScroll

@@ -46,7 +46,11 @@ int topOf(int y)
     return y != 0 ? y : TopMargin;
 }
 
-Result layoutAsWritten(const Input &in);
+// What the 16 bits of the outline bound: the whole form, shown or scrolled;
+// or, for a form whose texts alone pass them, only the window it shows.
+enum class Bound { WholeForm, Window };
+
+Result layoutAsWritten(const Input &in, Bound bound = Bound::WholeForm);
 Result layoutInRoom(const Input &in);
 
 struct FittedPictures {
@@ -176,7 +180,49 @@ Result layoutLeftToRight(const Input &in)
 } // namespace
 
 namespace {
+// Every text measured at most \a height tall.
+Input withTextsAtMost(const Input &in, int height)
+{
+    Input bounded = in;
+    const auto cap = [height](const std::function<int(int)> &measure) -> std::function<int(int)> {
+        if (!measure)
+            return measure;
+        return [measure, height](int width) { return std::min(measure(width), height); };
+    };
+    bounded.titleHeight = cap(in.titleHeight);
+    bounded.messageHeight = cap(in.messageHeight);
+    bounded.commentHeight = cap(in.commentHeight);
+    if (in.optionCaptionHeight) {
+        bounded.optionCaptionHeight = [measure = in.optionCaptionHeight, height](int i, int width) {
+            return std::min(measure(i, width), height);
+        };
+    }
+    return bounded;
+}
+
+Result layoutInRoom(const Input &in, Bound bound);
+
+// A form past the 16 bits only for a text taller than the room shows all the
+// same: the text scrolls with the rest, a title too tall for a third of the
+// room in a scroller of its own. Past them with every text at most the room's
+// height (options, pictures), it fails as it would have.
 Result layoutInRoom(const Input &in)
+{
+    try {
+        return layoutInRoom(in, Bound::WholeForm);
+    } catch (const Error &e) {
+        if (e.number() != Error::Overflow)
+            throw;
+        try {
+            layoutInRoom(withTextsAtMost(in, in.available.height()), Bound::WholeForm);
+        } catch (const Error &) {
+            throw e;
+        }
+    }
+    return layoutInRoom(in, Bound::Window);
+}
+
+Result layoutInRoom(const Input &in, Bound bound)
 {
     Input capped = in;
     capped.W = ScreenFit::narrowed(in.W, in.available);
@@ -185,9 +231,10 @@ Result layoutInRoom(const Input &in)
     const qint64 leastRows = qint64(in.optionCount) * (in.bullet.height() + OptionRowGap);
     Result r;
     if (leastRows + WindowExtraHeight - BodyAboveCursor <= in.available.height()) {
-        r = layoutAsWritten(capped);
+        r = layoutAsWritten(capped, bound);
         // The 16 bits count for the whole form, shown or scrolled.
-        SizeLimit::checkHeight(r.window.height(), Form);
+        if (bound == Bound::WholeForm)
+            SizeLimit::checkHeight(r.window.height(), Form);
         if (r.window.height() <= in.available.height())
             return r;
         capped.W = std::max(1, r.W);
@@ -196,8 +243,22 @@ Result layoutInRoom(const Input &in)
     // Too tall: from the message to the comment the content scrolls, in a
     // column narrowed by the scroller's bar; above and below it stay.
     capped.W = std::max(1, std::max(capped.W, r.buttonRowWidth) - in.scrollBarWidth);
-    r = layoutAsWritten(capped);
-    SizeLimit::checkHeight(r.window.height(), Form);
+    bool titleScrolls = false;
+    int titleFullHeight = 0;
+    if (bound == Bound::Window && capped.titleHeight) {
+        const int third = ScreenFit::third(in.available);
+        // The width layoutAsWritten() gives the title.
+        const int W = std::max(capped.W, ButtonRow::width(capped.buttonCount, capped.stripWidth));
+        titleFullHeight = capped.titleHeight(in.iconShown ? W - in.iconSize.width() - BesideIconGap : W);
+        titleScrolls = titleFullHeight > third;
+        if (titleScrolls)
+            capped.titleHeight = [third](int) { return third; };
+    }
+    r = layoutAsWritten(capped, bound);
+    r.titleScrolls = titleScrolls;
+    r.titleFullHeight = titleScrolls ? titleFullHeight : 0;
+    if (bound == Bound::WholeForm)
+        SizeLimit::checkHeight(r.window.height(), Form);
     const int top = r.message.top();
     const int full = r.contentBottom - top;
     const int cut = std::min(full, r.window.height() - in.available.height());
@@ -226,7 +287,7 @@ Result layoutInRoom(const Input &in)
     return r;
 }
 
-Result layoutAsWritten(const Input &in)
+Result layoutAsWritten(const Input &in, Bound bound)
 {
     Result r;
     r.buttonRowWidth = ButtonRow::width(in.buttonCount, in.stripWidth);
@@ -281,7 +342,7 @@ Result layoutAsWritten(const Input &in)
             y += roundHalfEvenToInt(std::max(ch, in.bullet.height())) + OptionRowGap;
             // The rows below only add to the height: a list that is already
             // too tall for the outline ends here, unmeasured past this row.
-            if (y + AfterOptions - BodyAboveCursor + WindowExtraHeight > LargestWindowHeight)
+            if (bound == Bound::WholeForm && y + AfterOptions - BodyAboveCursor + WindowExtraHeight > LargestWindowHeight)
                 throw Error::withDetail(Error::Overflow,
                                         QStringLiteral("the form would be more than %1 pixels tall, reached at option %2 of %3")
                                             .arg(SizeLimit::grouped(SizeLimit::Largest), SizeLimit::grouped(i + 1),

@@ -62,6 +62,10 @@ struct Result {
     // column scroller.width() - scrollBarWidth wide and scrolledHeight high.
     QRect scroller;                      // empty: nothing scrolls
     int scrolledHeight = 0;
+    // A title taller than a third of the room (only in a form that passes
+    // 16 bits for its texts) is cut to that third and scrolls on its own.
+    bool titleScrolls = false;
+    int titleFullHeight = 0;
     // Pictures beyond the room are drawn scaled down to fit it: icon and
     // bullets hold their drawn sizes, the strips all their faces.
     bool pictureFitted = false;
@@ -71,7 +75,8 @@ struct Result {
 
 /*! Throws Error(380) when the text box would get a negative height (TBoxLines below zero),
     and Error(6) as soon as the option rows make the window taller than 16 bits, or when
-    the whole form would be. With an available room, a W wider than it is narrowed to it,
+    the whole form would be, unless only a text taller than the room makes it so: such a
+    form scrolls, whatever its height (see Result::titleScrolls). With an available room, a W wider than it is narrowed to it,
     and a form taller than it scrolls (see Result::scroller); pictures too big for it
     are scaled down (see Result::pictureFitted). */
 Result layout(const Input &in);

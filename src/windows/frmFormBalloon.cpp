@@ -18,6 +18,7 @@
 #include "windows/ContentScroll.h"
 #include "windows/ButtonRow.h"
 #include "windows/FormLayout.h"
+#include "windows/FormTextBox.h"
 #include "windows/SizeLimit.h"
 
 #include <QApplication>
@@ -81,13 +82,18 @@ frmFormBalloon::frmFormBalloon()
 
 frmFormBalloon::~frmFormBalloon() = default;
 
+QPlainTextEdit *frmFormBalloon::txtInput() const
+{
+    return m_txtInput;
+}
+
 // Made for the first form that has one: an edit with its frame, viewport and
 // scroll bars costs more than the rest of a small form's controls together.
 void frmFormBalloon::ensureTextBox()
 {
     if (m_txtInput)
         return;
-    m_txtInput = new QPlainTextEdit(this);
+    m_txtInput = new FormTextBox(this);
     m_txtInput->setObjectName(QStringLiteral("txtInput"));
     m_txtInput->setTabChangesFocus(true);
     m_txtInput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -261,14 +267,15 @@ void frmFormBalloon::placeTexts(const FormLayout::Result &r, const QPixmap &icon
     }
     m_imgIcono->setVisible(iconShown);
     if (r.titleShown)
-        m_lblTitulo->setGeometry(r.title);
-    m_lblTitulo->setVisible(r.titleShown);
+        ContentScroll::placeText(this, m_titleScroll, m_lblTitulo, r.title, r.titleScrolls, QStringLiteral("scrTitulo"));
+    else
+        m_lblTitulo->hide();
     m_lblMsg->setGeometry(r.message);
     m_lblMsg->show();
 
     if (m_content.textBox) {
         m_txtInput->setGeometry(r.textBox);
-        m_txtInput->setPlainText(m_content.textBoxText);
+        m_txtInput->setText(m_content.textBoxText);
     }
     if (m_txtInput)
         m_txtInput->setVisible(m_content.textBox);
@@ -349,7 +356,7 @@ void frmFormBalloon::giveInitialFocus()
 {
     if (m_content.textBox) {
         m_txtInput->setFocus(Qt::ActiveWindowFocusReason);
-        if (!m_txtInput->toPlainText().isEmpty())
+        if (!m_txtInput->text().isEmpty())
             m_txtInput->selectAll();
     } else if (buttonCount() > 0) {
         m_buttons->button(0)->setFocus(Qt::ActiveWindowFocusReason);
@@ -382,7 +389,7 @@ void frmFormBalloon::choose(bool option, int index)
         return;
     const InUse inUse(this);
     m_chosen = true;
-    const QString text = m_content.textBox ? m_txtInput->toPlainText() : QString();
+    const QString text = m_content.textBox ? m_txtInput->text() : QString();
     const auto number = std::int16_t(index + 1);
     Q_EMIT answered();
     if (option)

@@ -19,6 +19,7 @@ class QScrollArea;
 
 namespace Wisplet {
 
+class FormTextBox;
 class OptionBulletGroup;
 class PictureButtonGroup;
 struct BalloonSettings;
@@ -52,7 +53,7 @@ public:
 
     const FormContent &content() const { return m_content; }
     /*! The text box; nullptr until a form with a text box was shown. */
-    QPlainTextEdit *txtInput() const { return m_txtInput; }
+    QPlainTextEdit *txtInput() const;
     OptionBulletGroup *options() const { return m_options; }
     PictureButtonGroup *buttons() const { return m_buttons; }
     /*! The scroller of a form too tall for the screen; nullptr until one was. */
@@ -101,12 +102,13 @@ private:
     QLabel *m_lblTitulo;
     QLabel *m_lblMsg;
     OptionBulletGroup *m_options;
-    QPlainTextEdit *m_txtInput = nullptr;
+    FormTextBox *m_txtInput = nullptr;
     QLabel *m_lblComent;
     QWidget *m_lneLineaSep;
     PictureButtonGroup *m_buttons;
     QScrollArea *m_scroller = nullptr;
     QWidget *m_scrolled = nullptr;       // the scroller's content
+    QScrollArea *m_titleScroll = nullptr;   // a title too tall for a third of the room
     bool m_chosen = false;
 };
 
