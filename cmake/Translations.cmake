@@ -5,8 +5,8 @@
 # Builds the .ts files of <target>'s folder to .qm files, compiled into the
 # target under :/i18n, and adds <target>_lupdate, which brings the .ts files in
 # step with the folder's sources. The .ts files carry no source locations, so
-# that they change only when a text does (tests/CMakeLists.txt checks that
-# they are in step and complete with the same lupdate call).
+# that they change only when a text does; tests/CMakeLists.txt checks, with
+# the same lupdate call, that they are in step and complete.
 find_package(Qt6 REQUIRED COMPONENTS LinguistTools)
 
 set(WISPLET_LUPDATE_OPTIONS -locations none CACHE INTERNAL "How every .ts file of the tree is updated")
@@ -20,6 +20,9 @@ function(wisplet_add_translations target)
         COMMAND Qt6::lupdate ${WISPLET_LUPDATE_OPTIONS} -no-obsolete "${CMAKE_CURRENT_SOURCE_DIR}" -ts ${arg_TS_FILES}
         COMMENT "Bringing the translations of ${target} in step with its sources"
         VERBATIM)
+    # For the check that they are in step (tests/CMakeLists.txt).
+    set_target_properties(${target} PROPERTIES WISPLET_TS_FILES "${arg_TS_FILES}"
+                                               WISPLET_TS_SOURCES "${CMAKE_CURRENT_SOURCE_DIR}")
     if(arg_QM_FILES_OUTPUT_VARIABLE)
         set(${arg_QM_FILES_OUTPUT_VARIABLE} ${qm_files} PARENT_SCOPE)
     endif()
