@@ -9,6 +9,7 @@
 #include <QTranslator>
 
 namespace {
+//! [load]
 void load(QCoreApplication *app, const QLocale &locale, const QString &name, const QString &folder)
 {
     auto *translator = new QTranslator(app);
@@ -17,12 +18,15 @@ void load(QCoreApplication *app, const QLocale &locale, const QString &name, con
     else
         delete translator;
 }
+//! [load]
 } // namespace
 
 void installTranslations(QCoreApplication *app, const QLocale &locale)
 {
     // Qt's own words for its dialogs' buttons: the balloons' default captions follow the user's language.
+    //! [qt-words]
     load(app, locale, QStringLiteral("qtbase"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    //! [qt-words]
     // Compiled in (CMakeLists.txt): the demo is run from the build tree.
     load(app, locale, QStringLiteral("wisplet-demo"), QStringLiteral(":/i18n"));
 }
