@@ -4,7 +4,6 @@
 #include "Display.h"
 
 #include "Answer.h"
-#include "Translations.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -94,7 +93,6 @@ std::unique_ptr<QApplication> openApplication(const char *programPath, std::uniq
     for (const Held &message : std::as_const(held()))
         qt_message_output(message.type, QMessageLogContext(nullptr, 0, nullptr, message.category), message.message);
     held().clear();
-    Translations::install(app.get());
     return app;
 }
 

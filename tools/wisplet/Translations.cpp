@@ -7,36 +7,32 @@
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
-namespace WispletTool::Translations {
+namespace WispletTool {
 
 namespace {
 // The .qm files are compiled in under this prefix (CMakeLists.txt), so the
 // tool speaks its language from the build tree and from any prefix alike.
 const QString BuiltIn = QStringLiteral(":/i18n");
-
-bool load(QCoreApplication *app, const QString &name, const QStringList &folders)
-{
-    auto *translator = new QTranslator(app);
-    for (const QString &folder : folders) {
-        if (translator->load(QLocale::system(), name, QStringLiteral("_"), folder)) {
-            QCoreApplication::installTranslator(translator);
-            return true;
-        }
-    }
-    delete translator;
-    return false;
-}
 } // namespace
 
-void install(QCoreApplication *app)
+Translations::Translations()
 {
+    const QLocale user = QLocale::system();
     // Qt's own words: its parser's errors and the balloons' default captions.
-    load(app, QStringLiteral("qtbase"), {QLibraryInfo::path(QLibraryInfo::TranslationsPath)});
+    (void)m_qt.load(user, QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     // The installed folder first, where a language can be added without a new build.
     const QString installed = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(WISPLET_TRANSLATIONS_DIR));
-    load(app, QStringLiteral("wisplet"), {installed, BuiltIn});
+    if (!m_own.load(user, QStringLiteral("wisplet"), QStringLiteral("_"), installed))
+        (void)m_own.load(user, QStringLiteral("wisplet"), QStringLiteral("_"), BuiltIn);
 }
 
-} // namespace WispletTool::Translations
+void Translations::install()
+{
+    for (QTranslator *translator : {&m_qt, &m_own}) {
+        if (!translator->isEmpty())
+            QCoreApplication::installTranslator(translator);
+    }
+}
+
+} // namespace WispletTool

@@ -3,12 +3,23 @@
 
 #pragma once
 
-class QCoreApplication;
+#include <QTranslator>
 
-namespace WispletTool::Translations {
+namespace WispletTool {
 
-/*! Loads Qt's translations and the tool's own for the user's language
-    (QLocale::system()) and installs them on \a app, which owns them. */
-void install(QCoreApplication *app);
+/*! Qt's translations and the tool's own for the user's language
+    (QLocale::system()), loaded once and installed on each application the
+    run makes: the one that reads the command line, then the display's. */
+class Translations
+{
+public:
+    Translations();
+    /*! Installs them on the application running now. */
+    void install();
 
-} // namespace WispletTool::Translations
+private:
+    QTranslator m_qt;
+    QTranslator m_own;
+};
+
+} // namespace WispletTool

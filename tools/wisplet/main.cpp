@@ -93,12 +93,13 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(WISPLET_VERSION));
 
     // The command line is checked, and refused, in the user's language before
-    // any display is opened: an application without one holds the
-    // translations until the display's application takes over.
+    // any display is opened: an application without one reads it, and the
+    // display's application takes the same translations after it.
     static int wordsArgc = 1;
     static char *wordsArgv[] = {argv[0], nullptr};
     auto words = std::make_unique<QCoreApplication>(wordsArgc, wordsArgv);
-    Translations::install(words.get());
+    Translations translations;
+    translations.install();
 
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
@@ -109,6 +110,7 @@ int main(int argc, char **argv)
     const Parsed &request = std::get<Parsed>(parsed);
 
     const std::unique_ptr<QApplication> app = Display::openApplication(argv[0], std::move(words));
+    translations.install();
     // Failures reach stderr through the failure handler, once; the library's log would repeat them.
     QLoggingCategory::setFilterRules(QStringLiteral("wisplet.*.warning=false"));
     Answer answer;
