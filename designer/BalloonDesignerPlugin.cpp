@@ -3,11 +3,13 @@
 
 #include "BalloonDesignerPlugin.h"
 
+#include "BalloonPropertySheet.h"
 #include "BalloonTaskMenu.h"
 
 #include <Wisplet/Balloon.h>
 
 #include <QIcon>
+#include <QMetaClassInfo>
 #include <QtDesigner/QDesignerFormEditorInterface>
 #include <QtDesigner/QExtensionManager>
 
@@ -18,6 +20,21 @@ namespace {
 constexpr int MarkerWidthTwips = 465;
 constexpr int MarkerHeightTwips = 435;
 constexpr int TwipsPerPixelAt96Dpi = 15;
+
+// Designer's tool tip for each property: the description the control publishes for it.
+QString propertyToolTips()
+{
+    const QMetaObject &meta = Wisplet::Balloon::staticMetaObject;
+    QString tips;
+    for (int i = meta.classInfoOffset(); i < meta.classInfoCount(); ++i) {
+        const QMetaClassInfo info = meta.classInfo(i);
+        if (meta.indexOfProperty(info.name()) < 0)
+            continue;
+        tips += QStringLiteral("     <tooltip name=\"%1\">%2</tooltip>\n")
+                    .arg(QLatin1String(info.name()), QString::fromUtf8(info.value()).toHtmlEscaped());
+    }
+    return tips;
+}
 
 } // namespace
 
@@ -82,10 +99,18 @@ QString BalloonDesignerPlugin::domXml() const
    </rect>
   </property>
  </widget>
+ <customwidgets>
+  <customwidget>
+   <class>Wisplet::Balloon</class>
+   <propertyspecifications>
+%3   </propertyspecifications>
+  </customwidget>
+ </customwidgets>
 </ui>
 )")
         .arg(MarkerWidthTwips / TwipsPerPixelAt96Dpi)
-        .arg(MarkerHeightTwips / TwipsPerPixelAt96Dpi);
+        .arg(MarkerHeightTwips / TwipsPerPixelAt96Dpi)
+        .arg(propertyToolTips());
 }
 
 bool BalloonDesignerPlugin::isInitialized() const
@@ -99,5 +124,6 @@ void BalloonDesignerPlugin::initialize(QDesignerFormEditorInterface *core)
         return;
     QExtensionManager *manager = core->extensionManager();
     manager->registerExtensions(new BalloonTaskMenuFactory(manager), Q_TYPEID(QDesignerTaskMenuExtension));
+    manager->registerExtensions(new BalloonPropertySheetFactory(manager), Q_TYPEID(QDesignerPropertySheetExtension));
     m_initialized = true;
 }

@@ -8,6 +8,7 @@
 #include "NothingLeft.h"
 
 #include <Wisplet/Balloon.h>
+#include <Wisplet/ColourSetting.h>
 
 #include <QAction>
 #include <QApplication>
@@ -19,14 +20,19 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <QTreeView>
+#include <QComboBox>
+#include <QToolButton>
+#include <QMenu>
 #include <QXmlStreamReader>
 #include <QtDesigner/QDesignerComponents>
 #include <QtDesigner/QDesignerFormEditorInterface>
+#include <QtDesigner/QDesignerFormWindowCursorInterface>
 #include <QtDesigner/QDesignerFormWindowInterface>
 #include <QtDesigner/QDesignerFormWindowManagerInterface>
 #include <QtDesigner/QDesignerIntegration>
 #include <QtDesigner/QDesignerPropertyEditorInterface>
 #include <QtDesigner/QDesignerTaskMenuExtension>
+#include <QtDesigner/QDesignerPropertySheetExtension>
 #include <QtDesigner/QExtensionManager>
 #include <QtDesigner/QDesignerWidgetFactoryInterface>
 #include <QtDesigner/QFormBuilder>
@@ -110,9 +116,14 @@ private Q_SLOTS:
     void iconIsTheMarker();
     void domXmlGivesTheMarkerSize();
     void propertyEditorShowsEveryProperty();
+    void editorFitsTheProperty_data();
+    void editorFitsTheProperty();
+    void picturesOfferTheResourcePicker();
+    void everyPropertyHasItsDescription();
     void propertySetInTheEditorReachesTheProgram_data();
     void propertySetInTheEditorReachesTheProgram();
     void previewShowsTheFormsSettings();
+    void systemColourStaysInTheForm();
 
 private:
     QDesignerCustomWidgetInterface *m_entry = nullptr;
@@ -235,27 +246,42 @@ void tst_DesignerPlugin::propertyEditorShowsEveryProperty()
 void tst_DesignerPlugin::propertySetInTheEditorReachesTheProgram_data()
 {
     QTest::addColumn<QString>("property");
-    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QVariant>("edited");   // what the property editor hands over
+    QTest::addColumn<QVariant>("value");    // what the control then holds
 
-    QTest::newRow("BalloonWidth") << QStringLiteral("BalloonWidth") << QVariant(321);
-    QTest::newRow("BackColor") << QStringLiteral("BackColor") << QVariant(0x00FF8000u);
-    QTest::newRow("ButtonsCaptions") << QStringLiteral("ButtonsCaptions") << QVariant(QStringLiteral("&Go;&Stop;a;b;c;&Si;&Non"));
-    QTest::newRow("UserMove") << QStringLiteral("UserMove") << QVariant(false);
-    QTest::newRow("MoveStyle") << QStringLiteral("MoveStyle") << QVariant(int(Wisplet::wpMoveHiding));
-    QTest::newRow("BalloonDistanceX") << QStringLiteral("BalloonDistanceX") << QVariant(-12);
+    auto same = [](const char *name, const QVariant &value) {
+        QTest::newRow(name) << QString::fromLatin1(name) << value << value;
+    };
+    same("BalloonWidth", 321);
+    same("ButtonsCaptions", QStringLiteral("&Go;&Stop;a;b;c;&Si;&Non"));
+    same("UserMove", false);
+    same("BalloonDistanceX", -12);
+    // Colours are edited as colours and held as 0x00BBGGRR.
+    QTest::newRow("BackColor") << QStringLiteral("BackColor") << QVariant(QColor(0, 128, 255)) << QVariant(0x00FF8000u);
+    QTest::newRow("ForeColor, alpha dropped") << QStringLiteral("ForeColor") << QVariant(QColor(1, 2, 3, 100))
+                                              << QVariant(0x00030201u);
+    QTest::newRow("TextBoxBColor, system colour replaced") << QStringLiteral("TextBoxBColor")
+                                                           << QVariant(QColor(255, 255, 254)) << QVariant(0x00FEFFFFu);
+    // Enumerations are edited by name and held as their value.
+    QTest::newRow("MoveStyle") << QStringLiteral("MoveStyle") << QVariant(int(Wisplet::wpMoveHiding))
+                               << QVariant::fromValue(Wisplet::wpMoveHiding);
+    QTest::newRow("Style") << QStringLiteral("Style") << QVariant(int(Wisplet::wpNoFullModal))
+                           << QVariant::fromValue(Wisplet::wpNoFullModal);
 }
 
 void tst_DesignerPlugin::propertySetInTheEditorReachesTheProgram()
 {
     QFETCH(QString, property);
+    QFETCH(QVariant, edited);
     QFETCH(QVariant, value);
     const QByteArray name = property.toLatin1();
+    const QVariant byDefault = m_onForm->property(name.constData());
 
     // What the editor reports when a user changes a value; Designer's integration applies it to the form.
-    Q_EMIT m_editor->propertyChanged(property, value);
+    Q_EMIT m_editor->propertyChanged(property, edited);
     QCOMPARE(m_onForm->property(name.constData()), value);
     const QByteArray form = m_formWindow->contents().toUtf8();
-    QVERIFY2(form.contains("<property name=\"" + name + "\">"), form.constData());
+    QVERIFY2(form.contains("<property name=\"" + name + "\""), form.constData());
 
     // The program loads the form: its control starts at the defaults, then takes the form's value.
     m_onForm->ResetProperties();
@@ -270,7 +296,11 @@ void tst_DesignerPlugin::propertySetInTheEditorReachesTheProgram()
     auto *balloon = loaded->findChild<Wisplet::Balloon *>(QStringLiteral("balloon"));
     QVERIFY(balloon);
     QCOMPARE(balloon->property(name.constData()), value);
-    m_onForm->ResetProperties();
+
+    // Designer's reset puts the default back and takes the property out of the form.
+    m_formWindow->cursor()->resetWidgetProperty(m_onForm, property);
+    QCOMPARE(m_onForm->property(name.constData()), byDefault);   // a system colour stays one
+    QVERIFY(!m_formWindow->contents().contains(QStringLiteral("<property name=\"%1\"").arg(property)));
 }
 
 // The control's context menu in Designer previews a balloon with the settings
@@ -306,6 +336,154 @@ void tst_DesignerPlugin::previewShowsTheFormsSettings()
     QCOMPARE(failures, QStringList());
     QCOMPARE(shown, QStringLiteral("This is how the balloons of this form look."));
     QCOMPARE(width, 321 + 55);   // the form's width, and the outline's room for the tails
+    m_onForm->ResetProperties();
+}
+
+namespace {
+
+// The Balloon's rows in the property editor, by name: the name column and the value column.
+QHash<QString, QPair<QModelIndex, QModelIndex>> editorRows(const QDesignerPropertyEditorInterface *editor, QTreeView **view)
+{
+    QHash<QString, QPair<QModelIndex, QModelIndex>> rows;
+    for (QTreeView *tree : editor->findChildren<QTreeView *>()) {
+        const QAbstractItemModel *model = tree->model();
+        for (int r = 0; r < model->rowCount(); ++r) {
+            const QModelIndex group = model->index(r, 0);
+            if (group.data().toString() != BalloonClass)
+                continue;
+            *view = tree;
+            for (int c = 0; c < model->rowCount(group); ++c)
+                rows.insert(model->index(c, 0, group).data().toString(), {model->index(c, 0, group), model->index(c, 1, group)});
+        }
+    }
+    return rows;
+}
+
+// The widget the property editor opens on a row, as a click on its value opens it.
+QWidget *openEditor(QTreeView *view, const QModelIndex &value)
+{
+    view->setCurrentIndex(value);
+    view->edit(value);
+    return view->indexWidget(value);
+}
+
+void closeEditor(QTreeView *view)
+{
+    view->setCurrentIndex(QModelIndex());
+}
+
+} // namespace
+
+void tst_DesignerPlugin::editorFitsTheProperty_data()
+{
+    QTest::addColumn<QString>("property");
+    QTest::addColumn<QStringList>("choices");   // the drop-down's names; empty for a colour
+
+    // Every colour setting, the system-coloured text box included, gets the colour button.
+    for (const char *colour : {"ForeColor", "BackColor", "LineColor", "BorderColor", "MaskColor", "TextBoxBColor"})
+        QTest::newRow(colour) << QString::fromLatin1(colour) << QStringList();
+    QTest::newRow("MoveStyle") << QStringLiteral("MoveStyle")
+                               << QStringList{QStringLiteral("wpMoveManual"), QStringLiteral("wpMoveHiding"),
+                                              QStringLiteral("wpMoveFollowing")};
+    QTest::newRow("Style") << QStringLiteral("Style")
+                           << QStringList{QStringLiteral("wpNoFullModal"), QStringLiteral("wpModal")};
+}
+
+void tst_DesignerPlugin::editorFitsTheProperty()
+{
+    QFETCH(QString, property);
+    QFETCH(QStringList, choices);
+
+    QTreeView *view = nullptr;
+    const auto rows = editorRows(m_editor, &view);
+    QVERIFY(rows.contains(property));
+    const QModelIndex value = rows.value(property).second;
+    QWidget *editor = openEditor(view, value);
+    QVERIFY(editor);
+    if (choices.isEmpty()) {
+        // The colour the setting is drawn in, with Designer's colour button and its red, green, blue, alpha rows.
+        const QColor colour = Wisplet::settingColour(m_onForm->property(property.toLatin1().constData()).value<std::uint32_t>());
+        QCOMPARE(value.data().toString(),
+                 QStringLiteral("[%1, %2, %3] (255)").arg(colour.red()).arg(colour.green()).arg(colour.blue()));
+        bool colourButton = false;
+        for (const QWidget *child : editor->findChildren<QWidget *>())
+            colourButton |= child->inherits("QtColorEditWidget");
+        QVERIFY2(colourButton, "Designer's colour editor");
+        QCOMPARE(view->model()->rowCount(rows.value(property).first), 4);
+    } else {
+        auto *box = editor->findChild<QComboBox *>();
+        QVERIFY2(box, "a drop-down");
+        QStringList names;
+        for (int i = 0; i < box->count(); ++i)
+            names << box->itemText(i);
+        QCOMPARE(names, choices);
+        QCOMPARE(box->currentText(), value.data().toString());
+    }
+    closeEditor(view);
+}
+
+// Pictures come from Designer's resource picker, as Qt's own pixmap properties do.
+void tst_DesignerPlugin::picturesOfferTheResourcePicker()
+{
+    QTreeView *view = nullptr;
+    const auto rows = editorRows(m_editor, &view);
+    for (const char *picture : {"ButtonPicture", "OptionPicture", "SuggestPicture", "IconPicture", "LinkMouseIcon"}) {
+        QWidget *editor = openEditor(view, rows.value(QString::fromLatin1(picture)).second);
+        QVERIFY2(editor, picture);
+        QStringList actions;
+        for (const QToolButton *button : editor->findChildren<QToolButton *>()) {
+            if (button->menu()) {
+                for (const QAction *action : button->menu()->actions())
+                    actions << action->text();
+            }
+        }
+        QVERIFY2(actions.contains(QStringLiteral("Choose Resource...")), qPrintable(actions.join(QLatin1Char(','))));
+        closeEditor(view);
+    }
+}
+
+void tst_DesignerPlugin::everyPropertyHasItsDescription()
+{
+    QTreeView *view = nullptr;
+    const auto rows = editorRows(m_editor, &view);
+    const QMetaObject &meta = Wisplet::Balloon::staticMetaObject;
+    for (const QString &name : balloonPropertyNames()) {
+        const int info = meta.indexOfClassInfo(name.toLatin1().constData());
+        QVERIFY2(info >= 0, qPrintable(name));
+        QCOMPARE(rows.value(name).first.data(Qt::ToolTipRole).toString(), QString::fromUtf8(meta.classInfo(info).value()).trimmed());   // Designer trims them
+    }
+}
+
+// A form that sets a system colour keeps it: the editor shows the number, and the form
+// file stores it; an untouched system colour shows its colour and is not stored.
+void tst_DesignerPlugin::systemColourStaysInTheForm()
+{
+    auto *sheet = qt_extension<QDesignerPropertySheetExtension *>(m_core->extensionManager(), m_onForm);
+    QVERIFY(sheet);
+    const int textBox = sheet->indexOf(QStringLiteral("TextBoxBColor"));
+    QCOMPARE(sheet->property(textBox), QVariant(Wisplet::settingColour(0x80000005u)));
+    QVERIFY(!m_formWindow->contents().contains(QStringLiteral("TextBoxBColor")));
+
+    const QString buttonFace = QString::number(0x8000000Fu);
+    QString form = m_formWindow->contents();
+    form.replace(QStringLiteral("<widget class=\"Wisplet::Balloon\" name=\"balloon\">"),
+                 QStringLiteral("<widget class=\"Wisplet::Balloon\" name=\"balloon\"><property name=\"TextBoxBColor\" stdset=\"0\"><UInt>%1</UInt></property>").arg(buttonFace));
+    QVERIFY(m_formWindow->setContents(form));
+    auto *balloon = m_formWindow->mainContainer()->findChild<Wisplet::Balloon *>(QStringLiteral("balloon"));
+    QVERIFY(balloon);
+    QCOMPARE(balloon->TextBoxBColor(), 0x8000000Fu);
+    sheet = qt_extension<QDesignerPropertySheetExtension *>(m_core->extensionManager(), balloon);
+    QCOMPARE(sheet->property(textBox), QVariant(0x8000000Fu));
+    QVERIFY2(m_formWindow->contents().contains(QStringLiteral("<UInt>%1</UInt>").arg(buttonFace)), qPrintable(m_formWindow->contents()));
+
+    // Reset gives the default system colour back, not stored.
+    m_formWindow->cursor()->resetWidgetProperty(balloon, QStringLiteral("TextBoxBColor"));
+    QCOMPARE(balloon->TextBoxBColor(), 0x80000005u);
+    QVERIFY(!m_formWindow->contents().contains(QStringLiteral("TextBoxBColor")));
+    m_onForm = balloon;
+    m_formWindow->clearSelection(false);
+    m_formWindow->selectWidget(m_onForm);
+    m_editor->setObject(m_onForm);
     m_onForm->ResetProperties();
 }
 

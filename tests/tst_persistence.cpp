@@ -270,8 +270,8 @@ void tst_Persistence::newControlDefaults_data()
     QTest::newRow("BorderFocus") << QByteArray("BorderFocus") << QVariant(true);
     QTest::newRow("ButtonsCaptions") << QByteArray("ButtonsCaptions")
                                      << QVariant(QStringLiteral("&Ok;&Cancel;&Abort;&Retry;&Ignore;&Yes;&No"));
-    QTest::newRow("Style") << QByteArray("Style") << QVariant(int(Wisplet::wpModal));
-    QTest::newRow("MoveStyle") << QByteArray("MoveStyle") << QVariant(int(Wisplet::wpMoveFollowing));
+    QTest::newRow("Style") << QByteArray("Style") << QVariant::fromValue(Wisplet::wpModal);
+    QTest::newRow("MoveStyle") << QByteArray("MoveStyle") << QVariant::fromValue(Wisplet::wpMoveFollowing);
     QTest::newRow("BalloonDistanceX") << QByteArray("BalloonDistanceX") << QVariant(0);
     QTest::newRow("BalloonDistanceY") << QByteArray("BalloonDistanceY") << QVariant(0);
     for (const QString &key : UrlKeys)
@@ -420,10 +420,10 @@ void tst_Persistence::settersSurviveRoundTrip_data()
     row("BorderFocus", "BorderFocus", false);
     row("ButtonsCaptions empty", "ButtonsCaptions", QString());
     row("ButtonsCaptions non-ASCII", "ButtonsCaptions", QStringLiteral("&S\u00ed;&No;\"\u4e2d\""));
-    row("Style no-full-modal", "Style", int(Wisplet::wpNoFullModal));
-    row("Style out of range", "Style", 7);
-    row("MoveStyle manual", "MoveStyle", int(Wisplet::wpMoveManual));
-    row("MoveStyle negative", "MoveStyle", -1);
+    row("Style no-full-modal", "Style", QVariant::fromValue(Wisplet::wpNoFullModal));
+    row("Style out of range", "Style", QVariant::fromValue(Wisplet::BalloonModeStyle(7)));
+    row("MoveStyle manual", "MoveStyle", QVariant::fromValue(Wisplet::wpMoveManual));
+    row("MoveStyle negative", "MoveStyle", QVariant::fromValue(Wisplet::MoveStyleConstants(-1)));
     row("BalloonDistanceX lowest", "BalloonDistanceX", QVariant(int(std::numeric_limits<std::int16_t>::min())));
     row("BalloonDistanceY highest", "BalloonDistanceY", QVariant(int(std::numeric_limits<std::int16_t>::max())));
     row("URLButtonPicture", "URLButtonPicture", QStringLiteral("pictures/buttons.png"));

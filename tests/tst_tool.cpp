@@ -356,7 +356,8 @@ void tst_Tool::helpListsEveryOptionWithItsDefault_data()
                            QStringLiteral("--lines N"), QStringLiteral("--comment C"), QStringLiteral("--separator"),
                            QStringLiteral("--icon ICON"), QStringLiteral("--width PX")};
     const QStringList tip{QStringLiteral("--id N"), QStringLiteral("--ok"), QStringLiteral("--checkbox CAPTION"),
-                          QStringLiteral("--width PX"), QStringLiteral("--ok-label CAPTION")};
+                          QStringLiteral("--width PX"), QStringLiteral("--timeout-indicator"),
+                          QStringLiteral("--ok-label CAPTION")};
     const QStringList suggest{QStringLiteral("--id N"), QStringLiteral("--picture FILE")};
     const QStringList all = msg + input + form + tip + suggest + common;
     QTest::newRow("wisplet --help") << QStringList{QStringLiteral("--help")} << all;
@@ -454,10 +455,13 @@ void tst_Tool::timeoutAnswers_data()
                                                      << QString() << 5;
     const QStringList form{QStringLiteral("form"), QStringLiteral("--option"), QStringLiteral("&Left"), QStringLiteral("--timeout"),
                            QStringLiteral("50ms")};
-    const QStringList tip{QStringLiteral("tip"), QStringLiteral("Soon gone"), QStringLiteral("--checkbox"), QStringLiteral("Again"),
-                          QStringLiteral("--timeout"), QStringLiteral("50ms")};
-    const QStringList suggest{QStringLiteral("suggest"), QStringLiteral("--id"), QStringLiteral("7"), QStringLiteral("--timeout"),
-                              QStringLiteral("50ms")};
+    // Away from the pointer, which offscreen stands at the origin: a tip or
+    // the bulb that comes up under it waits for it to leave.
+    const QStringList away{QStringLiteral("--at"), QStringLiteral("400,300")};
+    const QStringList tip = QStringList{QStringLiteral("tip"), QStringLiteral("Soon gone"), QStringLiteral("--checkbox"),
+                                        QStringLiteral("Again"), QStringLiteral("--timeout"), QStringLiteral("50ms")} + away;
+    const QStringList suggest = QStringList{QStringLiteral("suggest"), QStringLiteral("--id"), QStringLiteral("7"),
+                                            QStringLiteral("--timeout"), QStringLiteral("50ms")} + away;
     for (const auto &[name, arguments] : {std::pair{"form", form}, std::pair{"tip", tip}, std::pair{"suggest", suggest}}) {
         const QString timedOut = QStringLiteral("{\"kind\":\"%1\",\"timeout\":true}\n").arg(QLatin1String(name));
         QTest::addRow("%s", name) << arguments << QString() << 5;
@@ -481,8 +485,7 @@ void tst_Tool::timeoutAnswers_data()
         << QString() << 5;
     QTest::newRow("tip with every option")
         << tip + QStringList{QStringLiteral("--id"), QStringLiteral("-3"), QStringLiteral("--ok"), QStringLiteral("--width"),
-                             QStringLiteral("260"), QStringLiteral("--at"), QStringLiteral("10,10"), QStringLiteral("--move-style"),
-                             QStringLiteral("hiding")}
+                             QStringLiteral("260"), QStringLiteral("--move-style"), QStringLiteral("hiding")}
         << QString() << 5;
     QTest::newRow("suggest with a picture file") << suggest + QStringList{QStringLiteral("--picture"), path(QStringLiteral("icon.png"))}
                                                << QString() << 5;

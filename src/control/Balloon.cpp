@@ -9,6 +9,7 @@
 #include "control/Balloon_p.h"
 #include "control/Globals_p.h"
 #include "core/Conversions.h"
+#include "host/ColourSetting.h"
 #include "host/MessageBox.h"
 #include "host/PictureFetcher.h"
 #include "host/Units.h"
@@ -234,6 +235,16 @@ void Balloon::setFormBalloon(std::shared_ptr<clsFrmBalloon> value)
     basGlobales.gFormBalloonLetGo.reset();   // the host chose: nullptr means a fresh object next
 }
 
+BalloonModeStyle Balloon::styleProperty() const
+{
+    return BalloonModeStyle(Style());
+}
+
+MoveStyleConstants Balloon::moveStyleProperty() const
+{
+    return MoveStyleConstants(MoveStyle());
+}
+
 #define WISPLET_SETTING_ACCESSORS(Owner, Kind, Type, Name, Default, Window)                                        \
     Type Balloon::Name() const { return WISPLET_SETTING_STORAGE_##Owner(Name); }                                       \
     void Balloon::set##Name(SettingParameter<Type> value)                                                              \
@@ -242,5 +253,24 @@ void Balloon::setFormBalloon(std::shared_ptr<clsFrmBalloon> value)
     }
 WISPLET_SETTINGS(WISPLET_SETTING_ACCESSORS)
 #undef WISPLET_SETTING_ACCESSORS
+
+// What uic and Qt's form loaders set for a colour: a QColor from a form that Designer
+// gave one, a number from a form that stores it so.
+#define WISPLET_COLOUR_VARIANT(Name)                                                                               \
+    QVariant Balloon::Name##Variant() const { return QVariant::fromValue(Name()); }                                  \
+    void Balloon::set##Name##Variant(const QVariant &value)                                                            \
+    {                                                                                                                  \
+        if (value.typeId() == QMetaType::QColor)                                                                       \
+            set##Name(colourSetting(value.value<QColor>()));                                                           \
+        else if (value.canConvert<std::uint32_t>())                                                                    \
+            set##Name(value.value<std::uint32_t>());                                                                   \
+    }
+WISPLET_COLOUR_VARIANT(ForeColor)
+WISPLET_COLOUR_VARIANT(BackColor)
+WISPLET_COLOUR_VARIANT(LineColor)
+WISPLET_COLOUR_VARIANT(BorderColor)
+WISPLET_COLOUR_VARIANT(MaskColor)
+WISPLET_COLOUR_VARIANT(TextBoxBColor)
+#undef WISPLET_COLOUR_VARIANT
 
 } // namespace Wisplet

@@ -48,20 +48,24 @@ class WISPLET_EXPORT Balloon : public QWidget
     Q_PROPERTY(QPixmap SuggestPicture READ SuggestPicture WRITE setSuggestPicture)
     Q_PROPERTY(QString URLSuggestPicture READ URLSuggestPicture WRITE setURLSuggestPicture)
     Q_PROPERTY(QFont Font READ Font WRITE setFont)
-    Q_PROPERTY(std::uint32_t ForeColor READ ForeColor WRITE setForeColor)
-    Q_PROPERTY(std::uint32_t BackColor READ BackColor WRITE setBackColor)
-    Q_PROPERTY(std::uint32_t LineColor READ LineColor WRITE setLineColor)
-    Q_PROPERTY(std::uint32_t BorderColor READ BorderColor WRITE setBorderColor)
-    Q_PROPERTY(std::uint32_t MaskColor READ MaskColor WRITE setMaskColor)
+    // The colours are typed QVariant for forms: one that Designer gave a colour holds a
+    // QColor, which Qt converts to no integer. They read as the number.
+    Q_PROPERTY(QVariant ForeColor READ ForeColorVariant WRITE setForeColorVariant)
+    Q_PROPERTY(QVariant BackColor READ BackColorVariant WRITE setBackColorVariant)
+    Q_PROPERTY(QVariant LineColor READ LineColorVariant WRITE setLineColorVariant)
+    Q_PROPERTY(QVariant BorderColor READ BorderColorVariant WRITE setBorderColorVariant)
+    Q_PROPERTY(QVariant MaskColor READ MaskColorVariant WRITE setMaskColorVariant)
     Q_PROPERTY(bool UserMove READ UserMove WRITE setUserMove)
     Q_PROPERTY(QString ButtonsCaptions READ ButtonsCaptions WRITE setButtonsCaptions)
     Q_PROPERTY(QPixmap IconPicture READ IconPicture WRITE setIconPicture)
     Q_PROPERTY(QString URLIconPicture READ URLIconPicture WRITE setURLIconPicture)
     Q_PROPERTY(bool BorderFocus READ BorderFocus WRITE setBorderFocus)
-    Q_PROPERTY(std::int32_t Style READ Style WRITE setStyle)
+    // Style and MoveStyle carry their enumerations' types, so Designer offers the names and
+    // forms store them; the getters stay 32-bit integers and any value still goes through.
+    Q_PROPERTY(Wisplet::BalloonModeStyle Style READ styleProperty WRITE setStyle)
     Q_PROPERTY(QPixmap LinkMouseIcon READ LinkMouseIcon WRITE setLinkMouseIcon)
-    Q_PROPERTY(std::uint32_t TextBoxBColor READ TextBoxBColor WRITE setTextBoxBColor)
-    Q_PROPERTY(std::int32_t MoveStyle READ MoveStyle WRITE setMoveStyle)
+    Q_PROPERTY(QVariant TextBoxBColor READ TextBoxBColorVariant WRITE setTextBoxBColorVariant)
+    Q_PROPERTY(Wisplet::MoveStyleConstants MoveStyle READ moveStyleProperty WRITE setMoveStyle)
     // Typed int for Qt Designer, whose property editor and form files take no 16-bit
     // property; the getters and setters stay 16-bit.
     Q_PROPERTY(int BalloonDistanceX READ BalloonDistanceX WRITE setBalloonDistanceX)
@@ -373,6 +377,21 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    BalloonModeStyle styleProperty() const;
+    MoveStyleConstants moveStyleProperty() const;
+    QVariant ForeColorVariant() const;
+    void setForeColorVariant(const QVariant &value);
+    QVariant BackColorVariant() const;
+    void setBackColorVariant(const QVariant &value);
+    QVariant LineColorVariant() const;
+    void setLineColorVariant(const QVariant &value);
+    QVariant BorderColorVariant() const;
+    void setBorderColorVariant(const QVariant &value);
+    QVariant MaskColorVariant() const;
+    void setMaskColorVariant(const QVariant &value);
+    QVariant TextBoxBColorVariant() const;
+    void setTextBoxBColorVariant(const QVariant &value);
+
     friend class BalloonPrivate;
     std::unique_ptr<BalloonPrivate> const d;
 };

@@ -25,6 +25,8 @@ namespace Wisplet::WindowSystem {
 namespace {
 
 const QString ShapeKeeperName = QStringLiteral("wisplet_shapeKeeper");
+// Set on a window moved out of sight until it is next placed.
+const char OutOfSightProperty[] = "wisplet_outOfSight";
 const QString RoleKeeperName = QStringLiteral("wisplet_roleKeeper");
 
 bool onX11()
@@ -63,11 +65,23 @@ void setDeviceShape(QWidget *window)
     const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t *connection = x11 ? x11->connection() : nullptr;
     const WId id = window->internalWinId();
-    if (!connection || !id || window->mask().isEmpty())
+    if (!connection || !id)
         return;
     const xcb_query_extension_reply_t *shape = xcb_get_extension_data(connection, &xcb_shape_id);
     if (!shape || !shape->present)
         return;
+    if (window->property(OutOfSightProperty).toBool()) {
+        // Nothing of it shows or takes a click, wherever a manager keeps it.
+        xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED,
+                             xcb_window_t(id), 0, 0, 0, nullptr);
+        xcb_flush(connection);
+        return;
+    }
+    if (window->mask().isEmpty()) {
+        xcb_shape_mask(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, xcb_window_t(id), 0, 0, XCB_PIXMAP_NONE);
+        xcb_flush(connection);
+        return;
+    }
     const QRegion device = toDevicePixels(window->mask(), window->devicePixelRatio());
     std::vector<xcb_rectangle_t> rects;
     rects.reserve(std::size_t(device.rectCount()));
@@ -372,6 +386,12 @@ QRegion toDevicePixels(const QRegion &logical, qreal ratio)
 
 void moveTo(QWidget *window, const QPoint &at)
 {
+    if (window->property(OutOfSightProperty).toBool()) {
+        window->setProperty(OutOfSightProperty, QVariant());
+        window->move(at);
+        setDeviceShape(window);
+        return;
+    }
     const QWindow *handle = window->windowHandle();
     if (window->isVisible() && window->pos() != at && handle && handle->transientParent()
         && session() == Session::Wayland) {
@@ -386,6 +406,13 @@ void moveTo(QWidget *window, const QPoint &at)
 void moveOffScreen(QWidget *window)
 {
     window->move(-window->width(), -window->height());
+    // Some managers pull a window wholly off screen back on (kwin, icewm):
+    // without a shape it stays out of sight wherever they put it.
+    if (onX11() && window->internalWinId()) {
+        keepShape(window);
+        window->setProperty(OutOfSightProperty, true);
+        setDeviceShape(window);
+    }
 }
 
 std::optional<QPoint> positionOnScreen(const QWidget *window)

@@ -110,7 +110,9 @@ QRegion toDevicePixels(const QRegion &logical, qreal ratio);
     again where it stood before: mapping it again would not help there.) */
 void moveTo(QWidget *window, const QPoint &at);
 
-/*! Moves a window beyond the top-left corner of the screen, keeping its size. */
+/*! Moves a window beyond the top-left corner of the screen, keeping its size;
+    on X11 it also shows nothing until moveTo() places it again, in case a
+    window manager pulls it back on screen. */
 void moveOffScreen(QWidget *window);
 
 /*! Where the window system really has \a window's top-left corner (logical

@@ -9,6 +9,7 @@
 
 #include <Wisplet/Balloon.h>
 #include <Wisplet/Character.h>
+#include <Wisplet/ColourSetting.h>
 #include <Wisplet/Contrast.h>
 #include <Wisplet/Enums.h>
 #include <Wisplet/Error.h>
@@ -73,7 +74,8 @@ int main(int argc, char **argv)
     Wisplet::Balloon &balloon = *ui.balloon;
     const bool formApplied = balloon.BalloonWidth() == 321 && balloon.BackColor() == 0x00FF8000u
         && balloon.ButtonsCaptions() == QStringLiteral("&Go;&Stop;a;b;c;&Si;&Non") && !balloon.UserMove()
-        && balloon.BalloonDistanceX() == -12;
+        && balloon.BalloonDistanceX() == -12 && balloon.LineColor() == 0x80000010u && balloon.Style() == Wisplet::wpModal
+        && balloon.MoveStyle() == Wisplet::wpMoveHiding && Wisplet::colourSetting(QColor(0, 128, 255)) == 0x00FF8000u;
     if (!formApplied) {
         std::fprintf(stderr, "the properties of HostForm.ui did not reach the control\n");
         return 1;

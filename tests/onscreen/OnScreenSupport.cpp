@@ -5,12 +5,14 @@
 
 #include "TestSupport.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <cstdlib>
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 #include <xcb/xtest.h>
 
@@ -117,12 +119,22 @@ void XClient::doubleClick(QPoint global, int gapMs)
     sync();
 }
 
-std::uint8_t XClient::keycodeOf(std::uint32_t keysym)
+QString faultAfterWaiting(const std::function<QString()> &fault, int timeoutMs)
 {
-    const xcb_setup_t *setup = xcb_get_setup(m_connection);
+    QElapsedTimer waited;
+    waited.start();
+    QString last;
+    if (QTest::qWaitFor([&] { return (last = fault()).isEmpty(); }, timeoutMs))
+        return QString();
+    return QStringLiteral("%1 (after %2 ms)").arg(last).arg(waited.elapsed());
+}
+
+std::uint8_t keycodeOf(xcb_connection_t *connection, std::uint32_t keysym)
+{
+    const xcb_setup_t *setup = xcb_get_setup(connection);
     const int count = setup->max_keycode - setup->min_keycode + 1;
     xcb_get_keyboard_mapping_reply_t *map = xcb_get_keyboard_mapping_reply(
-        m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, std::uint8_t(count)), nullptr);
+        connection, xcb_get_keyboard_mapping(connection, setup->min_keycode, std::uint8_t(count)), nullptr);
     if (!map)
         qFatal("no keyboard mapping");
     const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(map);
@@ -137,18 +149,23 @@ std::uint8_t XClient::keycodeOf(std::uint32_t keysym)
     return keycode;
 }
 
+void tapKey(xcb_connection_t *connection, std::uint32_t keysym)
+{
+    const std::uint8_t keycode = keycodeOf(connection, keysym);
+    xcb_test_fake_input(connection, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    xcb_test_fake_input(connection, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
+}
+
 void XClient::tapKey(std::uint32_t keysym)
 {
-    const std::uint8_t keycode = keycodeOf(keysym);
-    xcb_test_fake_input(m_connection, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    sync();
+    WispletTest::tapKey(m_connection, keysym);
 }
 
 void XClient::tapKeyWithAlt(std::uint32_t keysym)
 {
     constexpr std::uint32_t AltL = 0xffe9;
-    const std::uint8_t alt = keycodeOf(AltL);
+    const std::uint8_t alt = keycodeOf(m_connection, AltL);
     xcb_test_fake_input(m_connection, XCB_KEY_PRESS, alt, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
     tapKey(keysym);
     xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, alt, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
@@ -296,6 +313,19 @@ QRect XClient::geometryOf(std::uint32_t window)
     std::free(reply);
     const QPoint at = positionOf(window);
     return QRect(at, native / screenOf(at)->devicePixelRatio());
+}
+
+bool XClient::showsNothing(std::uint32_t window)
+{
+    if (!QGuiApplication::primaryScreen()->virtualGeometry().intersects(geometryOf(window)))
+        return true;
+    xcb_shape_get_rectangles_reply_t *reply = xcb_shape_get_rectangles_reply(
+        m_connection, xcb_shape_get_rectangles(m_connection, window, XCB_SHAPE_SK_BOUNDING), nullptr);
+    if (!reply)
+        return false;
+    const bool empty = reply->rectangles_len == 0;
+    std::free(reply);
+    return empty;
 }
 
 void XClient::requestClose(std::uint32_t window)
@@ -568,16 +598,6 @@ QString windowManagerName()
 {
     XClient x;
     return x.managerName();
-}
-
-QString pullsWindowsBackOnScreen()
-{
-    const QString name = windowManagerName();
-    if (name.startsWith(QLatin1String("KWin")) || name.startsWith(QLatin1String("IceWM")))
-        return name.section(QLatin1Char(' '), 0, 0)
-            + QStringLiteral(" pulls a window moved wholly off screen back on: the hiding style cannot take a balloon "
-                             "out of sight there yet");
-    return QString();
 }
 
 QImage screenShot(const QRect &global)

@@ -17,6 +17,7 @@
 #include <QRect>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 
 struct xcb_connection_t;
 class QWindow;
@@ -79,6 +80,9 @@ public:
     bool waitUntilPlaced(QWidget *window);
     /*! Where the X server has \a window and how large it is, in logical pixels. */
     QRect geometryOf(std::uint32_t window);
+    /*! Whether nothing of \a window can be seen: it lies wholly off the
+        screens, or its shape holds nothing. */
+    bool showsNothing(std::uint32_t window);
     /*! Asks the window manager to close \a window, as its close button does (_NET_CLOSE_WINDOW). */
     void requestClose(std::uint32_t window);
 
@@ -125,12 +129,21 @@ public:
     void sync();
 
 private:
-    std::uint8_t keycodeOf(std::uint32_t keysym);
-
     xcb_connection_t *m_connection;
     std::uint32_t m_root;
     QList<int> m_held;
 };
+
+/*! Empty once \a fault() reports nothing; else what it reported last and
+    how long it was waited for, after \a timeoutMs. Unlike QTRY_COMPARE it
+    stops at the first pass: a check of a live screen may pass, then fail for
+    a moment while a window repaints or its manager moves it. */
+QString faultAfterWaiting(const std::function<QString()> &fault, int timeoutMs);
+
+/*! The key code that types \a keysym on \a connection's display (fatal when none does). */
+std::uint8_t keycodeOf(xcb_connection_t *connection, std::uint32_t keysym);
+/*! Presses and releases that key with XTest, as a hand would, and waits until the server has done it. */
+void tapKey(xcb_connection_t *connection, std::uint32_t keysym);
 
 /*! A frameless normal window in one solid colour. */
 class SolidWindow : public QWidget
@@ -154,12 +167,6 @@ protected:
 
 /*! The running window manager's name, as XClient::managerName() reads it. */
 QString windowManagerName();
-
-/*! Empty where the running manager lets a window stand wholly off screen;
-    else why not. kwin and icewm pull such a window back, so a balloon the hiding
-    style sends off screen stays in sight there: a known gap, which a check
-    that the balloon went out of sight skips with this reason. */
-QString pullsWindowsBackOnScreen();
 
 /*! What the screen shows in \a global, in device pixels. */
 QImage screenShot(const QRect &global);

@@ -13,6 +13,7 @@
 
 #include "control/Globals_p.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
 #include <QProcess>
@@ -60,6 +61,21 @@ bool isViewable(const QWidget *window)
 {
     return run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window->winId())})
         .contains(QLatin1String("IsViewable"));
+}
+// A manager taking over unmaps and maps each window as it frames it: a window
+// has come through once it has stayed viewable a while.
+bool viewableThrough(const QPointer<QWidget> &window)
+{
+    QElapsedTimer viewable;
+    return QTest::qWaitFor([&] {
+        if (!window || !isViewable(window)) {
+            viewable.invalidate();
+            return false;
+        }
+        if (!viewable.isValid())
+            viewable.start();
+        return viewable.elapsed() >= 500;
+    }, ManagerStartsWithinMs);
 }
 } // namespace
 
@@ -109,6 +125,7 @@ void tst_DesktopChange::startManager(bool detached)
 {
     const QStringList arguments{QStringLiteral("--replace"), QStringLiteral("--sm-disable")};
     std::unique_ptr<QProcess> replaced = std::move(m_manager);
+    const QString before = managerCheckWindow();
     if (detached) {
         // Its output goes nowhere: held open, it would keep ctest waiting on the suite's.
         QProcess detachedManager;
@@ -129,7 +146,12 @@ void tst_DesktopChange::startManager(bool detached)
     // The one it replaced, if it is ours, has gone once the new one took over.
     if (replaced && replaced->state() != QProcess::NotRunning)
         QVERIFY(replaced->waitForFinished(ManagerStartsWithinMs));
-    QTRY_VERIFY_WITH_TIMEOUT(!managerCheckWindow().isEmpty(), ManagerStartsWithinMs);
+    // While one hands over to the other, the old check window may still be
+    // named, then none: the new manager has taken over once its own is named.
+    QVERIFY2(QTest::qWaitFor([&] {
+        const QString now = managerCheckWindow();
+        return !now.isEmpty() && now != before;
+    }, ManagerStartsWithinMs), "no new window manager took over");
 }
 
 void tst_DesktopChange::stopManager()
@@ -158,19 +180,19 @@ void tst_DesktopChange::windowManagerReplaced()
         startManager();   // another manager takes over
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY(window && isViewable(w));
+        QVERIFY(viewableThrough(window));
         QTRY_VERIFY(isAbove(w));
         QCOMPARE(w->mask(), shape);
 
         stopManager();   // then none
         if (QTest::currentTestFailed())
             return;
-        QVERIFY(window && isViewable(w));
+        QVERIFY(viewableThrough(window));
 
         startManager();   // and one again
         if (QTest::currentTestFailed())
             return;
-        QTRY_VERIFY(window && isViewable(w));
+        QVERIFY(viewableThrough(window));
         QTRY_VERIFY(isAbove(w));
         QCOMPARE(w->mask(), shape);
         answer(wait, w);

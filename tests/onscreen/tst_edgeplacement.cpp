@@ -189,7 +189,7 @@ void tst_EdgePlacement::tailTouchesTheCharacterAtEveryEdge()
     Balloon balloon;
     whileMessageUp(balloon, [&](frmBalloon *w) {
         QCOMPARE(w->miIndicePos, std::int32_t(corner));
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), LoadMarginMs);
+        QCOMPARE(faultAfterWaiting([&] { return tailFault(w, character, m_x); }, LoadMarginMs), QString());
     }, c.character);
 }
 
@@ -201,7 +201,7 @@ void tst_EdgePlacement::tailAimedFromWhereTheWindowReallyIs()
     Balloon balloon;
     balloon.setMoveStyle(wpMoveFollowing);
     whileMessageUp(balloon, [&](frmBalloon *w) {
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), LoadMarginMs);
+        QCOMPARE(faultAfterWaiting([&] { return tailFault(w, character, m_x); }, LoadMarginMs), QString());
         QPoint placed = m_x.geometryOf(w).topLeft();
         const int placedF = w->F;
         const auto id = std::uint32_t(w->winId());
@@ -212,13 +212,13 @@ void tst_EdgePlacement::tailAimedFromWhereTheWindowReallyIs()
         m_x.moveWindow(id, sideways);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), sideways, LoadMarginMs);
         QTRY_COMPARE_WITH_TIMEOUT(int(w->F), placedF - 30, LoadMarginMs);
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), LoadMarginMs);
+        QCOMPARE(faultAfterWaiting([&] { return tailFault(w, character, m_x); }, LoadMarginMs), QString());
         QCOMPARE(m_x.geometryOf(w).topLeft(), sideways);
 
         // Back where it was placed: the placed tail.
         m_x.moveWindow(id, placed);
         QTRY_COMPARE_WITH_TIMEOUT(int(w->F), placedF, LoadMarginMs);
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), LoadMarginMs);
+        QCOMPARE(faultAfterWaiting([&] { return tailFault(w, character, m_x); }, LoadMarginMs), QString());
 
         // A placement of its own (a manager may have used the map's move back
         // already): the character moves, the balloon follows.
@@ -226,7 +226,7 @@ void tst_EdgePlacement::tailAimedFromWhereTheWindowReallyIs()
         m_x.moveWindow(c.id, character.topLeft());
         placed += QPoint(40, 0);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), placed, FollowNoticedWithinMs);
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), LoadMarginMs);
+        QCOMPARE(faultAfterWaiting([&] { return tailFault(w, character, m_x); }, LoadMarginMs), QString());
 
         // Moved up, where a bottom tail cannot reach the character: the
         // balloon goes back to its place once.
@@ -236,11 +236,11 @@ void tst_EdgePlacement::tailAimedFromWhereTheWindowReallyIs()
         m_x.moveWindow(id, up);
         QTRY_VERIFY_WITH_TIMEOUT(moves.positions.contains(up), LoadMarginMs);
         QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(w).topLeft(), placed, LoadMarginMs);
-        QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, character, m_x), QString(), LoadMarginMs);
+        QCOMPARE(faultAfterWaiting([&] { return tailFault(w, character, m_x); }, LoadMarginMs), QString());
         // Only once: moved up again, it stays there until the next placement.
-        moves.positions.clear();
         m_x.moveWindow(id, up);
-        QTRY_VERIFY_WITH_TIMEOUT(moves.positions.contains(up), LoadMarginMs);
+        // Qt may fold this move's notice into the one before it: wait for where Qt has the window.
+        QTRY_COMPARE_WITH_TIMEOUT(w->pos(), up, LoadMarginMs);
         m_x.sync();
         QCOMPARE(m_x.geometryOf(w).topLeft(), up);
     }, c.character);
@@ -292,7 +292,7 @@ void tst_EdgePlacement::frameIsTheCharacter()
             const QRect balloonAt = m_x.geometryOf(w);
             QVERIFY(seen.contains(balloonAt.topLeft() + QPoint(w->F, balloonAt.height())));
         } else {
-            QTRY_COMPARE_WITH_TIMEOUT(tailFault(w, seen, m_x), QString(), LoadMarginMs);
+            QCOMPARE(faultAfterWaiting([&] { return tailFault(w, seen, m_x); }, LoadMarginMs), QString());
         }
     }, character);
 }

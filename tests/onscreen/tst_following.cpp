@@ -204,7 +204,7 @@ void tst_Following::balloonFollowsTheCharacter()
             const QRect moved = window.onScreen().translated(offset);
             window.move(moved.topLeft());
             QTRY_COMPARE(window.onScreen(), moved);
-            QTRY_COMPARE_WITH_TIMEOUT(placementFault(w, moved, m_x), QString(), FollowNoticedWithinMs);
+            QCOMPARE(faultAfterWaiting([&] { return placementFault(w, moved, m_x); }, FollowNoticedWithinMs), QString());
         }
     }, window.character);
 }
@@ -329,8 +329,6 @@ void tst_Following::hidingStyleHidesWhileAnotherProgramsWindowMoves_data()
 
 void tst_Following::hidingStyleHidesWhileAnotherProgramsWindowMoves()
 {
-    if (const QString reason = pullsWindowsBackOnScreen(); !reason.isEmpty())
-        QSKIP(qPrintable(reason));
     QFETCH(int, kind);
     QFETCH(int, motion);
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
@@ -347,14 +345,14 @@ void tst_Following::hidingStyleHidesWhileAnotherProgramsWindowMoves()
         const QPoint before = window.read();
         const QPoint placed = m_x.positionOf(id);
         moveCharacter(Motion(motion), window, container, m_x);
-        // Out of sight beyond the screen's top-left corner while it moves...
-        // (openbox keeps a sliver of it on the screen, as it does for HideBalloonToMove)
-        QTRY_VERIFY2(m_x.positionOf(id).x() < 0 && m_x.positionOf(id).y() < 0,
+        // Out of sight while it moves, wherever the manager keeps it...
+        QTRY_VERIFY2(m_x.showsNothing(id),
                      qPrintable(QStringLiteral("at (%1, %2)").arg(m_x.positionOf(id).x()).arg(m_x.positionOf(id).y())));
         // ...and back beside it once it is still.
         QTRY_VERIFY_WITH_TIMEOUT(within1(m_x.positionOf(id), placed + (window.read() - before)),
                                  CharacterFollower::StillMs + LoadMarginMs);
         QVERIFY(w->isVisible());
+        QVERIFY(!m_x.showsNothing(id));
     }, window.character);
     m_x.destroyWindow(container);
 }
@@ -370,6 +368,10 @@ void tst_Following::dragInProgressWhileTheCharacterMoves()
 
     whileMessageUp(balloon, [&](frmBalloon *w) {
         const auto id = std::uint32_t(w->winId());
+        // A compositing manager (kwin) maps the frame, and so lets the pointer
+        // reach the window, only once the window has painted.
+        QTRY_VERIFY_WITH_TIMEOUT(m_x.isViewable(id), LoadMarginMs);
+        QVERIFY(m_x.waitUntilPlaced(w));
         const QPoint placed = m_x.positionOf(id);
         const QPoint from = placed + bareSurfacePoint(w);
         const QPoint delta(-60, -40);
@@ -403,8 +405,6 @@ void tst_Following::dragInProgressWhileTheCharacterMoves()
 
 void tst_Following::hostHidesTheBalloonToMove()
 {
-    if (const QString reason = pullsWindowsBackOnScreen(); !reason.isEmpty())
-        QSKIP(qPrintable(reason));
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     Balloon balloon;
     balloon.setMoveStyle(wpMoveHiding);
@@ -415,13 +415,14 @@ void tst_Following::hostHidesTheBalloonToMove()
         QVERIFY(m_x.waitUntilPlaced(w));
         const QPoint placed = m_x.positionOf(id);
         balloon.HideBalloonToMove();
-        // Once Qt heard where the manager put it, nothing brought it back.
-        QTRY_VERIFY(m_x.positionOf(id).x() < 0 && m_x.positionOf(id).y() < 0);
+        // Once Qt heard where the manager put it, nothing brought it into sight.
+        QTRY_VERIFY(m_x.showsNothing(id));
         QTRY_COMPARE(w->pos(), m_x.positionOf(id));
-        QVERIFY(m_x.positionOf(id).x() < 0 && m_x.positionOf(id).y() < 0);
+        QVERIFY(m_x.showsNothing(id));
         balloon.SetCharacterPosition(std::int16_t(area.center().x() - 100), std::int16_t(area.bottom() - 250), 100);
         balloon.MoveBalloonToCharacter();
         QTRY_VERIFY(within1(m_x.positionOf(id), placed - QPoint(100, 0)));
+        QVERIFY(!m_x.showsNothing(id));
     });
 }
 

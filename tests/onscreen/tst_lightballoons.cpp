@@ -315,7 +315,7 @@ void tst_LightBalloons::followsItsMovingCharacter()
         const QRect moved = m_x.geometryOf(&character).translated(offset);
         character.move(moved.topLeft());
         QTRY_COMPARE_WITH_TIMEOUT(m_x.geometryOf(&character), moved, LoadMarginMs);
-        QTRY_COMPARE_WITH_TIMEOUT(aboveFault(Kind(kind), w, moved, m_x), QString(), FollowNoticedWithinMs);
+        QCOMPARE(faultAfterWaiting([&] { return aboveFault(Kind(kind), w, moved, m_x); }, FollowNoticedWithinMs), QString());
     }
     balloon.HideTipBalloon();
     balloon.HideSuggest();

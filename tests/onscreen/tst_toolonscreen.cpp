@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QTest>
 #include <csignal>
+#include <functional>
 
 using namespace WispletTest;
 
@@ -158,10 +159,15 @@ private Q_SLOTS:
     void targetGoneLineForEveryKind_data();
     void targetGoneLineForEveryKind();
     void hidingWhileTheWindowMoves();
+    void timeoutWaitsWhileThePointerIsOver_data();
+    void timeoutWaitsWhileThePointerIsOver();
+    void timeoutIndicatorDrawnWhenAsked();
 
 private:
     /*! What the screen shows of the tool's balloon once it stands beside the character. */
     QImage balloonShot(ToolRun &run);
+    /*! The screen at \a where once it has stopped changing, or a null image. */
+    QImage settledShot(const std::function<QRect()> &where);
     /*! The tool's balloon once it is viewable and has the keyboard focus, or 0. */
     std::uint32_t waitForBalloon();
     /*! The tool's tip or bulb once it is viewable (they never take the focus), or 0. */
@@ -171,6 +177,10 @@ private:
         balloon has its parts; it is closed before the tool runs. */
     QWidget *shownHere(const QString &objectName);
     QRect characterArea() const;
+    /*! A corner of the screen no balloon comes near. */
+    QPoint awayFromBalloons() const;
+    /*! The tool's tip or bulb as the screen shows it once drawn the same twice; the run is then ended. */
+    QImage lightBalloonShot(ToolRun &run);
     std::uint32_t m_character = 0;
     XClient m_x;
 };
@@ -649,6 +659,8 @@ void tst_ToolOnScreen::timeoutEndsTheRun()
     QFETCH(QStringList, command);
     QFETCH(QString, convention);
     QFETCH(bool, json);
+    // Not where an earlier row's click left it: a tip or bulb that comes up under the pointer waits for it to leave.
+    m_x.moveMouse(awayFromBalloons());
     ToolRun run(command + QStringList{QStringLiteral("--timeout"), QStringLiteral("0.8"), QStringLiteral("--window"),
                                       QString::number(m_character)}
                 + conventionArguments(convention, json));
@@ -1007,19 +1019,29 @@ QImage tst_ToolOnScreen::balloonShot(ToolRun &run)
     const std::uint32_t balloon = waitForBalloon();
     if (!balloon)
         return QImage();
-    // Placed beside the character and drawn: two reads a moment apart agree.
-    QImage shot;
-    const bool settled = QTest::qWaitFor([&] {
-        const QImage now = screenShot(m_x.geometryOf(balloon));
-        const bool same = !now.isNull() && now == shot;
-        shot = now;
-        return same;
-    }, 10000);
+    const QImage shot = settledShot([&] { return m_x.geometryOf(balloon); });
     m_x.tapKey(Return);
     run.finished();
-    if (!settled)
-        return QImage();   // never drawn the same twice: the caller's comparison fails on it
     return shot;
+}
+
+QImage tst_ToolOnScreen::settledShot(const std::function<QRect()> &where)
+{
+    // Placed beside the character and drawn, focus look included: a loaded
+    // machine may draw a window in steps, so the picture must stay the same a while.
+    constexpr qint64 UnchangedMs = 300;
+    QImage shot;
+    QElapsedTimer unchanged;
+    const bool settled = QTest::qWaitFor([&] {
+        const QImage now = screenShot(where());
+        if (now.isNull() || now != shot) {
+            shot = now;
+            unchanged.start();
+            return false;
+        }
+        return unchanged.elapsed() >= UnchangedMs;
+    }, 10000);
+    return settled ? shot : QImage();   // never settled: the caller's comparison fails on it
 }
 
 void tst_ToolOnScreen::textsShownAsGiven()
@@ -1043,14 +1065,9 @@ void tst_ToolOnScreen::textsShownAsGiven()
     QImage shownHere;
     WhenVisible look(MessageWindow, [&](QWidget *w) {
         QVERIFY(QTest::qWaitForWindowExposed(w));
-        QImage shot;
-        const bool settled = QTest::qWaitFor([&] {
-            const QImage now = screenShot(m_x.geometryOf(w));
-            const bool same = !now.isNull() && now == shot;
-            shot = now;
-            return same;
-        }, 10000);
-        shownHere = settled ? shot : QImage();
+        // As the tool's balloon was taken: with the focus.
+        QTRY_COMPARE_WITH_TIMEOUT(m_x.inputFocus(), std::uint32_t(w->winId()), 10000);
+        shownHere = settledShot([&] { return m_x.geometryOf(w); });
         clickButton(w, 0);
     });
     here.MsgBalloon(text, Wisplet::wpOKOnly, text, std::make_shared<Wisplet::X11WindowCharacter>(m_character));
@@ -1153,6 +1170,125 @@ void tst_ToolOnScreen::hidingWhileTheWindowMoves()
     run.collect();
     QCOMPARE(run.out(), QStringLiteral("ok\n"));
     QCOMPARE(toolLines(run.err()), QStringList());
+}
+
+QPoint tst_ToolOnScreen::awayFromBalloons() const
+{
+    return QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(2, 2);
+}
+
+QImage tst_ToolOnScreen::lightBalloonShot(ToolRun &run)
+{
+    if (!run.started())
+        return QImage();
+    const std::uint32_t balloon = waitForViewable();
+    QImage shot;
+    const bool settled = balloon && QTest::qWaitFor([&] {
+        const QImage now = screenShot(m_x.geometryOf(balloon));
+        const bool same = !now.isNull() && now == shot;
+        shot = now;
+        return same;
+    }, 10000);
+    ::kill(pid_t(run.process().processId()), SIGTERM);
+    run.finished();
+    return settled ? shot : QImage();
+}
+
+void tst_ToolOnScreen::timeoutWaitsWhileThePointerIsOver_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::addColumn<bool>("bulb");
+    QTest::newRow("tip") << QStringList{QStringLiteral("tip"), QStringLiteral("Read me slowly")} << false;
+    QTest::newRow("suggest") << QStringList{QStringLiteral("suggest")} << true;
+}
+
+// The balloon's own time-out stands still while the pointer is over it: the
+// run lasts no less than its time-out plus the time held, and then times out
+// as any other run does.
+void tst_ToolOnScreen::timeoutWaitsWhileThePointerIsOver()
+{
+    QFETCH(QStringList, command);
+    QFETCH(bool, bulb);
+    // Where the pointer is over the balloon, in it: the bulb's picture is cut out, the tip's middle is its body.
+    QPoint over;
+    if (bulb) {
+        Wisplet::Balloon here;
+        here.Suggest(0, 0, std::make_shared<Wisplet::X11WindowCharacter>(m_character));
+        QWidget *shown = shownHere(QStringLiteral("frmSuggest"));
+        QVERIFY(shown);
+        over = shown->mask().boundingRect().center();
+        QVERIFY(shown->mask().contains(over));
+        here.HideSuggest();
+        QTRY_VERIFY(!visibleTopLevel(QStringLiteral("frmSuggest")));
+    }
+    constexpr int TimeOutMs = 3000;
+    // Longer than the whole time-out: a time-out that did not wait would end the run meanwhile.
+    constexpr int HoverMs = TimeOutMs + 1000;
+    m_x.moveMouse(awayFromBalloons());
+    QElapsedTimer clock;
+    clock.start();
+    ToolRun run(command + QStringList{QStringLiteral("--timeout"), QStringLiteral("%1ms").arg(TimeOutMs), QStringLiteral("--window"),
+                                      QString::number(m_character), QStringLiteral("--json")});
+    QVERIFY(run.started());
+    const std::uint32_t balloon = waitForViewable();
+    QVERIFY(balloon);
+    // Shown first, then placed beside its window: the pointer goes where it stands.
+    QRect placed;
+    QVERIFY(QTest::qWaitFor([&] {
+        const QRect now = m_x.geometryOf(balloon);
+        const bool same = now == placed;
+        placed = now;
+        return same;
+    }, 5000));
+    QElapsedTimer held;
+    held.start();
+    m_x.moveMouse(bulb ? placed.topLeft() + over : placed.center());
+    QVERIFY2(!QTest::qWaitFor([&] { return run.process().state() == QProcess::NotRunning; }, HoverMs),
+             "the time-out ran on under the pointer");
+    const qint64 heldMs = held.elapsed();
+    m_x.moveMouse(awayFromBalloons());
+    QVERIFY(run.finished());
+    const qint64 lastedMs = clock.elapsed();
+    run.collect();
+    QCOMPARE(run.out(), QStringLiteral("{\"kind\":\"%1\",\"timeout\":true}\n").arg(command.first()));
+    QCOMPARE(run.process().exitCode(), 5);
+    QVERIFY2(lastedMs >= TimeOutMs + heldMs, qPrintable(QStringLiteral("gone after %1 ms, held %2 ms").arg(lastedMs).arg(heldMs)));
+}
+
+// The bar is the one difference --timeout-indicator makes: a line of the
+// text colour, at most two pixels thick, across the tip below its text.
+//
+//     +--------------------+        +--------------------+
+//     |  Read me slowly    |        |  Read me slowly    |
+//     |  ################  |  vs.   |                    |
+//     +--\-----------------+        +--\-----------------+
+void tst_ToolOnScreen::timeoutIndicatorDrawnWhenAsked()
+{
+    m_x.moveMouse(awayFromBalloons());
+    const QStringList tip{QStringLiteral("tip"), QStringLiteral("Read me slowly"), QStringLiteral("--timeout"), QStringLiteral("60"),
+                          QStringLiteral("--window"), QString::number(m_character)};
+    ToolRun withBar(tip + QStringList{QStringLiteral("--timeout-indicator")});
+    const QImage with = lightBalloonShot(withBar);
+    ToolRun without(tip);
+    const QImage plain = lightBalloonShot(without);
+    QVERIFY(!with.isNull() && !plain.isNull());
+    QCOMPARE(with.size(), plain.size());
+    QList<int> rows;
+    int barPixels = 0;
+    for (int y = 0; y < with.height(); ++y) {
+        for (int x = 0; x < with.width(); ++x) {
+            if (with.pixel(x, y) == plain.pixel(x, y))
+                continue;
+            QCOMPARE(with.pixelColor(x, y), QColor(Qt::black));   // the default ForeColor
+            ++barPixels;
+            if (!rows.contains(y))
+                rows.append(y);
+        }
+    }
+    QVERIFY2(!rows.isEmpty(), "no bar drawn");
+    QVERIFY2(rows.size() <= 2 && rows.last() - rows.first() == rows.size() - 1, qPrintable(QStringLiteral("%1 rows").arg(rows.size())));
+    // Most of the tip's width: a 60 s bar has lost a few pixels by now.
+    QVERIFY2(barPixels >= rows.size() * with.width() / 2, qPrintable(QString::number(barPixels)));
 }
 
 QTEST_MAIN(tst_ToolOnScreen)

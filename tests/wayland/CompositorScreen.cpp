@@ -3,6 +3,8 @@
 
 #include "CompositorScreen.h"
 
+#include "onscreen/OnScreenSupport.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 #include <cstdlib>
@@ -55,37 +57,9 @@ QImage CompositorScreen::shot()
     return copy;
 }
 
-std::uint8_t CompositorScreen::keycodeOf(std::uint32_t keysym)
-{
-    const xcb_setup_t *setup = xcb_get_setup(m_connection);
-    const int count = setup->max_keycode - setup->min_keycode + 1;
-    xcb_get_keyboard_mapping_reply_t *map = xcb_get_keyboard_mapping_reply(
-        m_connection, xcb_get_keyboard_mapping(m_connection, setup->min_keycode, std::uint8_t(count)), nullptr);
-    if (!map)
-        qFatal("no keyboard mapping");
-    const xcb_keysym_t *syms = xcb_get_keyboard_mapping_keysyms(map);
-    std::uint8_t keycode = 0;
-    for (int i = 0; i < count && !keycode; ++i) {
-        if (syms[i * map->keysyms_per_keycode] == keysym)
-            keycode = std::uint8_t(setup->min_keycode + i);
-    }
-    std::free(map);
-    if (!keycode)
-        qFatal("no key types keysym 0x%x", unsigned(keysym));
-    return keycode;
-}
-
 void CompositorScreen::tapKey(std::uint32_t keysym)
 {
-    const std::uint8_t keycode = keycodeOf(keysym);
-    xcb_test_fake_input(m_connection, XCB_KEY_PRESS, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    xcb_test_fake_input(m_connection, XCB_KEY_RELEASE, keycode, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
-    sync();
-}
-
-void CompositorScreen::sync()
-{
-    std::free(xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+    WispletTest::tapKey(m_connection, keysym);
 }
 
 QImage windowContent(std::uint32_t window)

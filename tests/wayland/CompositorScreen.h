@@ -32,9 +32,6 @@ public:
     void tapKey(std::uint32_t keysym);
 
 private:
-    std::uint8_t keycodeOf(std::uint32_t keysym);
-    void sync();
-
     xcb_connection_t *m_connection = nullptr;
     std::uint32_t m_root = 0;
     QRect m_rootArea;

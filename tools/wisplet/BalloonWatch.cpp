@@ -51,6 +51,11 @@ bool BalloonWatch::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::Close:
+        // The window manager's request comes from outside; the balloon's own close does not.
+        if (event->spontaneous() && isBalloon(qobject_cast<QWidget *>(watched)))
+            Q_EMIT closeRequested();
+        break;
     case QEvent::Expose: {
         auto *window = qobject_cast<QWindow *>(watched);
         if (!window)

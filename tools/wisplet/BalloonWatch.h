@@ -13,9 +13,10 @@ class QWindow;
 namespace WispletTool {
 
 /*! Watches the tool's balloon windows for what ends a run as a close: the
-    Escape key pressed in one, and one destroyed or unmapped by another
+    Escape key pressed in one, one destroyed or unmapped by another
     program (xdotool windowclose, xdotool windowunmap) while the balloon
-    still shows it. \a ignore is the control itself, never a balloon. */
+    still shows it, and the window manager's request to close one.
+    \a ignore is the control itself, never a balloon. */
 class BalloonWatch : public QObject
 {
     Q_OBJECT
@@ -26,6 +27,8 @@ public:
 Q_SIGNALS:
     void escapePressed();
     void goneFromOutside();
+    /*! Before the balloon closes on the request: it then closes without an answer. */
+    void closeRequested();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -34,8 +34,10 @@ struct SessionText {
 
 // The built-in icons' size: a picture of another size is scaled to it.
 constexpr int IconSize = 32;
-// How often the run looks whether the target window moved or went.
+// How often the run looks whether the target window went.
 constexpr int TargetTickMs = 800;
+// The longest time-out Balloon::TipBalloon() and Suggest() take.
+constexpr int LightBalloonMaxTimeOutMs = 65000;
 // How the library's reports begin when a character's window is gone.
 const QString TargetGone = QStringLiteral("the character window is gone");
 
@@ -120,14 +122,17 @@ Session::Session(const CommonOptions &options, const QString &kind)
     , m_kind(kind)
     , m_signals(new SignalWatch(this))
     , m_watch(new BalloonWatch(&m_balloon, options.escape, this))
+    , m_timeout(new QTimer(this))
 {
+    m_timeout->setSingleShot(true);
+    // A coarse timer may fire up to 5 % early: a 5 s balloon would go a quarter second too soon.
+    m_timeout->setTimerType(Qt::PreciseTimer);
+    connect(m_timeout, &QTimer::timeout, this, [this] { endWithoutAnswer(Answer::TimedOut); });
     connect(m_watch, &BalloonWatch::escapePressed, this, [this] { endWithoutAnswer(Answer::Closed); });
     connect(m_watch, &BalloonWatch::goneFromOutside, this, [this] { endWithoutAnswer(Answer::Closed); });
+    connect(m_watch, &BalloonWatch::closeRequested, this, [this] { m_closeRequested = true; });
     connect(m_signals, &SignalWatch::received, this, [this](int signal) { endWithoutAnswer(Answer::Signalled, signal); });
-    connect(&m_balloon, &Wisplet::Balloon::closedWithoutAnswer, this, [this] {
-        m_closedWithoutAnswer = true;
-        stopWaiting();
-    });
+    connect(&m_balloon, &Wisplet::Balloon::closedWithoutAnswer, this, &Session::closedWithoutAnswer);
     // One line each, as they come: a failed call, a target window that went away mid-follow, a failed fetch.
     m_previousHandler = Wisplet::Balloon::setFailureHandler([this](const QString &message, const QString &detail) {
         // The window's going, told once: by the balloon or by the run's own watch, whichever saw it first.
@@ -197,10 +202,9 @@ void Session::prepareTarget()
             throw UsageError{line};
         }
         m_character = std::move(character);
-        // Whatever the style, the run tells when the window goes (a form's window
-        // does not say); with hiding, the balloon hides while the window moves
-        // and comes back beside it when it stands still.
-        m_targetAt = QPoint(m_character->Left(), m_character->Top());
+        // Whatever the style, the run tells when the window goes: the balloon
+        // reads its character only while it follows or hides, and a form's
+        // window does not say. The hiding itself is the balloon's own.
         m_targetTick = new QTimer(this);
         m_targetTick->setInterval(TargetTickMs);
         connect(m_targetTick, &QTimer::timeout, this, &Session::watchTarget);
@@ -238,27 +242,14 @@ QPixmap Session::loadPicture(const QString &option, const QString &fileName) con
 
 void Session::watchTarget()
 {
-    QPoint at;
     try {
-        at = QPoint(m_character->Left(), m_character->Top());
+        m_character->Left();
     } catch (const Wisplet::Error &e) {
         m_targetTick->stop();
         if (!m_targetGoneTold && balloonOnScreen()) {
             m_targetGoneTold = true;
             report(QString::fromUtf8(e.what()), e.detail());
         }
-        return;
-    }
-    if (m_options.moveStyle != Wisplet::wpMoveHiding)
-        return;
-    if (at != m_targetAt) {
-        m_targetAt = at;
-        // Again at each tick while it moves: the placement (or a window manager) may have put it back once.
-        m_balloon.HideBalloonToMove();
-        m_hiddenToMove = true;
-    } else if (m_hiddenToMove) {
-        m_hiddenToMove = false;
-        m_balloon.MoveBalloonToCharacter();
     }
 }
 
@@ -285,6 +276,25 @@ void Session::endWithoutAnswer(Answer::End why, int signal)
     m_ending = why;
     m_signal = signal;
     m_balloon.closeBalloon();
+    stopWaiting();
+}
+
+float Session::lightBalloonTimeOut()
+{
+    if (!m_options.timeoutMs || *m_options.timeoutMs > LightBalloonMaxTimeOutMs)
+        return 0;
+    m_timeout->stop();
+    m_timeOutHandedOver = true;
+    return float(*m_options.timeoutMs);
+}
+
+void Session::closedWithoutAnswer()
+{
+    m_closedWithoutAnswer = true;
+    // Shown, and nothing else asked it to go (Escape, a signal, the window
+    // manager, another program, a failed call): its time ran out.
+    if (m_timeOutHandedOver && !m_ending && !m_closeRequested && !m_notShown)
+        m_ending = Answer::TimedOut;
     stopWaiting();
 }
 
@@ -328,16 +338,10 @@ std::optional<Answer> Session::waitForAnswer()
 
 Answer Session::run(const Command::Run &show)
 {
-    QTimer timeout;
-    if (m_options.timeoutMs) {
-        timeout.setSingleShot(true);
-        // A coarse timer may fire up to 5 % early: a 5 s balloon would go a quarter second too soon.
-        timeout.setTimerType(Qt::PreciseTimer);
-        connect(&timeout, &QTimer::timeout, this, [this] { endWithoutAnswer(Answer::TimedOut); });
-        timeout.start(*m_options.timeoutMs);
-    }
+    if (m_options.timeoutMs)
+        m_timeout->start(*m_options.timeoutMs);
     std::optional<Answer> answered = m_ending ? std::nullopt : show(*this);
-    timeout.stop();
+    m_timeout->stop();
     if (answered) {
         answered->kind = m_kind;
         return *answered;

@@ -12,12 +12,11 @@
 
 #include <QObject>
 #include <QPixmap>
-#include <QPoint>
 
-class QTimer;
 #include <memory>
 
 class QEventLoop;
+class QTimer;
 
 namespace WispletTool {
 
@@ -61,6 +60,13 @@ public:
     std::optional<Answer> waitForAnswer();
     /*! What the balloon's event told; ends waitForAnswer(). */
     void answer(const Answer &answer);
+    /*! For a tip or the bulb: --timeout as the balloon's own time-out, in
+        milliseconds for the entry point's TimeOut, or 0. The library holds
+        that one while the pointer is over the balloon or the keyboard visits
+        it; the run's own timer then stays off, and a close without an answer
+        that nothing else asked for is the time-out. 0 too for a time-out
+        longer than the library's longest, which the run's own timer ends. */
+    float lightBalloonTimeOut();
 
 private:
     void endWithoutAnswer(Answer::End why, int signal = 0);
@@ -69,6 +75,7 @@ private:
     void stopWaiting();
     void report(const QString &message, const QString &detail);
     void watchTarget();
+    void closedWithoutAnswer();
 
     const CommonOptions m_options;
     const QString m_kind;
@@ -76,10 +83,11 @@ private:
     std::shared_ptr<Wisplet::IAgentCtlCharacter> m_character;
     SignalWatch *m_signals;
     BalloonWatch *m_watch;
-    QTimer *m_targetTick = nullptr;         // --window: whether it moved or went
+    QTimer *m_targetTick = nullptr;         // --window: whether it went
     bool m_targetGoneTold = false;
-    QPoint m_targetAt;                      // where the tick last saw the target
-    bool m_hiddenToMove = false;
+    QTimer *m_timeout;                      // --timeout, unless the balloon took it
+    bool m_timeOutHandedOver = false;
+    bool m_closeRequested = false;          // the window manager asked the balloon to close
     Wisplet::Balloon::FailureHandler m_previousHandler;
     std::optional<Answer::End> m_ending;   // a time-out or a signal asked the balloon to go
     int m_signal = 0;

@@ -46,6 +46,7 @@ Command suggestCommand()
         if (parser.isSet(Picture) && picture.isEmpty())
             throw UsageError{SuggestText::tr("suggest: --picture: no file named")};
         return [=](Session &session) -> std::optional<Answer> {
+            const float timeOut = session.lightBalloonTimeOut();   // before anything can wait
             Wisplet::Balloon &balloon = session.balloon();
             if (!picture.isEmpty())
                 balloon.setSuggestPicture(session.loadPicture(Picture, picture));
@@ -56,7 +57,8 @@ Command suggestCommand()
                 session.answer(answer);
             });
             waitForScreenReaderBridge();   // so that the reader hears it appear
-            balloon.Suggest(id, 0, session.character());
+            // The bulb's own time-out: it waits while the pointer is on the bulb or the keyboard visits it.
+            balloon.Suggest(id, timeOut, session.character());
             return session.waitForAnswer();
         };
     };

@@ -29,6 +29,7 @@ struct TipText {
 const QString Id = QStringLiteral("id");
 const QString Ok = QStringLiteral("ok");
 const QString CheckBox = QStringLiteral("checkbox");
+const QString TimeoutIndicator = QStringLiteral("timeout-indicator");
 // The widest tip the window system can shape with the built-in font.
 constexpr int MaxWidth = 32712;
 const QList<Label> Labels{Label::Ok};
@@ -48,6 +49,9 @@ Command tipCommand()
         QCommandLineOption(CheckBox, TipText::tr("add a check box with this caption (default: none)"),
                            QStringLiteral("CAPTION")),
         widthOption(MaxWidth),
+        QCommandLineOption(TimeoutIndicator,
+                           QStringLiteral("draw a thin bar along the tip's lower edge that drains as --timeout runs "
+                                          "out, for a time-out up to 65 seconds (default: none)")),
     };
     command.options += labelOptions(Labels);
     command.prepare = [](const QCommandLineParser &parser, const QStringList &texts) -> Command::Run {
@@ -60,7 +64,9 @@ Command tipCommand()
         // 0: the balloon width
         const std::int16_t width = std::int16_t(readWidth(parser, QStringLiteral("tip"), MaxWidth).value_or(0));
         const ButtonLabels labels = readLabels(parser, QStringLiteral("tip"), Labels);
+        const bool indicator = parser.isSet(TimeoutIndicator);
         return [=](Session &session) -> std::optional<Answer> {
+            const float timeOut = session.lightBalloonTimeOut();   // before anything can wait
             Wisplet::Balloon &balloon = session.balloon();
             if (labels.any())
                 balloon.setButtonsCaptions(withLabels(balloon.ButtonsCaptions(), labels));
@@ -76,9 +82,10 @@ Command tipCommand()
                                                              {QStringLiteral("checkbox"), checked ? 1 : 0}};
                                  session.answer(answer);
                              });
-            // The tip's own time-out stays off: --timeout ends every kind the same way.
+            balloon.setTimeOutIndicator(indicator);
             waitForScreenReaderBridge();   // so that the reader hears it appear
-            balloon.TipBalloon(tip, id, okButton, checkBox, 0, width, session.character());
+            // The tip's own time-out: it waits while the user reads or visits the tip, and draws the bar.
+            balloon.TipBalloon(tip, id, okButton, checkBox, timeOut, width, session.character());
             return session.waitForAnswer();
         };
     };
