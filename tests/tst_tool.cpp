@@ -817,8 +817,9 @@ void tst_Tool::answersNotTranslated_data()
     QTest::newRow("input, yad") << QStringList{QStringLiteral("input"), QStringLiteral("Name?"), QStringLiteral("--exit-codes"),
                                                QStringLiteral("yad")} + soon;
     QTest::newRow("form") << QStringList{QStringLiteral("form"), QStringLiteral("--option"), QStringLiteral("&Links")} + soon;
+    // Away from the pointer, which offscreen stands at the origin: a tip under it waits for it to leave.
     QTest::newRow("tip") << QStringList{QStringLiteral("tip"), QStringLiteral("Wussten Sie?"), QStringLiteral("--checkbox"),
-                                        QStringLiteral("Nicht mehr")} + soon;
+                                        QStringLiteral("Nicht mehr"), QStringLiteral("--at"), QStringLiteral("400,300")} + soon;
     QTest::newRow("--version") << QStringList{QStringLiteral("--version")};
 }
 

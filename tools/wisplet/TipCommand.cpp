@@ -50,8 +50,8 @@ Command tipCommand()
                            QStringLiteral("CAPTION")),
         widthOption(MaxWidth),
         QCommandLineOption(TimeoutIndicator,
-                           QStringLiteral("draw a thin bar along the tip's lower edge that drains as --timeout runs "
-                                          "out, for a time-out up to 65 seconds (default: none)")),
+                           TipText::tr("draw a thin bar along the tip's lower edge that drains as --timeout runs "
+                                       "out, for a time-out up to 65 seconds (default: none)")),
     };
     command.options += labelOptions(Labels);
     command.prepare = [](const QCommandLineParser &parser, const QStringList &texts) -> Command::Run {

@@ -465,5 +465,9 @@ Befehle:
         <source>tip: --checkbox: no caption given</source>
         <translation>tip: --checkbox: keine Beschriftung angegeben</translation>
     </message>
+    <message>
+        <source>draw a thin bar along the tip&apos;s lower edge that drains as --timeout runs out, for a time-out up to 65 seconds (default: none)</source>
+        <translation>einen dünnen Balken am unteren Rand des Tipps zeichnen, der schwindet, während --timeout abläuft, für eine Zeit bis 65 Sekunden (Vorgabe: keiner)</translation>
+    </message>
 </context>
 </TS>
