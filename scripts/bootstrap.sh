@@ -39,6 +39,10 @@ packages=(
     qt6-tools-dev libqt6opengl6-dev
     # Qt's own translations: the balloons' default captions in the host's language (tests/tst_buttoncaptions).
     qt6-translations-l10n
+    # lrelease and lupdate (Qt6LinguistTools, whose CMake package is in
+    # qt6-tools-dev): the tool's and the demo's .ts files built to .qm, and
+    # checked against their sources (cmake/Translations.cmake).
+    qt6-l10n-tools
     # Packaging: cpack -G DEB fills in the dependencies with dpkg-shlibdeps;
     # lintian checks the packages (tests/package).
     dpkg-dev lintian

@@ -17,6 +17,10 @@ if [ -z "${WISPLET_PRIVATE_DISPLAY:-}" ]; then
     exec bash scripts/with-display.sh bash "$0" "$@"
 fi
 
+# The README's pictures show the demo's English texts, whatever the language of whoever renders them.
+unset LC_ALL LC_MESSAGES LANGUAGE
+export LANG=C.UTF-8
+
 out=docs/screenshots
 mkdir -p "$out"
 if [ $# -gt 0 ]; then

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: MIT
 
 // The wisplet tool as a process: its command line, each refusal with its
-// exact line and exit 255, --help and --version, the time-out answers, and
-// no display. Answering a balloon takes a user's keys: tests/onscreen/tst_toolonscreen.
+// exact line and exit 255, --help and --version, the time-out answers, no
+// display, and all of it in German where the user's language is German. Answering a balloon takes a user's keys: tests/onscreen/tst_toolonscreen.
 
 #include "TestSupport.h"
 
@@ -70,11 +70,18 @@ private Q_SLOTS:
     void streams();
     void manPageMatchesHelp_data();
     void manPageMatchesHelp();
+    void helpInGerman_data();
+    void helpInGerman();
+    void refusalsInGerman_data();
+    void refusalsInGerman();
+    void answersNotTranslated_data();
+    void answersNotTranslated();
 
 private:
     QString path(const QString &name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
     QProcessEnvironment m_offscreen;
+    QProcessEnvironment m_german;   // m_offscreen in a German user's language
 };
 
 void tst_Tool::init()
@@ -92,6 +99,13 @@ void tst_Tool::initTestCase()
     QVERIFY(QFile::setPermissions(path(QStringLiteral("runtime")), QFileDevice::ReadOwner | QFileDevice::WriteOwner
                                                                        | QFileDevice::ExeOwner));
     m_offscreen.insert(QStringLiteral("XDG_RUNTIME_DIR"), path(QStringLiteral("runtime")));
+    // The lines expected here are the English ones, whatever the language of whoever runs the suite.
+    for (const char *name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        m_offscreen.remove(QString::fromLatin1(name));
+    m_offscreen.insert(QStringLiteral("LANG"), QStringLiteral("C.UTF-8"));
+    m_german = m_offscreen;
+    // As a German desktop sets it; Qt reads it whether or not the C library has the locale.
+    m_german.insert(QStringLiteral("LANG"), QStringLiteral("de_DE.UTF-8"));
 
     QFile text(path(QStringLiteral("notes.txt")));
     QVERIFY(text.open(QIODevice::WriteOnly));
@@ -705,6 +719,122 @@ void tst_Tool::manPageMatchesHelp()
     // The common ones: COMMON OPTIONS describes each, and nothing else.
     const QSet<QString> common = helpOptions(help.out.mid(help.out.indexOf(everyCommand)));
     QCOMPARE(manOptions(between(man, QStringLiteral(".SH COMMON OPTIONS"), QStringLiteral(".SH ANSWERS"))), common);
+}
+
+void tst_Tool::helpInGerman_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("usage");
+    QTest::newRow("wisplet --help") << QStringList{QStringLiteral("--help")} << QStringLiteral("Aufruf: wisplet BEFEHL [OPTIONEN]\n");
+    QTest::newRow("wisplet help msg") << QStringList{QStringLiteral("help"), QStringLiteral("msg")}
+                                      << QStringLiteral("Aufruf: wisplet msg TEXT [OPTIONEN]\n");
+    QTest::newRow("wisplet form -h") << QStringList{QStringLiteral("form"), QStringLiteral("-h")}
+                                     << QStringLiteral("Aufruf: wisplet form [OPTIONEN]\n");
+}
+
+void tst_Tool::helpInGerman()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, usage);
+    const Run english = runTool(arguments, m_offscreen);
+    const Run german = runTool(arguments, m_german);
+    QCOMPARE(german.status, 0);
+    QCOMPARE(german.err, QString());
+    QVERIFY2(german.out.startsWith(usage), qPrintable(german.out));
+    // A heading, an option of every command as the columns lay it out, and the answers.
+    for (const QString &line : {QStringLiteral("Optionen aller Befehle:"),
+                                QStringLiteral("  --json").leftJustified(24)
+                                    + QStringLiteral("die Antwort als ein JSON-Objekt ausgeben (Vorgabe:\n")
+                                    + QString(24, QLatin1Char(' ')) + QStringLiteral("einfacher Text)"),
+                                QStringLiteral("  --help, -h").leftJustified(24) + QStringLiteral("diese Hilfe anzeigen"),
+                                QStringLiteral("Die Antwort geht nach stdout (oder als ein JSON-Objekt mit --json): die")})
+        QVERIFY2(german.out.contains(QLatin1Char('\n') + line + QLatin1Char('\n')), qPrintable(line));
+    // Every option's description says its default: in German, each of them.
+    QVERIFY2(!german.out.contains(QLatin1String("(default")), qPrintable(german.out));
+    // What a script writes stays as it is: the option and value names.
+    QCOMPARE(helpOptions(german.out), helpOptions(english.out));
+    QVERIFY(!helpOptions(german.out).isEmpty());
+}
+
+void tst_Tool::refusalsInGerman_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("display");   // "" for none, else DISPLAY for the xcb platform; the offscreen one without
+    QTest::addColumn<QString>("line");
+    const QString offscreen = QStringLiteral("offscreen");
+    const QStringList msg{QStringLiteral("msg"), QStringLiteral("Hallo")};
+    // Before any display: the tool's words and Qt's parser's.
+    QTest::newRow("no arguments") << QStringList() << offscreen << QStringLiteral("kein Befehl angegeben (siehe 'wisplet --help')");
+    QTest::newRow("unknown option") << msg + QStringList{QStringLiteral("--colour"), QStringLiteral("red")} << offscreen
+                                    << QStringLiteral("msg: unbekannte Option '--colour'");
+    QTest::newRow("a value missing, in Qt's words") << msg + QStringList{QStringLiteral("--title")} << offscreen
+                                                    << QStringLiteral("msg: nach '--title' fehlt der Wert");
+    QTest::newRow("--buttons unknown, the names as given")
+        << msg + QStringList{QStringLiteral("--buttons"), QStringLiteral("maybe")} << offscreen
+        << QStringLiteral("msg: --buttons: 'maybe' ist keines von ok, okcancel, abortretryignore, yesnocancel, yesno, retrycancel");
+    QTest::newRow("a common option") << QStringList{QStringLiteral("tip"), QStringLiteral("x"), QStringLiteral("--timeout"),
+                                                    QStringLiteral("bald")}
+                                     << offscreen
+                                     << QStringLiteral("tip: --timeout: 'bald' ist keine Zeit von 0.001 bis 2147483 Sekunden (10, "
+                                                       "2.5 oder 1500ms für Millisekunden)");
+    QTest::newRow("no display") << msg << QString()
+                                << QStringLiteral("keine Anzeige: DISPLAY ist nicht gesetzt (wisplet braucht eine X11- oder "
+                                                  "XWayland-Anzeige)");
+    // While the display's application starts, and once it runs.
+    int number = 4242;
+    while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+        ++number;
+    const QString nobody = QStringLiteral(":%1").arg(number);
+    QTest::newRow("a display no server answers")
+        << msg << nobody << QStringLiteral("die X-Anzeige '%1' kann nicht geöffnet werden (dort antwortet kein X-Server)").arg(nobody);
+    const QString missing = path(QStringLiteral("fehlt.json"));
+    QTest::newRow("--settings missing") << msg + QStringList{QStringLiteral("--settings"), missing} << offscreen
+                                        << QStringLiteral("msg: --settings: keine Datei '%1'").arg(missing);
+}
+
+void tst_Tool::refusalsInGerman()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, display);
+    QFETCH(QString, line);
+    QProcessEnvironment environment = m_german;
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        environment.remove(QString::fromLatin1(name));
+    if (display == QLatin1String("offscreen"))
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display);
+    else if (!display.isEmpty())
+        environment.insert(QStringLiteral("DISPLAY"), display);
+    const Run run = runTool(arguments, environment);
+    QCOMPARE(run.exit, QProcess::NormalExit);
+    QCOMPARE(run.err, QStringLiteral("wisplet: ") + line + QLatin1Char('\n'));
+    QCOMPARE(run.status, 255);
+    QCOMPARE(run.out, QString());
+}
+
+void tst_Tool::answersNotTranslated_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    const QStringList soon{QStringLiteral("--timeout"), QStringLiteral("50ms"), QStringLiteral("--json")};
+    QTest::newRow("msg") << QStringList{QStringLiteral("msg"), QStringLiteral("Hallo")} + soon;
+    QTest::newRow("input, yad") << QStringList{QStringLiteral("input"), QStringLiteral("Name?"), QStringLiteral("--exit-codes"),
+                                               QStringLiteral("yad")} + soon;
+    QTest::newRow("form") << QStringList{QStringLiteral("form"), QStringLiteral("--option"), QStringLiteral("&Links")} + soon;
+    // Away from the pointer, which offscreen stands at the origin: a tip under it waits for it to leave.
+    QTest::newRow("tip") << QStringList{QStringLiteral("tip"), QStringLiteral("Wussten Sie?"), QStringLiteral("--checkbox"),
+                                        QStringLiteral("Nicht mehr"), QStringLiteral("--at"), QStringLiteral("400,300")} + soon;
+    QTest::newRow("--version") << QStringList{QStringLiteral("--version")};
+}
+
+void tst_Tool::answersNotTranslated()
+{
+    QFETCH(QStringList, arguments);
+    // What scripts parse: the JSON keys and values, the version line, the exit status.
+    const Run english = runTool(arguments, m_offscreen);
+    const Run german = runTool(arguments, m_german);
+    QVERIFY(!english.out.isEmpty());
+    QCOMPARE(german.out, english.out);
+    QCOMPARE(german.status, english.status);
+    QVERIFY2(!german.err.contains(QLatin1String("wisplet: ")), qPrintable(german.err));
 }
 
 QTEST_MAIN(tst_Tool)

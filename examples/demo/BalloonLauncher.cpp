@@ -34,7 +34,7 @@ constexpr int IconMask = 0x70;
 QString resultName(std::int32_t result)
 {
     if (result == 0)
-        return QStringLiteral("0, no button");
+        return BalloonLauncher::tr("0, no button");
     const char *name = QMetaEnum::fromType<Wisplet::MsgBalloonResult>().valueToKey(result);
     return QStringLiteral("%1 (%2)").arg(result).arg(name ? QString::fromLatin1(name) : QStringLiteral("?"));
 }
@@ -54,7 +54,7 @@ QDoubleSpinBox *timeOutBox(QWidget *page)
     box->setDecimals(1);
     box->setSuffix(QStringLiteral(" ms"));
     box->setValue(0);
-    box->setToolTip(QStringLiteral("0: stays until closed; above 65000 counts as 65000; below 0 fails"));
+    box->setToolTip(BalloonLauncher::tr("0: stays until closed; above 65000 counts as 65000; below 0 fails"));
     return box;
 }
 
@@ -71,43 +71,43 @@ BalloonLauncher::BalloonLauncher(Balloon *balloon, CharacterWindow *character, Q
     , m_character(character)
 {
     setObjectName(QStringLiteral("balloonLauncher"));
-    addTab(createMessagePage(), QStringLiteral("&Message"));
-    addTab(createInputPage(), QStringLiteral("&Input"));
+    addTab(createMessagePage(), tr("&Message"));
+    addTab(createInputPage(), tr("&Input"));
     m_formPage = new FormPage(balloon, character, this);
     connect(m_formPage, &FormPage::answered, this, &BalloonLauncher::answered);
-    addTab(m_formPage, QStringLiteral("F&orm"));
-    addTab(createTipPage(), QStringLiteral("&Tip"));
-    addTab(createSuggestPage(), QStringLiteral("S&uggest"));
+    addTab(m_formPage, tr("F&orm"));
+    addTab(createTipPage(), tr("&Tip"));
+    addTab(createSuggestPage(), tr("S&uggest"));
 }
 
 QWidget *BalloonLauncher::createMessagePage()
 {
     auto *page = new QWidget(this);
-    m_messagePrompt = new QLineEdit(QStringLiteral("Shall I tidy up your desktop while you are away?"), page);
-    m_messageTitle = new QLineEdit(QStringLiteral("A question"), page);
+    m_messagePrompt = new QLineEdit(tr("Shall I tidy up your desktop while you are away?"), page);
+    m_messageTitle = new QLineEdit(tr("A question"), page);
     m_buttonSet = new QComboBox(page);
-    m_buttonSet->addItem(QStringLiteral("OK"), Wisplet::wpOKOnly);
-    m_buttonSet->addItem(QStringLiteral("OK, Cancel"), Wisplet::wpOKCancel);
-    m_buttonSet->addItem(QStringLiteral("Abort, Retry, Ignore"), Wisplet::wpAbortRetryIgnore);
-    m_buttonSet->addItem(QStringLiteral("Yes, No, Cancel"), Wisplet::wpYesNoCancel);
-    m_buttonSet->addItem(QStringLiteral("Yes, No"), Wisplet::wpYesNo);
-    m_buttonSet->addItem(QStringLiteral("Retry, Cancel"), Wisplet::wpRetryCancel);
+    m_buttonSet->addItem(tr("OK"), Wisplet::wpOKOnly);
+    m_buttonSet->addItem(tr("OK, Cancel"), Wisplet::wpOKCancel);
+    m_buttonSet->addItem(tr("Abort, Retry, Ignore"), Wisplet::wpAbortRetryIgnore);
+    m_buttonSet->addItem(tr("Yes, No, Cancel"), Wisplet::wpYesNoCancel);
+    m_buttonSet->addItem(tr("Yes, No"), Wisplet::wpYesNo);
+    m_buttonSet->addItem(tr("Retry, Cancel"), Wisplet::wpRetryCancel);
     m_icon = new QComboBox(page);
-    m_icon->addItem(QStringLiteral("None"), 0);
-    m_icon->addItem(QStringLiteral("Critical"), Wisplet::wpCritical);
-    m_icon->addItem(QStringLiteral("Question"), Wisplet::wpQuestion);
-    m_icon->addItem(QStringLiteral("Exclamation"), Wisplet::wpExclamation);
-    m_icon->addItem(QStringLiteral("Information"), Wisplet::wpInformation);
-    m_icon->addItem(QStringLiteral("Custom (IconPicture)"), Wisplet::wpCustom);
+    m_icon->addItem(tr("None"), 0);
+    m_icon->addItem(tr("Critical"), Wisplet::wpCritical);
+    m_icon->addItem(tr("Question"), Wisplet::wpQuestion);
+    m_icon->addItem(tr("Exclamation"), Wisplet::wpExclamation);
+    m_icon->addItem(tr("Information"), Wisplet::wpInformation);
+    m_icon->addItem(tr("Custom (IconPicture)"), Wisplet::wpCustom);
     setMessage(m_messagePrompt->text(), m_messageTitle->text(), Wisplet::wpYesNo + Wisplet::wpQuestion);
-    auto *show = showButton(QStringLiteral("Sho&w message"), QStringLiteral("showMessage"), page);
+    auto *show = showButton(tr("Sho&w message"), QStringLiteral("showMessage"), page);
     connect(show, &QPushButton::clicked, this, &BalloonLauncher::showMessage);
 
     auto *form = new QFormLayout(page);
-    form->addRow(QStringLiteral("Prompt:"), m_messagePrompt);
-    form->addRow(QStringLiteral("Title:"), m_messageTitle);
-    form->addRow(QStringLiteral("Buttons:"), m_buttonSet);
-    form->addRow(QStringLiteral("Icon:"), m_icon);
+    form->addRow(tr("Prompt:"), m_messagePrompt);
+    form->addRow(tr("Title:"), m_messageTitle);
+    form->addRow(tr("Buttons:"), m_buttonSet);
+    form->addRow(tr("Icon:"), m_icon);
     form->addRow(QString(), show);
     return page;
 }
@@ -115,16 +115,16 @@ QWidget *BalloonLauncher::createMessagePage()
 QWidget *BalloonLauncher::createInputPage()
 {
     auto *page = new QWidget(this);
-    m_inputPrompt = new QLineEdit(QStringLiteral("What shall I call you?"), page);
-    m_inputTitle = new QLineEdit(QStringLiteral("Hello"), page);
-    m_inputDefault = new QLineEdit(QStringLiteral("friend"), page);
-    auto *show = showButton(QStringLiteral("Sho&w input"), QStringLiteral("showInput"), page);
+    m_inputPrompt = new QLineEdit(tr("What shall I call you?"), page);
+    m_inputTitle = new QLineEdit(tr("Hello"), page);
+    m_inputDefault = new QLineEdit(tr("friend"), page);
+    auto *show = showButton(tr("Sho&w input"), QStringLiteral("showInput"), page);
     connect(show, &QPushButton::clicked, this, &BalloonLauncher::showInput);
 
     auto *form = new QFormLayout(page);
-    form->addRow(QStringLiteral("Prompt:"), m_inputPrompt);
-    form->addRow(QStringLiteral("Title:"), m_inputTitle);
-    form->addRow(QStringLiteral("Default:"), m_inputDefault);
+    form->addRow(tr("Prompt:"), m_inputPrompt);
+    form->addRow(tr("Title:"), m_inputTitle);
+    form->addRow(tr("Default:"), m_inputDefault);
     form->addRow(QString(), show);
     return page;
 }
@@ -132,33 +132,33 @@ QWidget *BalloonLauncher::createInputPage()
 QWidget *BalloonLauncher::createTipPage()
 {
     auto *page = new QWidget(this);
-    m_tipText = new QLineEdit(QStringLiteral("Drag me anywhere: balloons come along."), page);
+    m_tipText = new QLineEdit(tr("Drag me anywhere: balloons come along."), page);
     m_tipId = new QSpinBox(page);
     m_tipId->setRange(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
     m_tipId->setValue(1);
-    m_tipButton = new QCheckBox(QStringLiteral("OK button"), page);
+    m_tipButton = new QCheckBox(tr("OK button"), page);
     m_tipButton->setChecked(true);
-    m_tipCheckBox = new QLineEdit(QStringLiteral("Don't show this again"), page);
-    m_tipCheckBox->setPlaceholderText(QStringLiteral("no check box"));
+    m_tipCheckBox = new QLineEdit(tr("Don't show this again"), page);
+    m_tipCheckBox->setPlaceholderText(tr("no check box"));
     m_tipTimeOut = timeOutBox(page);
     m_tipWidth = new QSpinBox(page);
     m_tipWidth->setRange(0, std::numeric_limits<std::int16_t>::max());
-    m_tipWidth->setSpecialValueText(QStringLiteral("the balloon width"));
-    auto *show = showButton(QStringLiteral("Sho&w tip"), QStringLiteral("showTip"), page);
+    m_tipWidth->setSpecialValueText(tr("the balloon width"));
+    auto *show = showButton(tr("Sho&w tip"), QStringLiteral("showTip"), page);
     connect(show, &QPushButton::clicked, this, &BalloonLauncher::showTip);
-    auto *hide = new QPushButton(QStringLiteral("&Hide tip"), page);
+    auto *hide = new QPushButton(tr("&Hide tip"), page);
     connect(hide, &QPushButton::clicked, m_balloon, &Balloon::HideTipBalloon);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(show);
     buttons->addWidget(hide);
 
     auto *form = new QFormLayout(page);
-    form->addRow(QStringLiteral("Tip:"), m_tipText);
-    form->addRow(QStringLiteral("Id:"), m_tipId);
+    form->addRow(tr("Tip:"), m_tipText);
+    form->addRow(tr("Id:"), m_tipId);
     form->addRow(QString(), m_tipButton);
-    form->addRow(QStringLiteral("Check box:"), m_tipCheckBox);
-    form->addRow(QStringLiteral("Time-out:"), m_tipTimeOut);
-    form->addRow(QStringLiteral("Width:"), m_tipWidth);
+    form->addRow(tr("Check box:"), m_tipCheckBox);
+    form->addRow(tr("Time-out:"), m_tipTimeOut);
+    form->addRow(tr("Width:"), m_tipWidth);
     form->addRow(QString(), buttons);
     return page;
 }
@@ -170,17 +170,17 @@ QWidget *BalloonLauncher::createSuggestPage()
     m_suggestId->setRange(std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
     m_suggestId->setValue(7);
     m_suggestTimeOut = timeOutBox(page);
-    auto *show = showButton(QStringLiteral("Sho&w bulb"), QStringLiteral("showSuggest"), page);
+    auto *show = showButton(tr("Sho&w bulb"), QStringLiteral("showSuggest"), page);
     connect(show, &QPushButton::clicked, this, &BalloonLauncher::showSuggest);
-    auto *hide = new QPushButton(QStringLiteral("&Hide bulb"), page);
+    auto *hide = new QPushButton(tr("&Hide bulb"), page);
     connect(hide, &QPushButton::clicked, m_balloon, &Balloon::HideSuggest);
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(show);
     buttons->addWidget(hide);
 
     auto *form = new QFormLayout(page);
-    form->addRow(QStringLiteral("Id:"), m_suggestId);
-    form->addRow(QStringLiteral("Time-out:"), m_suggestTimeOut);
+    form->addRow(tr("Id:"), m_suggestId);
+    form->addRow(tr("Time-out:"), m_suggestTimeOut);
     form->addRow(QString(), buttons);
     return page;
 }
@@ -198,14 +198,14 @@ void BalloonLauncher::showMessage()
     const std::int32_t result = m_balloon->MsgBalloon(m_messagePrompt->text(),
                                                       m_buttonSet->currentData().toInt() + m_icon->currentData().toInt(),
                                                       m_messageTitle->text(), characterOf(m_character));
-    Q_EMIT answered(QStringLiteral("MsgBalloon returned %1").arg(resultName(result)));
+    Q_EMIT answered(tr("MsgBalloon returned %1").arg(resultName(result)));
 }
 
 void BalloonLauncher::showInput()
 {
     const QString text = m_balloon->InputBalloon(m_inputPrompt->text(), m_inputTitle->text(), m_inputDefault->text(),
                                                  characterOf(m_character));
-    Q_EMIT answered(QStringLiteral("InputBalloon returned \"%1\"; lastResult %2").arg(text, resultName(m_balloon->lastResult())));
+    Q_EMIT answered(tr("InputBalloon returned \"%1\"; lastResult %2").arg(text, resultName(m_balloon->lastResult())));
 }
 
 void BalloonLauncher::showForm()

@@ -27,7 +27,7 @@ CharacterWindow::CharacterWindow(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("character"));
-    setWindowTitle(QStringLiteral("Wisplet character"));
+    setWindowTitle(tr("Wisplet character"));
     setFixedSize(96, 112);
     setAttribute(Qt::WA_TranslucentBackground);
     setCursor(Qt::OpenHandCursor);

@@ -43,9 +43,9 @@ ColourField::ColourField(QWidget *parent)
     , m_hex(new QLineEdit(this))
 {
     m_swatch->setIconSize(SwatchSize);
-    m_swatch->setToolTip(QStringLiteral("Choose a colour"));
+    m_swatch->setToolTip(tr("Choose a colour"));
     m_hex->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("(0[xX])?[0-9a-fA-F]{1,8}")), m_hex));
-    m_hex->setToolTip(QStringLiteral("0x00BBGGRR; 0x800000nn is system colour nn"));
+    m_hex->setToolTip(tr("0x00BBGGRR; 0x800000nn is system colour nn"));
     m_hex->setMaximumWidth(m_hex->fontMetrics().horizontalAdvance(QStringLiteral("0x00000000")) + 16);
     connect(m_swatch, &QToolButton::clicked, this, &ColourField::chooseColour);
     connect(m_hex, &QLineEdit::editingFinished, this, &ColourField::takeTypedValue);

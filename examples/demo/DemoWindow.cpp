@@ -23,7 +23,8 @@
 
 namespace {
 
-const QString SettingsFilter = QStringLiteral("Wisplet settings (*.json);;All files (*)");
+// Translated where it is used: this is set before any translation is loaded.
+const char *const SettingsFilter = QT_TRANSLATE_NOOP("DemoWindow", "Wisplet settings (*.json);;All files (*)");
 
 QWidget *titled(const QString &title, QWidget *content, QWidget *parent)
 {
@@ -43,7 +44,7 @@ DemoWindow::DemoWindow(QWidget *parent)
     , m_launcher(new BalloonLauncher(m_balloon, m_character, this))
     , m_log(new EventLog(this))
 {
-    setWindowTitle(QStringLiteral("Wisplet workbench"));
+    setWindowTitle(tr("Wisplet workbench"));
     m_log->watch(m_balloon);
     connect(m_launcher, &BalloonLauncher::answered, m_log, &EventLog::add);
     hideBalloonWhileCharacterMoves();
@@ -55,19 +56,19 @@ DemoWindow::DemoWindow(QWidget *parent)
     });
 
     auto *top = new QSplitter(Qt::Horizontal, this);
-    top->addWidget(titled(QStringLiteral("Settings"), m_editor, top));
-    top->addWidget(titled(QStringLiteral("Balloons"), m_launcher, top));
+    top->addWidget(titled(tr("Settings"), m_editor, top));
+    top->addWidget(titled(tr("Balloons"), m_launcher, top));
     top->setChildrenCollapsible(false);
     auto *all = new QSplitter(Qt::Vertical, this);
     all->addWidget(top);
-    all->addWidget(titled(QStringLiteral("Events"), m_log, all));
+    all->addWidget(titled(tr("Events"), m_log, all));
     // Room for a dozen lines of events; the pages need no more than this.
     all->setSizes({400, 220});
     all->setChildrenCollapsible(false);
     setCentralWidget(all);
 
     createMenus();
-    statusBar()->addWidget(new QLabel(QStringLiteral("Drag the character anywhere; balloons follow it."), this), 1);
+    statusBar()->addWidget(new QLabel(tr("Drag the character anywhere; balloons follow it."), this), 1);
     // The control itself: the marker a host sees on its form.
     statusBar()->addPermanentWidget(m_balloon);
 }
@@ -80,55 +81,55 @@ DemoWindow::~DemoWindow()
 
 void DemoWindow::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(QStringLiteral("&Open settings…"), QKeySequence::Open, this, &DemoWindow::openSettings);
-    file->addAction(QStringLiteral("&Save settings…"), QKeySequence::Save, this, &DemoWindow::saveSettings);
-    file->addAction(QStringLiteral("&Reset settings"), this, &DemoWindow::resetSettings);
+    QMenu *file = menuBar()->addMenu(tr("&File"));
+    file->addAction(tr("&Open settings…"), QKeySequence::Open, this, &DemoWindow::openSettings);
+    file->addAction(tr("&Save settings…"), QKeySequence::Save, this, &DemoWindow::saveSettings);
+    file->addAction(tr("&Reset settings"), this, &DemoWindow::resetSettings);
     file->addSeparator();
-    file->addAction(QStringLiteral("&Quit"), QKeySequence::Quit, this, &QWidget::close);
+    file->addAction(tr("&Quit"), QKeySequence::Quit, this, &QWidget::close);
 
-    QMenu *balloon = menuBar()->addMenu(QStringLiteral("&Balloon"));
-    balloon->addAction(QStringLiteral("&Close the balloon that is up"), m_balloon, &Wisplet::Balloon::closeBalloon);
-    balloon->addAction(QStringLiteral("&Hide tip"), m_balloon, &Wisplet::Balloon::HideTipBalloon);
-    balloon->addAction(QStringLiteral("Hide &suggest bulb"), m_balloon, &Wisplet::Balloon::HideSuggest);
+    QMenu *balloon = menuBar()->addMenu(tr("&Balloon"));
+    balloon->addAction(tr("&Close the balloon that is up"), m_balloon, &Wisplet::Balloon::closeBalloon);
+    balloon->addAction(tr("&Hide tip"), m_balloon, &Wisplet::Balloon::HideTipBalloon);
+    balloon->addAction(tr("Hide &suggest bulb"), m_balloon, &Wisplet::Balloon::HideSuggest);
     balloon->addSeparator();
-    balloon->addAction(QStringLiteral("Move the balloon &out of the way"), QKeySequence(Qt::CTRL | Qt::Key_H), m_balloon,
+    balloon->addAction(tr("Move the balloon &out of the way"), QKeySequence(Qt::CTRL | Qt::Key_H), m_balloon,
                        &Wisplet::Balloon::HideBalloonToMove);
-    balloon->addAction(QStringLiteral("Move the balloon &back to the character"), QKeySequence(Qt::CTRL | Qt::Key_B),
+    balloon->addAction(tr("Move the balloon &back to the character"), QKeySequence(Qt::CTRL | Qt::Key_B),
                        m_balloon, &Wisplet::Balloon::MoveBalloonToCharacter);
     balloon->addSeparator();
-    balloon->addAction(QStringLiteral("&About Wisplet"), m_balloon, &Wisplet::Balloon::About);
+    balloon->addAction(tr("&About Wisplet"), m_balloon, &Wisplet::Balloon::About);
 }
 
 void DemoWindow::openSettings()
 {
-    const QString fileName = QFileDialog::getOpenFileName(this, QStringLiteral("Open settings"), QString(), SettingsFilter);
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Open settings"), QString(), tr(SettingsFilter));
     if (fileName.isEmpty())
         return;
     SettingsFile file(m_balloon);
     if (!file.open(fileName)) {
         m_log->add(file.errorString());
-        QMessageBox::warning(this, QStringLiteral("Open settings"), file.errorString());
+        QMessageBox::warning(this, tr("Open settings"), file.errorString());
         return;
     }
     // A load tells no one: show what the control holds now.
     m_editor->refresh();
-    m_log->add(QStringLiteral("Opened the settings in %1").arg(fileName));
+    m_log->add(tr("Opened the settings in %1").arg(fileName));
 }
 
 void DemoWindow::saveSettings()
 {
-    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Save settings"), QStringLiteral("balloon.json"),
-                                                          SettingsFilter);
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Save settings"), QStringLiteral("balloon.json"),
+                                                          tr(SettingsFilter));
     if (fileName.isEmpty())
         return;
     SettingsFile file(m_balloon);
     if (!file.save(fileName)) {
         m_log->add(file.errorString());
-        QMessageBox::warning(this, QStringLiteral("Save settings"), file.errorString());
+        QMessageBox::warning(this, tr("Save settings"), file.errorString());
         return;
     }
-    m_log->add(QStringLiteral("Saved the settings to %1").arg(fileName));
+    m_log->add(tr("Saved the settings to %1").arg(fileName));
 }
 
 void DemoWindow::resetSettings()

@@ -39,7 +39,7 @@ EventLog::EventLog(QWidget *parent)
     setObjectName(QStringLiteral("eventLog"));
     setReadOnly(true);
     setMaximumBlockCount(MaximumLines);
-    setPlaceholderText(QStringLiteral("Events and answers appear here."));
+    setPlaceholderText(tr("Events and answers appear here."));
 }
 
 void EventLog::watch(Balloon *balloon)

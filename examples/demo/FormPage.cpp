@@ -41,55 +41,55 @@ FormPage::FormPage(Wisplet::Balloon *balloon, CharacterWindow *character, QWidge
     : QWidget(parent)
     , m_balloon(balloon)
     , m_character(character)
-    , m_title(new QLineEdit(QStringLiteral("Tidy up"), this))
-    , m_message(new QLineEdit(QStringLiteral("Which windows shall I close?"), this))
+    , m_title(new QLineEdit(tr("Tidy up"), this))
+    , m_message(new QLineEdit(tr("Which windows shall I close?"), this))
     , m_icon(new QComboBox(this))
     , m_options(new QPlainTextEdit(this))
-    , m_textBox(new QCheckBox(QStringLiteral("Text box, lines:"), this))
+    , m_textBox(new QCheckBox(tr("Text box, lines:"), this))
     , m_textBoxLines(new QSpinBox(this))
-    , m_textBoxText(new QLineEdit(QStringLiteral("except the editor"), this))
-    , m_comment(new QLineEdit(QStringLiteral("You can undo this for a minute."), this))
-    , m_separator(new QCheckBox(QStringLiteral("Line above the buttons"), this))
-    , m_buttons(new QLineEdit(QStringLiteral("&Close;&Not now"), this))
+    , m_textBoxText(new QLineEdit(tr("except the editor"), this))
+    , m_comment(new QLineEdit(tr("You can undo this for a minute."), this))
+    , m_separator(new QCheckBox(tr("Line above the buttons"), this))
+    , m_buttons(new QLineEdit(tr("&Close;&Not now"), this))
     , m_showStyle(new QComboBox(this))
 {
-    m_icon->addItem(QStringLiteral("None"), Wisplet::wpNone);
-    m_icon->addItem(QStringLiteral("Critical"), Wisplet::wpIconCritical);
-    m_icon->addItem(QStringLiteral("Question"), Wisplet::wpIconQuestion);
-    m_icon->addItem(QStringLiteral("Exclamation"), Wisplet::wpIconExclamation);
-    m_icon->addItem(QStringLiteral("Information"), Wisplet::wpIconInformation);
-    m_icon->addItem(QStringLiteral("Custom (IconPicture)"), Wisplet::wpIconCustom);
+    m_icon->addItem(tr("None"), Wisplet::wpNone);
+    m_icon->addItem(tr("Critical"), Wisplet::wpIconCritical);
+    m_icon->addItem(tr("Question"), Wisplet::wpIconQuestion);
+    m_icon->addItem(tr("Exclamation"), Wisplet::wpIconExclamation);
+    m_icon->addItem(tr("Information"), Wisplet::wpIconInformation);
+    m_icon->addItem(tr("Custom (IconPicture)"), Wisplet::wpIconCustom);
     m_icon->setCurrentIndex(2);
-    m_options->setPlainText(QStringLiteral("&All but this one\n&Only the hidden ones\n-The &desktop itself"));
-    m_options->setToolTip(QStringLiteral("One option a line; a line starting with - is disabled"));
+    m_options->setPlainText(tr("&All but this one\n&Only the hidden ones\n-The &desktop itself"));
+    m_options->setToolTip(tr("One option a line; a line starting with - is disabled"));
     m_options->setTabChangesFocus(true);
     m_options->setFixedHeight(m_options->fontMetrics().lineSpacing() * 4 + 10);
     m_textBox->setChecked(true);
     m_textBoxLines->setRange(1, 20);
     m_textBoxLines->setValue(1);
     m_separator->setChecked(true);
-    m_buttons->setToolTip(QStringLiteral("Captions separated by ;, at most four; & marks the access key"));
-    m_showStyle->addItem(QStringLiteral("Modal: the call returns when it closes"), Wisplet::wpModalForm);
-    m_showStyle->addItem(QStringLiteral("Modeless: the call returns at once"), Wisplet::wpModeless);
+    m_buttons->setToolTip(tr("Captions separated by ;, at most four; & marks the access key"));
+    m_showStyle->addItem(tr("Modal: the call returns when it closes"), Wisplet::wpModalForm);
+    m_showStyle->addItem(tr("Modeless: the call returns at once"), Wisplet::wpModeless);
 
     auto *textBox = new QHBoxLayout;
     textBox->addWidget(m_textBox);
     textBox->addWidget(m_textBoxLines);
     textBox->addWidget(m_textBoxText, 1);
-    auto *show = new QPushButton(QStringLiteral("Sho&w form"), this);
+    auto *show = new QPushButton(tr("Sho&w form"), this);
     show->setObjectName(QStringLiteral("showForm"));
     connect(show, &QPushButton::clicked, this, &FormPage::showForm);
 
     auto *form = new QFormLayout(this);
-    form->addRow(QStringLiteral("Title:"), m_title);
-    form->addRow(QStringLiteral("Message:"), m_message);
-    form->addRow(QStringLiteral("Icon:"), m_icon);
-    form->addRow(QStringLiteral("Options:"), m_options);
+    form->addRow(tr("Title:"), m_title);
+    form->addRow(tr("Message:"), m_message);
+    form->addRow(tr("Icon:"), m_icon);
+    form->addRow(tr("Options:"), m_options);
     form->addRow(QString(), textBox);
-    form->addRow(QStringLiteral("Comment:"), m_comment);
+    form->addRow(tr("Comment:"), m_comment);
     form->addRow(QString(), m_separator);
-    form->addRow(QStringLiteral("Buttons:"), m_buttons);
-    form->addRow(QStringLiteral("Show:"), m_showStyle);
+    form->addRow(tr("Buttons:"), m_buttons);
+    form->addRow(tr("Show:"), m_showStyle);
     form->addRow(QString(), show);
 }
 
@@ -131,11 +131,11 @@ void FormPage::showForm()
     m_balloon->ShowFormBalloon(std::make_shared<Wisplet::WidgetCharacter>(m_character));
     const auto form = m_balloon->FormBalloon();
     if (modal) {
-        Q_EMIT answered(QStringLiteral("ShowFormBalloon returned: ButtonPressed %1, OptionPressed %2, TBoxText \"%3\"")
+        Q_EMIT answered(tr("ShowFormBalloon returned: ButtonPressed %1, OptionPressed %2, TBoxText \"%3\"")
                             .arg(form->ButtonPressed())
                             .arg(form->OptionPressed())
                             .arg(form->TBoxText()));
     } else {
-        Q_EMIT answered(QStringLiteral("ShowFormBalloon returned at once (modeless); the answer comes as an event"));
+        Q_EMIT answered(tr("ShowFormBalloon returned at once (modeless); the answer comes as an event"));
     }
 }

@@ -25,10 +25,10 @@ PictureField::PictureField(Url url, QWidget *parent)
     m_preview->setFixedSize(PreviewSize);
     m_preview->setAlignment(Qt::AlignCenter);
     m_preview->setFrameShape(QFrame::StyledPanel);
-    auto *file = new QPushButton(QStringLiteral("File…"), this);
-    auto *clear = new QPushButton(QStringLiteral("None"), this);
-    file->setToolTip(QStringLiteral("Take the picture from a file"));
-    clear->setToolTip(QStringLiteral("No picture"));
+    auto *file = new QPushButton(tr("File…"), this);
+    auto *clear = new QPushButton(tr("None"), this);
+    file->setToolTip(tr("Take the picture from a file"));
+    clear->setToolTip(tr("No picture"));
     connect(file, &QPushButton::clicked, this, &PictureField::choosePictureFile);
     connect(clear, &QPushButton::clicked, this, [this] {
         setPicture(QPixmap());
@@ -44,7 +44,7 @@ PictureField::PictureField(Url url, QWidget *parent)
     layout->setColumnStretch(3, 1);
     if (url == Url::Editable) {
         m_url = new QLineEdit(this);
-        m_url->setPlaceholderText(QStringLiteral("URL, fetched when entered"));
+        m_url->setPlaceholderText(tr("URL, fetched when entered"));
         m_url->setClearButtonEnabled(true);
         connect(m_url, &QLineEdit::editingFinished, this, [this] { Q_EMIT urlChosen(m_url->text().trimmed()); });
         layout->addWidget(m_url, 1, 1, 1, 3);
@@ -59,7 +59,7 @@ void PictureField::setPicture(const QPixmap &picture)
     m_shownKey = picture.cacheKey();
     if (picture.isNull()) {
         m_preview->setPixmap(QPixmap());
-        m_preview->setText(QStringLiteral("none"));
+        m_preview->setText(tr("none"));
         m_size->clear();
         return;
     }
@@ -82,14 +82,14 @@ void PictureField::choosePictureFile()
     const auto formats = QImageReader::supportedImageFormats();
     for (const QByteArray &format : formats)
         patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    const QString fileName = QFileDialog::getOpenFileName(this, QStringLiteral("Picture"), QString(),
-                                                          QStringLiteral("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))));
+    const QString fileName = QFileDialog::getOpenFileName(this, tr("Picture"), QString(),
+                                                          tr("Pictures (%1)").arg(patterns.join(QLatin1Char(' '))));
     if (fileName.isEmpty())
         return;
     const QPixmap picture(fileName);
     if (picture.isNull()) {
-        QMessageBox::warning(this, QStringLiteral("Picture"),
-                             QStringLiteral("“%1” is not a picture this program can read.").arg(fileName));
+        QMessageBox::warning(this, tr("Picture"),
+                             tr("“%1” is not a picture this program can read.").arg(fileName));
         return;
     }
     setPicture(picture);

@@ -39,7 +39,7 @@ void selectData(QComboBox *combo, int value)
 {
     int index = combo->findData(value);
     if (index < 0) {
-        combo->addItem(QStringLiteral("Other (%1)").arg(value), value);
+        combo->addItem(SettingsEditor::tr("Other (%1)").arg(value), value);
         index = combo->count() - 1;
     }
     combo->setCurrentIndex(index);
@@ -53,7 +53,7 @@ QString contrastText(std::uint32_t text, std::uint32_t background)
     const QString shown = QStringLiteral("%1 : 1").arg(ratio, 0, 'f', 1);
     if (ratio >= Wisplet::MinimumTextContrast)
         return shown;
-    return QStringLiteral("%1, below %2 : 1: hard to read for many users (WCAG AA)")
+    return SettingsEditor::tr("%1, below %2 : 1: hard to read for many users (WCAG AA)")
         .arg(shown)
         .arg(Wisplet::MinimumTextContrast, 0, 'f', 1);
 }
@@ -66,9 +66,9 @@ SettingsEditor::SettingsEditor(Balloon *balloon, QWidget *parent)
     , m_fetchPoll(new QTimer(this))
 {
     setObjectName(QStringLiteral("settingsEditor"));
-    addTab(createColoursPage(), QStringLiteral("&Colours and font"));
-    addTab(createPicturesPage(), QStringLiteral("&Pictures"));
-    addTab(createBehaviourPage(), QStringLiteral("Beha&viour"));
+    addTab(createColoursPage(), tr("&Colours and font"));
+    addTab(createPicturesPage(), tr("&Pictures"));
+    addTab(createBehaviourPage(), tr("Beha&viour"));
     connect(m_balloon, &Balloon::propertyChanged, this, &SettingsEditor::refreshProperty);
     m_fetchPoll->setInterval(FetchPollMs);
     connect(m_fetchPoll, &QTimer::timeout, this, &SettingsEditor::refreshFetchedPictures);
@@ -110,13 +110,13 @@ QWidget *SettingsEditor::createColoursPage()
         m_refreshers.insert(name, [this, field, get] { field->setValue((m_balloon->*get)()); });
         form->addRow(label, field);
     };
-    addColour(QStringLiteral("ForeColor"), QStringLiteral("Text:"), &Balloon::ForeColor, &Balloon::setForeColor);
-    addColour(QStringLiteral("BackColor"), QStringLiteral("Background:"), &Balloon::BackColor, &Balloon::setBackColor);
-    addColour(QStringLiteral("BorderColor"), QStringLiteral("Border:"), &Balloon::BorderColor, &Balloon::setBorderColor);
-    addColour(QStringLiteral("LineColor"), QStringLiteral("Separator line:"), &Balloon::LineColor, &Balloon::setLineColor);
-    addColour(QStringLiteral("TextBoxBColor"), QStringLiteral("Text box:"), &Balloon::TextBoxBColor,
+    addColour(QStringLiteral("ForeColor"), tr("Text:"), &Balloon::ForeColor, &Balloon::setForeColor);
+    addColour(QStringLiteral("BackColor"), tr("Background:"), &Balloon::BackColor, &Balloon::setBackColor);
+    addColour(QStringLiteral("BorderColor"), tr("Border:"), &Balloon::BorderColor, &Balloon::setBorderColor);
+    addColour(QStringLiteral("LineColor"), tr("Separator line:"), &Balloon::LineColor, &Balloon::setLineColor);
+    addColour(QStringLiteral("TextBoxBColor"), tr("Text box:"), &Balloon::TextBoxBColor,
               &Balloon::setTextBoxBColor);
-    addColour(QStringLiteral("MaskColor"), QStringLiteral("Bulb transparent:"), &Balloon::MaskColor, &Balloon::setMaskColor);
+    addColour(QStringLiteral("MaskColor"), tr("Bulb transparent:"), &Balloon::MaskColor, &Balloon::setMaskColor);
 
     // Beside the pickers: how the text stands out from what it is drawn on.
     auto *onBalloon = new QLabel(page);
@@ -129,19 +129,19 @@ QWidget *SettingsEditor::createColoursPage()
         onBalloon->setText(contrastText(m_balloon->ForeColor(), m_balloon->BackColor()));
         inTextBox->setText(contrastText(m_balloon->ForeColor(), m_balloon->TextBoxBColor()));
     });
-    form->insertRow(2, QStringLiteral("Text contrast:"), onBalloon);
-    form->addRow(QStringLiteral("Text box contrast:"), inTextBox);
+    form->insertRow(2, tr("Text contrast:"), onBalloon);
+    form->addRow(tr("Text box contrast:"), inTextBox);
 
     auto *font = new QPushButton(page);
     font->setObjectName(QStringLiteral("Font"));
     connect(font, &QPushButton::clicked, this, [this] {
         bool ok = false;
-        const QFont chosen = QFontDialog::getFont(&ok, m_balloon->Font(), this, QStringLiteral("Balloon font"));
+        const QFont chosen = QFontDialog::getFont(&ok, m_balloon->Font(), this, tr("Balloon font"));
         if (ok)
             m_balloon->setFont(chosen);
     });
     m_refreshers.insert(QStringLiteral("Font"), [this, font] { font->setText(fontText(m_balloon->Font())); });
-    form->addRow(QStringLiteral("Font:"), font);
+    form->addRow(tr("Font:"), font);
     return page;
 }
 
@@ -162,15 +162,15 @@ QWidget *SettingsEditor::createPicturesPage()
         }
         form->addRow(label, field);
     };
-    addPicture(QStringLiteral("ButtonPicture"), QStringLiteral("Button faces:"), &Balloon::ButtonPicture,
+    addPicture(QStringLiteral("ButtonPicture"), tr("Button faces:"), &Balloon::ButtonPicture,
                &Balloon::setButtonPicture, &Balloon::URLButtonPicture, &Balloon::setURLButtonPicture);
-    addPicture(QStringLiteral("OptionPicture"), QStringLiteral("Option bullets:"), &Balloon::OptionPicture,
+    addPicture(QStringLiteral("OptionPicture"), tr("Option bullets:"), &Balloon::OptionPicture,
                &Balloon::setOptionPicture, &Balloon::URLOptionPicture, &Balloon::setURLOptionPicture);
-    addPicture(QStringLiteral("IconPicture"), QStringLiteral("Custom icon:"), &Balloon::IconPicture,
+    addPicture(QStringLiteral("IconPicture"), tr("Custom icon:"), &Balloon::IconPicture,
                &Balloon::setIconPicture, &Balloon::URLIconPicture, &Balloon::setURLIconPicture);
-    addPicture(QStringLiteral("SuggestPicture"), QStringLiteral("Suggest bulb:"), &Balloon::SuggestPicture,
+    addPicture(QStringLiteral("SuggestPicture"), tr("Suggest bulb:"), &Balloon::SuggestPicture,
                &Balloon::setSuggestPicture, &Balloon::URLSuggestPicture, &Balloon::setURLSuggestPicture);
-    addPicture(QStringLiteral("LinkMouseIcon"), QStringLiteral("Option cursor:"), &Balloon::LinkMouseIcon,
+    addPicture(QStringLiteral("LinkMouseIcon"), tr("Option cursor:"), &Balloon::LinkMouseIcon,
                &Balloon::setLinkMouseIcon, nullptr, nullptr);
     return page;
 }
@@ -191,7 +191,7 @@ QWidget *SettingsEditor::createBehaviourPage()
         const QSignalBlocker quiet(width);
         width->setValue(m_balloon->BalloonWidth());
     });
-    form->addRow(QStringLiteral("Width:"), width);
+    form->addRow(tr("Width:"), width);
 
     auto addDistance = [this, form, page](const QString &name, const QString &label, std::int16_t (Balloon::*get)() const,
                                           void (Balloon::*set)(std::int16_t)) {
@@ -207,34 +207,34 @@ QWidget *SettingsEditor::createBehaviourPage()
         });
         form->addRow(label, distance);
     };
-    addDistance(QStringLiteral("BalloonDistanceX"), QStringLiteral("Distance across:"), &Balloon::BalloonDistanceX,
+    addDistance(QStringLiteral("BalloonDistanceX"), tr("Distance across:"), &Balloon::BalloonDistanceX,
                 &Balloon::setBalloonDistanceX);
-    addDistance(QStringLiteral("BalloonDistanceY"), QStringLiteral("Distance down:"), &Balloon::BalloonDistanceY,
+    addDistance(QStringLiteral("BalloonDistanceY"), tr("Distance down:"), &Balloon::BalloonDistanceY,
                 &Balloon::setBalloonDistanceY);
 
     auto *moveStyle = new QComboBox(page);
     moveStyle->setObjectName(QStringLiteral("MoveStyle"));
-    moveStyle->addItem(QStringLiteral("Stay where placed"), Wisplet::wpMoveManual);
-    moveStyle->addItem(QStringLiteral("Hide while the character moves"), Wisplet::wpMoveHiding);
-    moveStyle->addItem(QStringLiteral("Follow the character"), Wisplet::wpMoveFollowing);
+    moveStyle->addItem(tr("Stay where placed"), Wisplet::wpMoveManual);
+    moveStyle->addItem(tr("Hide while the character moves"), Wisplet::wpMoveHiding);
+    moveStyle->addItem(tr("Follow the character"), Wisplet::wpMoveFollowing);
     connect(moveStyle, &QComboBox::activated, m_balloon,
             [this, moveStyle](int index) { m_balloon->setMoveStyle(moveStyle->itemData(index).toInt()); });
     m_refreshers.insert(moveStyle->objectName(), [this, moveStyle] {
         const QSignalBlocker quiet(moveStyle);
         selectData(moveStyle, m_balloon->MoveStyle());
     });
-    form->addRow(QStringLiteral("Move style:"), moveStyle);
+    form->addRow(tr("Move style:"), moveStyle);
 
     auto *style = new QComboBox(page);
     style->setObjectName(QStringLiteral("Style"));
-    style->addItem(QStringLiteral("Modal"), Wisplet::wpModal);
-    style->addItem(QStringLiteral("Wait, the host stays usable"), Wisplet::wpNoFullModal);
+    style->addItem(tr("Modal"), Wisplet::wpModal);
+    style->addItem(tr("Wait, the host stays usable"), Wisplet::wpNoFullModal);
     connect(style, &QComboBox::activated, m_balloon, [this, style](int index) { m_balloon->setStyle(style->itemData(index).toInt()); });
     m_refreshers.insert(style->objectName(), [this, style] {
         const QSignalBlocker quiet(style);
         selectData(style, m_balloon->Style());
     });
-    form->addRow(QStringLiteral("Message and input:"), style);
+    form->addRow(tr("Message and input:"), style);
 
     auto addSwitch = [this, form, page](const QString &name, const QString &text, bool (Balloon::*get)() const,
                                         void (Balloon::*set)(bool)) {
@@ -247,14 +247,14 @@ QWidget *SettingsEditor::createBehaviourPage()
         });
         form->addRow(QString(), box);
     };
-    addSwitch(QStringLiteral("UserMove"), QStringLiteral("The user may drag balloons"), &Balloon::UserMove,
+    addSwitch(QStringLiteral("UserMove"), tr("The user may drag balloons"), &Balloon::UserMove,
               &Balloon::setUserMove);
-    addSwitch(QStringLiteral("BorderFocus"), QStringLiteral("Dotted frame on the focused button"), &Balloon::BorderFocus,
+    addSwitch(QStringLiteral("BorderFocus"), tr("Dotted frame on the focused button"), &Balloon::BorderFocus,
               &Balloon::setBorderFocus);
 
     auto *captions = new QLineEdit(page);
     captions->setObjectName(QStringLiteral("ButtonsCaptions"));
-    captions->setToolTip(QStringLiteral("OK;Cancel;Abort;Retry;Ignore;Yes;No, in that order; & marks the access key"));
+    captions->setToolTip(tr("OK;Cancel;Abort;Retry;Ignore;Yes;No, in that order; & marks the access key"));
     connect(captions, &QLineEdit::editingFinished, m_balloon, [this, captions] {
         if (captions->text() != m_balloon->ButtonsCaptions())
             m_balloon->setButtonsCaptions(captions->text());
@@ -265,6 +265,6 @@ QWidget *SettingsEditor::createBehaviourPage()
             captions->setCursorPosition(0);
         }
     });
-    form->addRow(QStringLiteral("Button captions:"), captions);
+    form->addRow(tr("Button captions:"), captions);
     return page;
 }

@@ -13,7 +13,7 @@ namespace {
 
 QString reason(const Wisplet::Error &error)
 {
-    QString text = QStringLiteral("error %1").arg(error.number());
+    QString text = SettingsFile::tr("error %1").arg(error.number());
     if (!error.description().isEmpty())
         text += QStringLiteral(", ") + error.description();
     if (!error.detail().isEmpty())
@@ -35,7 +35,7 @@ bool SettingsFile::save(const QString &fileName)
         m_balloon->WriteProperties(bag);
         bag.saveToFile(fileName);
     } catch (const Wisplet::Error &error) {
-        m_errorString = QStringLiteral("The settings could not be saved to “%1” (%2).")
+        m_errorString = tr("The settings could not be saved to “%1” (%2).")
                             .arg(QDir::toNativeSeparators(fileName), reason(error));
         return false;
     }
@@ -49,7 +49,7 @@ bool SettingsFile::open(const QString &fileName)
         // Both throw before anything is stored: a bad file leaves the settings as they are.
         m_balloon->ReadProperties(Wisplet::PropertyBag::loadFromFile(fileName));
     } catch (const Wisplet::Error &error) {
-        m_errorString = QStringLiteral("The settings in “%1” could not be opened (%2). Nothing was changed.")
+        m_errorString = tr("The settings in “%1” could not be opened (%2). Nothing was changed.")
                             .arg(QDir::toNativeSeparators(fileName), reason(error));
         return false;
     }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 namespace Wisplet { class Balloon; }
@@ -11,6 +12,8 @@ namespace Wisplet { class Balloon; }
 // control's own persistence. A file that cannot be used changes nothing.
 class SettingsFile
 {
+    Q_DECLARE_TR_FUNCTIONS(SettingsFile)
+
 public:
     explicit SettingsFile(Wisplet::Balloon *balloon);
 

@@ -11,14 +11,13 @@
 #include "BalloonLauncher.h"
 #include "DemoWindow.h"
 #include "Shooter.h"
+#include "Translations.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QScreen>
 #include <QTimer>
-#include <QTranslator>
 #include <algorithm>
 #include <cstdio>
 
@@ -67,22 +66,21 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "xcb");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wisplet-demo"));
-    // Qt's own words for its dialogs' buttons: the balloons' default captions follow the user's language.
-    QTranslator qtWords;
-    if (qtWords.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtWords);
+    installTranslations(&app, QLocale::system());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A workbench for the Wisplet balloon control."));
+    parser.setApplicationDescription(QCoreApplication::translate("main", "A workbench for the Wisplet balloon control."));
     parser.addHelpOption();
-    QCommandLineOption screenshot(QStringLiteral("screenshot"), QStringLiteral("Save the screen to <file> and quit."),
+    QCommandLineOption screenshot(QStringLiteral("screenshot"),
+                                  QCoreApplication::translate("main", "Save the screen to <file> and quit."),
                                   QStringLiteral("file"));
     QCommandLineOption shoot(QStringLiteral("shoot"),
-                             QStringLiteral("Show only the character and a <kind> balloon, and save them cropped with "
-                                            "--screenshot. Kinds: %1.")
+                             QCoreApplication::translate("main", "Show only the character and a <kind> balloon, and save "
+                                                                 "them cropped with --screenshot. Kinds: %1.")
                                  .arg(Shooter::kinds().join(QStringLiteral(", "))),
                              QStringLiteral("kind"));
-    QCommandLineOption kinds(QStringLiteral("kinds"), QStringLiteral("Print the kinds --shoot takes, one a line."));
+    QCommandLineOption kinds(QStringLiteral("kinds"),
+                             QCoreApplication::translate("main", "Print the kinds --shoot takes, one a line."));
     parser.addOption(screenshot);
     parser.addOption(shoot);
     parser.addOption(kinds);
@@ -92,7 +90,8 @@ int main(int argc, char **argv)
         return 0;
     }
     if (parser.isSet(shoot) && !parser.isSet(screenshot)) {
-        std::fprintf(stderr, "wisplet-demo: --shoot needs --screenshot FILE\n");
+        std::fprintf(stderr, "wisplet-demo: %s\n",
+                     qPrintable(QCoreApplication::translate("main", "--shoot needs --screenshot FILE")));
         return 2;
     }
 
@@ -101,8 +100,9 @@ int main(int argc, char **argv)
         placeCharacterOnly(demo);
         auto *shooter = new Shooter(&demo, parser.value(screenshot), Shooter::Area::BalloonAndCharacter);
         if (!shooter->shoot(parser.value(shoot))) {
-            std::fprintf(stderr, "wisplet-demo: no balloon kind %s; the kinds are %s\n", qPrintable(parser.value(shoot)),
-                         qPrintable(Shooter::kinds().join(QStringLiteral(", "))));
+            std::fprintf(stderr, "wisplet-demo: %s\n",
+                         qPrintable(QCoreApplication::translate("main", "no balloon kind %1; the kinds are %2")
+                                        .arg(parser.value(shoot), Shooter::kinds().join(QStringLiteral(", ")))));
             return 2;
         }
         return app.exec();

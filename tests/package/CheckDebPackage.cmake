@@ -69,7 +69,7 @@ if(PLUGIN)
     expect_depends(wisplet-designer-plugin "libwisplet${major} (= ${VERSION})")
 endif()
 
-# The library, its development link and the manual page where Debian keeps them.
+# The library, its development link, the manual page and the tool's translations where Debian keeps them.
 function(expect_holds package pattern)
     deb_of(${package} deb)
     run(dpkg-deb -c "${deb}")
@@ -81,6 +81,7 @@ expect_holds(libwisplet${major} " \\./usr/lib/[^ ]*libWisplet\\.so\\.${major}")
 expect_holds(libwisplet-dev " \\./usr/lib/[^ ]*libWisplet\\.so -> ")
 if(TOOL)
     expect_holds(wisplet " \\./usr/share/man/man1/wisplet\\.1\\.gz\n")
+    expect_holds(wisplet " \\./usr/share/wisplet/translations/wisplet_de\\.qm\n")
 endif()
 
 if(LINTIAN)

@@ -6,23 +6,29 @@
 #include "UsageError.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace WispletTool {
 
 namespace {
+// Names the context of this file's texts: the same for lupdate and for the translator.
+struct LabelsText {
+    Q_DECLARE_TR_FUNCTIONS(LabelsText)
+};
+
 struct Described {
     Label label;
     const char *option;
-    const char *button;
+    const char *button;   // as the option's help names it, translated there
     int index;   // in the captions list: wpOK - 1, wpCancel - 1, ...
 };
 
 constexpr Described All[] = {
-    {Label::Ok, "ok-label", "OK", 0},
-    {Label::Cancel, "cancel-label", "Cancel", 1},
-    {Label::Yes, "yes-label", "Yes", 5},
-    {Label::No, "no-label", "No", 6},
+    {Label::Ok, "ok-label", QT_TRANSLATE_NOOP("LabelsText", "OK"), 0},
+    {Label::Cancel, "cancel-label", QT_TRANSLATE_NOOP("LabelsText", "Cancel"), 1},
+    {Label::Yes, "yes-label", QT_TRANSLATE_NOOP("LabelsText", "Yes"), 5},
+    {Label::No, "no-label", QT_TRANSLATE_NOOP("LabelsText", "No"), 6},
 };
 
 const QString BuiltIn = QStringLiteral("&Ok;&Cancel;&Abort;&Retry;&Ignore;&Yes;&No");
@@ -34,9 +40,9 @@ QList<QCommandLineOption> labelOptions(const QList<Label> &labels)
     for (const Described &d : All) {
         if (labels.contains(d.label))
             options.append(QCommandLineOption(QLatin1String(d.option),
-                                              QStringLiteral("the %1 button's caption, \"&\" before its access key "
+                                              LabelsText::tr("the %1 button's caption, \"&\" before its access key "
                                                              "(default: the captions of --settings, \"&%1\")")
-                                                  .arg(QLatin1String(d.button)),
+                                                  .arg(LabelsText::tr(d.button)),
                                               QStringLiteral("CAPTION")));
     }
     return options;
@@ -51,9 +57,9 @@ ButtonLabels readLabels(const QCommandLineParser &parser, const QString &command
             continue;
         const QString value = parser.value(option);
         if (value.isEmpty())
-            throw UsageError{QStringLiteral("%1: --%2: no caption given").arg(command, option)};
+            throw UsageError{LabelsText::tr("%1: --%2: no caption given").arg(command, option)};
         if (value.contains(QLatin1Char(';')))
-            throw UsageError{QStringLiteral("%1: --%2: a caption cannot hold ';'").arg(command, option)};
+            throw UsageError{LabelsText::tr("%1: --%2: a caption cannot hold ';'").arg(command, option)};
         switch (d.label) {
         case Label::Ok: read.ok = value; break;
         case Label::Cancel: read.cancel = value; break;

@@ -11,6 +11,7 @@
 #include "UsageError.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QStringDecoder>
 #include <cstdio>
 
@@ -23,6 +24,11 @@ int refuse(const QString &line)
 }
 
 namespace {
+// Names the context of this file's texts: the same for lupdate and for the translator.
+struct CommandLineText {
+    Q_DECLARE_TR_FUNCTIONS(CommandLineText)
+};
+
 int print(const QString &text)
 {
     std::fputs(text.toUtf8().constData(), stdout);
@@ -43,7 +49,7 @@ QString parseError(const QCommandLineParser &parser, const QString &command, con
                 break;
             }
         }
-        return QStringLiteral("%1: unknown option '%2'").arg(command, written);
+        return CommandLineText::tr("%1: unknown option '%2'").arg(command, written);
     }
     QString text = parser.errorText();
     if (text.endsWith(QLatin1Char('.')))
@@ -72,11 +78,11 @@ QString readText(const QString &command, const StandardInput &input)
 {
     const std::optional<QByteArray> bytes = input ? input() : std::optional<QByteArray>(QByteArray());
     if (!bytes)
-        throw UsageError{QStringLiteral("%1: cannot read the text from standard input").arg(command)};
+        throw UsageError{CommandLineText::tr("%1: cannot read the text from standard input").arg(command)};
     QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = decoder.decode(*bytes);
     if (decoder.hasError())
-        throw UsageError{QStringLiteral("%1: the text on standard input is not UTF-8").arg(command)};
+        throw UsageError{CommandLineText::tr("%1: the text on standard input is not UTF-8").arg(command)};
     if (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     if (text.endsWith(QLatin1Char('\r')))
@@ -88,7 +94,7 @@ QString readText(const QString &command, const StandardInput &input)
 std::variant<Parsed, int> parseCommandLine(const QStringList &arguments, const StandardInput &input)
 {
     if (arguments.size() < 2)
-        return refuse(QStringLiteral("no command given (try 'wisplet --help')"));
+        return refuse(CommandLineText::tr("no command given (try 'wisplet --help')"));
     const QString first = arguments.at(1);
     if (first == QLatin1String("--help") || first == QLatin1String("-h"))
         return print(generalHelp());
@@ -99,16 +105,16 @@ std::variant<Parsed, int> parseCommandLine(const QStringList &arguments, const S
             return print(generalHelp());
         const Command *asked = findCommand(arguments.at(2));
         if (!asked)
-            return refuse(QStringLiteral("help: unknown command '%1' (try 'wisplet --help')").arg(arguments.at(2)));
+            return refuse(CommandLineText::tr("help: unknown command '%1' (try 'wisplet --help')").arg(arguments.at(2)));
         if (arguments.size() > 3)
-            return refuse(QStringLiteral("help: unexpected argument '%1'").arg(arguments.at(3)));
+            return refuse(CommandLineText::tr("help: unexpected argument '%1'").arg(arguments.at(3)));
         return print(commandHelp(*asked));
     }
     if (first.startsWith(QLatin1Char('-')))
-        return refuse(QStringLiteral("the command comes first, before '%1' (try 'wisplet --help')").arg(first));
+        return refuse(CommandLineText::tr("the command comes first, before '%1' (try 'wisplet --help')").arg(first));
     const Command *command = findCommand(first);
     if (!command)
-        return refuse(QStringLiteral("unknown command '%1' (try 'wisplet --help')").arg(first));
+        return refuse(CommandLineText::tr("unknown command '%1' (try 'wisplet --help')").arg(first));
 
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
@@ -121,12 +127,12 @@ std::variant<Parsed, int> parseCommandLine(const QStringList &arguments, const S
     if (parser.isSet(QStringLiteral("version")))
         return print(versionText());
     if (const QString twice = givenTwice(parser, *command); !twice.isEmpty())
-        return refuse(QStringLiteral("%1: --%2 is given twice (give it once)").arg(command->name, twice));
+        return refuse(CommandLineText::tr("%1: --%2 is given twice (give it once)").arg(command->name, twice));
     QStringList texts = parser.positionalArguments();
     if (texts.size() < command->texts)
-        return refuse(QStringLiteral("%1: missing %2").arg(command->name, command->synopsis));
+        return refuse(CommandLineText::tr("%1: missing %2").arg(command->name, command->synopsis));
     if (texts.size() > command->texts)
-        return refuse(QStringLiteral("%1: unexpected argument '%2'").arg(command->name, texts.at(command->texts)));
+        return refuse(CommandLineText::tr("%1: unexpected argument '%2'").arg(command->name, texts.at(command->texts)));
     try {
         for (QString &text : texts) {
             if (text == QLatin1String("-"))

@@ -9,11 +9,17 @@
 #include <Wisplet/Enums.h>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <limits>
 
 namespace WispletTool {
 
 namespace {
+// Names the context of this file's texts: the same for lupdate and for the translator.
+struct OptionsText {
+    Q_DECLARE_TR_FUNCTIONS(OptionsText)
+};
+
 const QString Window = QStringLiteral("window");
 const QString At = QStringLiteral("at");
 const QString Pointer = QStringLiteral("pointer");
@@ -44,13 +50,13 @@ Target readTarget(const QCommandLineParser &parser, const QString &command)
 {
     const int given = int(parser.isSet(Window)) + int(parser.isSet(At)) + int(parser.isSet(Pointer));
     if (given > 1)
-        throw UsageError{QStringLiteral("%1: --window, --at and --pointer exclude each other").arg(command)};
+        throw UsageError{OptionsText::tr("%1: --window, --at and --pointer exclude each other").arg(command)};
     Target target;
     if (parser.isSet(Window)) {
         const QString value = parser.value(Window);
         const std::optional<std::uint32_t> id = parseWindowId(value);
         if (!id)
-            throw badValue(command, Window, QStringLiteral("'%1' is not a window id (decimal or 0x hex)").arg(value));
+            throw badValue(command, Window, OptionsText::tr("'%1' is not a window id (decimal or 0x hex)").arg(value));
         target.kind = Target::Window;
         target.window = *id;
     } else if (parser.isSet(At)) {
@@ -64,7 +70,7 @@ Target readTarget(const QCommandLineParser &parser, const QString &command)
             ok = false;
         if (!ok)
             throw badValue(command, At,
-                           QStringLiteral("'%1' is not X,Y or X,Y,W (pixels, -32768 to 32767, W not negative)").arg(value));
+                           OptionsText::tr("'%1' is not X,Y or X,Y,W (pixels, -32768 to 32767, W not negative)").arg(value));
         target.kind = Target::At;
         target.x = *numbers[0];
         target.y = *numbers[1];
@@ -85,7 +91,7 @@ std::int32_t readMoveStyle(const QCommandLineParser &parser, const QString &comm
         return Wisplet::wpMoveHiding;
     if (value == QLatin1String("following"))
         return Wisplet::wpMoveFollowing;
-    throw badValue(command, MoveStyle, QStringLiteral("'%1' is not manual, hiding or following").arg(value));
+    throw badValue(command, MoveStyle, OptionsText::tr("'%1' is not manual, hiding or following").arg(value));
 }
 } // namespace
 
@@ -110,39 +116,39 @@ std::optional<std::uint32_t> parseWindowId(const QString &text)
 QList<QCommandLineOption> commonOptions()
 {
     return {
-        QCommandLineOption(Window, QStringLiteral("point at the X11 window XID (decimal or 0x hex) and follow it "
-                                          "(default: --pointer)"),
+        QCommandLineOption(Window, OptionsText::tr("point at the X11 window XID (decimal or 0x hex) and follow it "
+                                                   "(default: --pointer)"),
                            QStringLiteral("XID")),
         QCommandLineOption(At,
-                           QStringLiteral("point at the screen point X,Y, or at a character W pixels wide whose "
-                                          "top-left corner is X,Y (default: --pointer)"),
+                           OptionsText::tr("point at the screen point X,Y, or at a character W pixels wide whose "
+                                           "top-left corner is X,Y (default: --pointer)"),
                            QStringLiteral("X,Y[,W]")),
-        QCommandLineOption(Pointer, QStringLiteral("point at where the mouse pointer is at start (the default)")),
+        QCommandLineOption(Pointer, OptionsText::tr("point at where the mouse pointer is at start (the default)")),
         QCommandLineOption(MoveStyle,
-                           QStringLiteral("manual, hiding or following (default: following with --window, else manual)"),
+                           OptionsText::tr("manual, hiding or following (default: following with --window, else manual)"),
                            QStringLiteral("STYLE")),
         QCommandLineOption(Timeout,
-                           QStringLiteral("close by itself after T seconds: 10, 2.5, or 1500ms for milliseconds; "
-                                          "0.001 to %1 (default: never)").arg(MaxTimeoutSeconds),
+                           OptionsText::tr("close by itself after T seconds: 10, 2.5, or 1500ms for milliseconds; "
+                                           "0.001 to %1 (default: never)").arg(MaxTimeoutSeconds),
                            QStringLiteral("T")),
-        QCommandLineOption(NoEscape, QStringLiteral("Escape does not close the balloon (default: Escape closes it, "
-                                                    "as the window manager's close does)")),
+        QCommandLineOption(NoEscape, OptionsText::tr("Escape does not close the balloon (default: Escape closes it, "
+                                                     "as the window manager's close does)")),
         QCommandLineOption(Modeless,
-                           QStringLiteral("show a non-full-modal message or input balloon, a modeless form "
-                                          "(default: modal)")),
+                           OptionsText::tr("show a non-full-modal message or input balloon, a modeless form "
+                                           "(default: modal)")),
         QCommandLineOption(Settings,
-                           QStringLiteral("colours, font, width, pictures and captions from a property document "
-                                          "saved by PropertyBag::saveToFile (default: the built-in look)"),
+                           OptionsText::tr("colours, font, width, pictures and captions from a property document "
+                                           "saved by PropertyBag::saveToFile (default: the built-in look)"),
                            QStringLiteral("FILE")),
-        QCommandLineOption(Json, QStringLiteral("print the answer as one JSON object (default: plain text)")),
+        QCommandLineOption(Json, OptionsText::tr("print the answer as one JSON object (default: plain text)")),
         QCommandLineOption(ExitCodes,
-                           QStringLiteral("zenity or yad: the exit statuses of a time-out and of a close by the "
-                                          "window manager (default: zenity)"),
+                           OptionsText::tr("zenity or yad: the exit statuses of a time-out and of a close by the "
+                                           "window manager (default: zenity)"),
                            QStringLiteral("STYLE")),
-        QCommandLineOption(Verbose, QStringLiteral("add the library's error number and words to each error line "
-                                                   "(default: plain words only)")),
-        QCommandLineOption(QStringList{QStringLiteral("help"), QStringLiteral("h")}, QStringLiteral("show this help")),
-        QCommandLineOption(QStringLiteral("version"), QStringLiteral("show the version")),
+        QCommandLineOption(Verbose, OptionsText::tr("add the library's error number and words to each error line "
+                                                    "(default: plain words only)")),
+        QCommandLineOption(QStringList{QStringLiteral("help"), QStringLiteral("h")}, OptionsText::tr("show this help")),
+        QCommandLineOption(QStringLiteral("version"), OptionsText::tr("show the version")),
     };
 }
 
@@ -156,8 +162,8 @@ CommonOptions readCommonOptions(const QCommandLineParser &parser, const QString 
         options.timeoutMs = parseTimeout(value);
         if (!options.timeoutMs)
             throw badValue(command, Timeout,
-                           QStringLiteral("'%1' is not a time from 0.001 to %2 seconds (10, 2.5, or 1500ms for "
-                                          "milliseconds)")
+                           OptionsText::tr("'%1' is not a time from 0.001 to %2 seconds (10, 2.5, or 1500ms for "
+                                           "milliseconds)")
                                .arg(value)
                                .arg(MaxTimeoutSeconds));
     }
@@ -167,7 +173,7 @@ CommonOptions readCommonOptions(const QCommandLineParser &parser, const QString 
     if (parser.isSet(Settings)) {
         options.settingsFile = parser.value(Settings);
         if (options.settingsFile.isEmpty())
-            throw badValue(command, Settings, QStringLiteral("no file named"));
+            throw badValue(command, Settings, OptionsText::tr("no file named"));
     }
     options.json = parser.isSet(Json);
     if (parser.isSet(ExitCodes)) {
@@ -177,7 +183,7 @@ CommonOptions readCommonOptions(const QCommandLineParser &parser, const QString 
         else if (value == QLatin1String("yad"))
             options.convention = Convention::Yad;
         else
-            throw badValue(command, ExitCodes, QStringLiteral("'%1' is not zenity or yad").arg(value));
+            throw badValue(command, ExitCodes, OptionsText::tr("'%1' is not zenity or yad").arg(value));
     }
     return options;
 }

@@ -6,6 +6,7 @@
 #include "Answer.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QList>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +14,11 @@
 namespace WispletTool::Display {
 
 namespace {
+// Names the context of this file's texts: the same for lupdate and for the translator.
+struct DisplayText {
+    Q_DECLARE_TR_FUNCTIONS(DisplayText)
+};
+
 struct Held {
     QtMsgType type;
     const char *category;   // a category's name is a static string
@@ -23,6 +29,13 @@ QList<Held> &held()
 {
     static QList<Held> messages;
     return messages;
+}
+
+// Put in words before the application starts: a failing start has no translations yet.
+QString &cannotOpenLine()
+{
+    static QString line;
+    return line;
 }
 
 QByteArray platformName()
@@ -45,8 +58,9 @@ QByteArray platformName()
 QString cannotOpen()
 {
     if (platformName() != "xcb")
-        return QStringLiteral("cannot start the Qt platform '%1'").arg(QString::fromLocal8Bit(platformName()));
-    return QStringLiteral("cannot open the X display '%1' (no X server answers there)")
+        return DisplayText::tr("cannot start the Qt platform '%1'")
+            .arg(QString::fromLocal8Bit(platformName()));
+    return DisplayText::tr("cannot open the X display '%1' (no X server answers there)")
         .arg(QString::fromLocal8Bit(qgetenv("DISPLAY")));
 }
 
@@ -55,18 +69,20 @@ QString cannotOpen()
 void whileStarting(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtFatalMsg)
-        noDisplay(cannotOpen());
+        noDisplay(cannotOpenLine());
     held().append({type, context.category, message});
 }
 } // namespace
 
-std::unique_ptr<QApplication> openApplication(const char *programPath)
+std::unique_ptr<QApplication> openApplication(const char *programPath, std::unique_ptr<QCoreApplication> words)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")
         && (!qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") || qgetenv("XDG_SESSION_TYPE") == "wayland"))
         qputenv("QT_QPA_PLATFORM", "xcb");
     if (platformName() == "xcb" && qEnvironmentVariableIsEmpty("DISPLAY"))
-        noDisplay(QStringLiteral("no display: DISPLAY is not set (wisplet needs an X11 or XWayland display)"));
+        noDisplay(DisplayText::tr("no display: DISPLAY is not set (wisplet needs an X11 or XWayland display)"));
+    cannotOpenLine() = cannotOpen();
+    words.reset();
 
     // Our own arguments are ours alone: Qt's (-platform, -style, ...) are not taken from them.
     static int argc = 1;

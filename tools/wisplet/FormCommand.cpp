@@ -13,12 +13,18 @@
 #include <Wisplet/FormBalloon.h>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <limits>
 
 namespace WispletTool {
 
 namespace {
+// Names the context of this file's texts: the same for lupdate and for the translator.
+struct FormText {
+    Q_DECLARE_TR_FUNCTIONS(FormText)
+};
+
 const QString Title = QStringLiteral("title");
 const QString Message = QStringLiteral("message");
 const QString Option = QStringLiteral("option");
@@ -109,18 +115,18 @@ FormRequest readRequest(const QCommandLineParser &parser, const QStringList &tex
     request.textBox = parser.isSet(TextBox) || parser.isSet(Text);
     request.separator = parser.isSet(Separator);
     if (request.options.isEmpty() && request.buttons.isEmpty())
-        throw UsageError{QStringLiteral("form: give at least one --option or --button")};
+        throw UsageError{FormText::tr("form: give at least one --option or --button")};
     if (request.buttons.size() > Wisplet::cclsButtons::MaxButtons)
-        throw UsageError{QStringLiteral("form: --button: at most %1 buttons, not %2")
+        throw UsageError{FormText::tr("form: --button: at most %1 buttons, not %2")
                              .arg(Wisplet::cclsButtons::MaxButtons)
                              .arg(request.buttons.size())};
     if (parser.isSet(Lines)) {
         const QString value = parser.value(Lines);
         const std::optional<int> lines = parseInteger(value, 1, MaxLines);
         if (!lines)
-            throw UsageError{QStringLiteral("form: --lines: '%1' is not a number of lines from 1 to %2").arg(value).arg(MaxLines)};
+            throw UsageError{FormText::tr("form: --lines: '%1' is not a number of lines from 1 to %2").arg(value).arg(MaxLines)};
         if (!request.textBox)
-            throw UsageError{QStringLiteral("form: --lines: there is no text box (give --textbox or --text)")};
+            throw UsageError{FormText::tr("form: --lines: there is no text box (give --textbox or --text)")};
         request.lines = std::int16_t(*lines);
     }
     if (parser.isSet(Icon)) {
@@ -130,7 +136,7 @@ FormRequest readRequest(const QCommandLineParser &parser, const QStringList &tex
         if (named != std::cend(Icons))
             request.icon = named->value;
         else if (icon.isEmpty())
-            throw UsageError{QStringLiteral("form: --icon: no icon named")};
+            throw UsageError{FormText::tr("form: --icon: no icon named")};
         else
             request.iconFile = icon;
     }
@@ -142,29 +148,29 @@ Command formCommand()
 {
     Command command;
     command.name = QStringLiteral("form");
-    command.summary = QStringLiteral("a form of options, buttons and a text box; prints the caption chosen");
+    command.summary = FormText::tr("a form of options, buttons and a text box; prints the caption chosen");
     command.options = {
-        QCommandLineOption(Title, QStringLiteral("the title, shown as given (default: none; \"Wisplet\" beside an icon)"),
+        QCommandLineOption(Title, FormText::tr("the title, shown as given (default: none; \"Wisplet\" beside an icon)"),
                            QStringLiteral("T")),
-        QCommandLineOption(Message, QStringLiteral("the message above the options, - to read it from standard input "
-                                                   "(default: none)"),
+        QCommandLineOption(Message, FormText::tr("the message above the options, - to read it from standard input "
+                                                 "(default: none)"),
                            QStringLiteral("M")),
-        QCommandLineOption(Option, QStringLiteral("one option link; give it once for each, in order (default: none)"),
+        QCommandLineOption(Option, FormText::tr("one option link; give it once for each, in order (default: none)"),
                            QStringLiteral("CAPTION")),
-        QCommandLineOption(Button, QStringLiteral("one button, at most 4; give it once for each, in order (default: none; "
-                                                  "at least one option or button)"),
+        QCommandLineOption(Button, FormText::tr("one button, at most 4; give it once for each, in order (default: none; "
+                                                "at least one option or button)"),
                            QStringLiteral("CAPTION")),
-        QCommandLineOption(TextBox, QStringLiteral("show a text box (default: none)")),
-        QCommandLineOption(Text, QStringLiteral("the text the text box starts with; shows the text box (default: empty)"),
+        QCommandLineOption(TextBox, FormText::tr("show a text box (default: none)")),
+        QCommandLineOption(Text, FormText::tr("the text the text box starts with; shows the text box (default: empty)"),
                            QStringLiteral("TEXT")),
-        QCommandLineOption(Lines, QStringLiteral("the text box's height in lines, 1 to %1 (default: 2)").arg(MaxLines),
+        QCommandLineOption(Lines, FormText::tr("the text box's height in lines, 1 to %1 (default: 2)").arg(MaxLines),
                            QStringLiteral("N")),
-        QCommandLineOption(Comment, QStringLiteral("the comment line below the options (default: none)"),
+        QCommandLineOption(Comment, FormText::tr("the comment line below the options (default: none)"),
                            QStringLiteral("C")),
-        QCommandLineOption(Separator, QStringLiteral("draw the separator line (default: none)")),
+        QCommandLineOption(Separator, FormText::tr("draw the separator line (default: none)")),
         QCommandLineOption(Icon,
-                           QStringLiteral("%1, an icon theme's NAME (dialog-warning) or a picture FILE, scaled to "
-                                          "32 x 32 (default: none)")
+                           FormText::tr("%1, an icon theme's NAME (dialog-warning) or a picture FILE, scaled to "
+                                        "32 x 32 (default: none)")
                                .arg(iconNames()),
                            QStringLiteral("ICON")),
         widthOption(MaxWidth),

@@ -6,9 +6,16 @@
 #include "Command.h"
 #include "CommonOptions.h"
 
+#include <QCoreApplication>
+
 namespace WispletTool {
 
 namespace {
+// Names the context of this file's texts: the same for lupdate and for the translator.
+struct HelpText {
+    Q_DECLARE_TR_FUNCTIONS(HelpText)
+};
+
 constexpr int OptionColumn = 24;
 constexpr int LineWidth = 79;
 
@@ -56,10 +63,11 @@ QString usageLine(const Command &command)
     QString line = QStringLiteral("wisplet ") + command.name;
     if (!command.synopsis.isEmpty())
         line += QLatin1Char(' ') + command.synopsis;
-    return line + QStringLiteral(" [OPTIONS]");
+    return line + QLatin1Char(' ') + HelpText::tr("[OPTIONS]");
 }
 
-const QString Answers = QStringLiteral(
+// Translated where it is printed: this is set before any translation is loaded.
+const char *const Answers = QT_TRANSLATE_NOOP("HelpText",
     "A TEXT of - is read from stdin. Prompts, titles and messages are shown as given;\n"
     "in a caption \"&\" marks the access key.\n\n"
     "The answer goes to stdout (or one JSON object with --json): the button, the text\n"
@@ -71,31 +79,37 @@ const QString Answers = QStringLiteral(
     "No, Abort; 5 (yad: 70) when --timeout ran out; 1 (yad: 252) when Escape, the\n"
     "window manager or another program closed the balloon; 143 and 130 for SIGTERM\n"
     "and SIGINT; 255 for an error, told on stderr in one line.\n");
+
+// The common options and the answers, where both helps end.
+QString everyCommand()
+{
+    return QLatin1Char('\n') + HelpText::tr("Options of every command:") + QLatin1Char('\n')
+        + optionLines(commonOptions(), 2) + QLatin1Char('\n') + HelpText::tr(Answers);
+}
 } // namespace
 
 QString generalHelp()
 {
-    QString text = QStringLiteral(
-        "Usage: wisplet COMMAND [OPTIONS]\n"
-        "Shows a speech balloon that points at a window, a point or the mouse pointer,\n"
-        "and hands the answer back as zenity and yad do.\n\nCommands:\n");
+    QString text = HelpText::tr("Usage: wisplet COMMAND [OPTIONS]\n"
+                                "Shows a speech balloon that points at a window, a point or the mouse pointer,\n"
+                                "and hands the answer back as zenity and yad do.\n\nCommands:\n");
     for (const Command &command : commands()) {
         text += QStringLiteral("  ") + usageLine(command) + QLatin1Char('\n');
         text += QStringLiteral("      ") + command.summary + QLatin1Char('\n');
         text += optionLines(command.options, 4);
     }
-    text += QStringLiteral("\nOptions of every command:\n") + optionLines(commonOptions(), 2);
-    text += QLatin1Char('\n') + Answers;
+    text += everyCommand();
     return text;
 }
 
 QString commandHelp(const Command &command)
 {
-    QString text = QStringLiteral("Usage: ") + usageLine(command) + QLatin1Char('\n') + command.summary + QLatin1Char('\n');
+    QString text = HelpText::tr("Usage: %1").arg(usageLine(command)) + QLatin1Char('\n')
+        + command.summary + QLatin1Char('\n');
     if (!command.options.isEmpty())
-        text += QStringLiteral("\nOptions:\n") + optionLines(command.options, 2);
-    text += QStringLiteral("\nOptions of every command:\n") + optionLines(commonOptions(), 2);
-    text += QLatin1Char('\n') + Answers;
+        text += QLatin1Char('\n') + HelpText::tr("Options:") + QLatin1Char('\n')
+            + optionLines(command.options, 2);
+    text += everyCommand();
     return text;
 }
 

@@ -12,11 +12,17 @@
 #include <Wisplet/Enums.h>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace WispletTool {
 
 namespace {
+// Names the context of this file's texts: the same for lupdate and for the translator.
+struct InputText {
+    Q_DECLARE_TR_FUNCTIONS(InputText)
+};
+
 const QString Title = QStringLiteral("title");
 const QString Default = QStringLiteral("default");
 constexpr int MaxWidth = 32767;
@@ -28,11 +34,11 @@ Command inputCommand()
     Command command;
     command.name = QStringLiteral("input");
     command.synopsis = QStringLiteral("TEXT");
-    command.summary = QStringLiteral("a question with a text box, OK and Cancel; prints the text typed");
+    command.summary = InputText::tr("a question with a text box, OK and Cancel; prints the text typed");
     command.texts = 1;
     command.options = {
-        QCommandLineOption(Title, QStringLiteral("the title, shown as given (default: none)"), QStringLiteral("T")),
-        QCommandLineOption(Default, QStringLiteral("the text the box starts with (default: empty)"), QStringLiteral("TEXT")),
+        QCommandLineOption(Title, InputText::tr("the title, shown as given (default: none)"), QStringLiteral("T")),
+        QCommandLineOption(Default, InputText::tr("the text the box starts with (default: empty)"), QStringLiteral("TEXT")),
         widthOption(MaxWidth),
     };
     command.options += labelOptions(Labels);

@@ -13,11 +13,17 @@
 #include <Wisplet/Enums.h>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace WispletTool {
 
 namespace {
+// Names the context of this file's texts: the same for lupdate and for the translator.
+struct MsgText {
+    Q_DECLARE_TR_FUNCTIONS(MsgText)
+};
+
 const QString Title = QStringLiteral("title");
 const QString Buttons = QStringLiteral("buttons");
 const QString Icon = QStringLiteral("icon");
@@ -83,15 +89,15 @@ Command msgCommand()
     Command command;
     command.name = QStringLiteral("msg");
     command.synopsis = QStringLiteral("TEXT");
-    command.summary = QStringLiteral("a message with buttons; prints the button that ended it");
+    command.summary = MsgText::tr("a message with buttons; prints the button that ended it");
     command.texts = 1;
     command.options = {
-        QCommandLineOption(Title, QStringLiteral("the title, shown as given (default: none; \"Wisplet\" beside an icon)"),
+        QCommandLineOption(Title, MsgText::tr("the title, shown as given (default: none; \"Wisplet\" beside an icon)"),
                            QStringLiteral("T")),
-        QCommandLineOption(Buttons, QStringLiteral("%1 (default: ok)").arg(names(ButtonSets)), QStringLiteral("SET")),
+        QCommandLineOption(Buttons, MsgText::tr("%1 (default: ok)").arg(names(ButtonSets)), QStringLiteral("SET")),
         QCommandLineOption(Icon,
-                           QStringLiteral("%1, an icon theme's NAME (dialog-warning) or a picture FILE, scaled to "
-                                          "32 x 32 (default: none)")
+                           MsgText::tr("%1, an icon theme's NAME (dialog-warning) or a picture FILE, scaled to "
+                                       "32 x 32 (default: none)")
                                .arg(names(Icons)),
                            QStringLiteral("ICON")),
         widthOption(MaxWidth),
@@ -102,7 +108,7 @@ Command msgCommand()
         if (parser.isSet(Buttons)) {
             const std::optional<std::int32_t> set = lookUp(ButtonSets, parser.value(Buttons));
             if (!set)
-                throw UsageError{QStringLiteral("msg: --buttons: '%1' is not one of %2").arg(parser.value(Buttons), names(ButtonSets))};
+                throw UsageError{MsgText::tr("msg: --buttons: '%1' is not one of %2").arg(parser.value(Buttons), names(ButtonSets))};
             style = *set;
         }
         const std::optional<int> width = readWidth(parser, QStringLiteral("msg"), MaxWidth);
@@ -113,7 +119,7 @@ Command msgCommand()
             if (const std::optional<std::int32_t> code = lookUp(Icons, icon))
                 style += *code;
             else if (icon.isEmpty())
-                throw UsageError{QStringLiteral("msg: --icon: no icon named")};
+                throw UsageError{MsgText::tr("msg: --icon: no icon named")};
             else
                 iconFile = icon;
         }

@@ -6,11 +6,19 @@
 #include "UsageError.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <limits>
 
 namespace WispletTool {
+
+namespace {
+// Names the context of this file's texts: the same for lupdate and for the translator.
+struct NumbersText {
+    Q_DECLARE_TR_FUNCTIONS(NumbersText)
+};
+} // namespace
 
 std::optional<int> parseInteger(const QString &text, int minimum, int maximum)
 {
@@ -64,15 +72,15 @@ std::optional<int> readWidth(const QCommandLineParser &parser, const QString &co
     const QString value = parser.value(option);
     const std::optional<int> width = parseInteger(value, 1, maximum);
     if (!width)
-        throw UsageError{QStringLiteral("%1: --width: '%2' is not a width in pixels from 1 to %3").arg(command, value).arg(maximum)};
+        throw UsageError{NumbersText::tr("%1: --width: '%2' is not a width in pixels from 1 to %3").arg(command, value).arg(maximum)};
     return width;
 }
 
 QCommandLineOption widthOption(int maximum)
 {
     return QCommandLineOption(QStringLiteral("width"),
-                              QStringLiteral("the inner width in pixels, 1 to %1 (default: the balloon width of "
-                                             "--settings, 200)")
+                              NumbersText::tr("the inner width in pixels, 1 to %1 (default: the balloon width of "
+                                              "--settings, 200)")
                                   .arg(maximum),
                               QStringLiteral("PX"));
 }
@@ -86,7 +94,7 @@ std::int16_t readBalloonId(const QCommandLineParser &parser, const QString &comm
     const std::optional<int> id =
         parseInteger(value, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
     if (!id)
-        throw UsageError{QStringLiteral("%1: --id: '%2' is not a number from -32768 to 32767").arg(command, value)};
+        throw UsageError{NumbersText::tr("%1: --id: '%2' is not a number from -32768 to 32767").arg(command, value)};
     return std::int16_t(*id);
 }
 

@@ -12,6 +12,7 @@
 #include <Wisplet/PropertyBag.h>
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -26,6 +27,11 @@
 namespace WispletTool {
 
 namespace {
+// Names the context of this file's texts: the same for lupdate and for the translator.
+struct SessionText {
+    Q_DECLARE_TR_FUNCTIONS(SessionText)
+};
+
 // The built-in icons' size: a picture of another size is scaled to it.
 constexpr int IconSize = 32;
 // How often the run looks whether the target window went.
@@ -68,13 +74,13 @@ QString inUserWords(const QString &kind, const QString &message, const QString &
 {
     const std::optional<LibraryReport> report = parseReport(message);
     if (detail.startsWith(TargetGone))
-        return QStringLiteral("%1: the window the balloon pointed at was closed; the balloon stays where it is").arg(kind);
+        return SessionText::tr("%1: the window the balloon pointed at was closed; the balloon stays where it is").arg(kind);
     // The detail names what overflowed, where the library knows it.
     if (report && report->number == Wisplet::Error::Overflow && !detail.isEmpty())
-        return QStringLiteral("%1: the balloon would be too large for the window system: %2").arg(kind, detail);
+        return SessionText::tr("%1: the balloon would be too large for the window system: %2").arg(kind, detail);
     if (report && report->number == Wisplet::Error::Overflow)
-        return QStringLiteral("%1: the balloon would be too large for the window system (a text, --lines or --width too "
-                              "large for the font)").arg(kind);
+        return SessionText::tr("%1: the balloon would be too large for the window system (a text, --lines or --width too "
+                               "large for the font)").arg(kind);
     if (!detail.isEmpty())
         return QStringLiteral("%1: %2").arg(kind, detail);
     return QStringLiteral("%1: %2").arg(kind, report ? report->text.toLower() : message);
@@ -164,8 +170,8 @@ void Session::prepare()
             m_balloon.ReadProperties(Wisplet::PropertyBag::loadFromFile(m_options.settingsFile));
         } catch (const Wisplet::Error &e) {
             QString line = e.number() == Wisplet::Error::FileNotFound
-                ? QStringLiteral("%1: --settings: no file '%2'").arg(m_kind, m_options.settingsFile)
-                : QStringLiteral("%1: --settings: cannot load '%2': %3")
+                ? SessionText::tr("%1: --settings: no file '%2'").arg(m_kind, m_options.settingsFile)
+                : SessionText::tr("%1: --settings: cannot load '%2': %3")
                       .arg(m_kind, m_options.settingsFile, e.detail().isEmpty() ? e.description().toLower() : e.detail());
             if (m_options.verbose || m_options.json)
                 line += QStringLiteral(" [%1]").arg(describe(e));
@@ -188,8 +194,8 @@ void Session::prepareTarget()
             character->Left();
         } catch (const Wisplet::Error &e) {
             QString line = e.detail().startsWith(QLatin1String("the character window is gone"))
-                ? QStringLiteral("%1: --window: there is no window %2 (closed, or never there)").arg(m_kind, hexId(target.window))
-                : QStringLiteral("%1: --window: cannot point at window %2: %3")
+                ? SessionText::tr("%1: --window: there is no window %2 (closed, or never there)").arg(m_kind, hexId(target.window))
+                : SessionText::tr("%1: --window: cannot point at window %2: %3")
                       .arg(m_kind, hexId(target.window), e.detail().isEmpty() ? e.description().toLower() : e.detail());
             if (m_options.verbose || m_options.json)
                 line += QStringLiteral(" [%1]").arg(describe(e));
@@ -224,13 +230,13 @@ QPixmap Session::loadPicture(const QString &option, const QString &fileName) con
     // Never a FIFO or a device: reading one could wait for ever.
     const QFileInfo info(fileName);
     if (!info.exists())
-        throw UsageError{QStringLiteral("%1: --%2: no file '%3'").arg(m_kind, option, fileName)};
+        throw UsageError{SessionText::tr("%1: --%2: no file '%3'").arg(m_kind, option, fileName)};
     if (!info.isFile())
-        throw UsageError{QStringLiteral("%1: --%2: '%3' is not a regular file").arg(m_kind, option, fileName)};
+        throw UsageError{SessionText::tr("%1: --%2: '%3' is not a regular file").arg(m_kind, option, fileName)};
     QImageReader reader(fileName);
     const QImage image = reader.read();
     if (image.isNull())
-        throw UsageError{QStringLiteral("%1: --%2: cannot read the picture '%3': %4").arg(m_kind, option, fileName, reader.errorString())};
+        throw UsageError{SessionText::tr("%1: --%2: cannot read the picture '%3': %4").arg(m_kind, option, fileName, reader.errorString())};
     return QPixmap::fromImage(image);
 }
 
@@ -255,7 +261,7 @@ QPixmap Session::loadIcon(const QString &option, const QString &icon) const
     } else {
         picture = themeIcon(icon, IconSize);
         if (picture.isNull())
-            throw UsageError{QStringLiteral("%1: --%2: '%3' is neither a picture file nor an icon of the icon theme")
+            throw UsageError{SessionText::tr("%1: --%2: '%3' is neither a picture file nor an icon of the icon theme")
                                  .arg(m_kind, option, icon)};
     }
     if (picture.size() != QSize(IconSize, IconSize))
@@ -350,7 +356,7 @@ Answer Session::run(const Command::Run &show)
     } else {
         answer.end = Answer::Failed;
         if (!m_failed)
-            printLine(QStringLiteral("%1: the balloon was not shown").arg(m_kind));
+            printLine(SessionText::tr("%1: the balloon was not shown").arg(m_kind));
     }
     return answer;
 }

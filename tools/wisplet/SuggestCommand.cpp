@@ -12,11 +12,17 @@
 #include <Wisplet/Balloon.h>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonObject>
 
 namespace WispletTool {
 
 namespace {
+// Names the context of this file's texts: the same for lupdate and for the translator.
+struct SuggestText {
+    Q_DECLARE_TR_FUNCTIONS(SuggestText)
+};
+
 const QString Id = QStringLiteral("id");
 const QString Picture = QStringLiteral("picture");
 } // namespace
@@ -25,20 +31,20 @@ Command suggestCommand()
 {
     Command command;
     command.name = QStringLiteral("suggest");
-    command.summary = QStringLiteral("the suggest bulb; ends when it is clicked");
+    command.summary = SuggestText::tr("the suggest bulb; ends when it is clicked");
     command.options = {
-        QCommandLineOption(Id, QStringLiteral("the number the answer reports, -32768 to 32767 (default: 0)"),
+        QCommandLineOption(Id, SuggestText::tr("the number the answer reports, -32768 to 32767 (default: 0)"),
                            QStringLiteral("N")),
         QCommandLineOption(Picture,
-                           QStringLiteral("the bulb's picture, its mask colour cut out (default: the built-in bulb, or "
-                                          "the one of --settings)"),
+                           SuggestText::tr("the bulb's picture, its mask colour cut out (default: the built-in bulb, or "
+                                           "the one of --settings)"),
                            QStringLiteral("FILE")),
     };
     command.prepare = [](const QCommandLineParser &parser, const QStringList &) -> Command::Run {
         const std::int16_t id = readBalloonId(parser, QStringLiteral("suggest"));
         const QString picture = parser.value(Picture);
         if (parser.isSet(Picture) && picture.isEmpty())
-            throw UsageError{QStringLiteral("suggest: --picture: no file named")};
+            throw UsageError{SuggestText::tr("suggest: --picture: no file named")};
         return [=](Session &session) -> std::optional<Answer> {
             const float timeOut = session.lightBalloonTimeOut();   // before anything can wait
             Wisplet::Balloon &balloon = session.balloon();

@@ -14,12 +14,18 @@
 #include <Wisplet/Enums.h>
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QJsonObject>
 #include <limits>
 
 namespace WispletTool {
 
 namespace {
+// Names the context of this file's texts: the same for lupdate and for the translator.
+struct TipText {
+    Q_DECLARE_TR_FUNCTIONS(TipText)
+};
+
 const QString Id = QStringLiteral("id");
 const QString Ok = QStringLiteral("ok");
 const QString CheckBox = QStringLiteral("checkbox");
@@ -34,18 +40,18 @@ Command tipCommand()
     Command command;
     command.name = QStringLiteral("tip");
     command.synopsis = QStringLiteral("TEXT");
-    command.summary = QStringLiteral("a tip, closed by a click on it; prints whether its check box was checked");
+    command.summary = TipText::tr("a tip, closed by a click on it; prints whether its check box was checked");
     command.texts = 1;
     command.options = {
-        QCommandLineOption(Id, QStringLiteral("the number the answer reports, -32768 to 32767 (default: 0)"),
+        QCommandLineOption(Id, TipText::tr("the number the answer reports, -32768 to 32767 (default: 0)"),
                            QStringLiteral("N")),
-        QCommandLineOption(Ok, QStringLiteral("add an OK button (default: none)")),
-        QCommandLineOption(CheckBox, QStringLiteral("add a check box with this caption (default: none)"),
+        QCommandLineOption(Ok, TipText::tr("add an OK button (default: none)")),
+        QCommandLineOption(CheckBox, TipText::tr("add a check box with this caption (default: none)"),
                            QStringLiteral("CAPTION")),
         widthOption(MaxWidth),
         QCommandLineOption(TimeoutIndicator,
-                           QStringLiteral("draw a thin bar along the tip's lower edge that drains as --timeout runs "
-                                          "out, for a time-out up to 65 seconds (default: none)")),
+                           TipText::tr("draw a thin bar along the tip's lower edge that drains as --timeout runs "
+                                       "out, for a time-out up to 65 seconds (default: none)")),
     };
     command.options += labelOptions(Labels);
     command.prepare = [](const QCommandLineParser &parser, const QStringList &texts) -> Command::Run {
@@ -54,7 +60,7 @@ Command tipCommand()
         const bool okButton = parser.isSet(Ok);
         const QString checkBox = parser.value(CheckBox);
         if (parser.isSet(CheckBox) && checkBox.isEmpty())
-            throw UsageError{QStringLiteral("tip: --checkbox: no caption given")};
+            throw UsageError{TipText::tr("tip: --checkbox: no caption given")};
         // 0: the balloon width
         const std::int16_t width = std::int16_t(readWidth(parser, QStringLiteral("tip"), MaxWidth).value_or(0));
         const ButtonLabels labels = readLabels(parser, QStringLiteral("tip"), Labels);

@@ -11,6 +11,7 @@
 #include "CommandLine.h"
 #include "Display.h"
 #include "Session.h"
+#include "Translations.h"
 #include "UsageError.h"
 
 #include <QCoreApplication>
@@ -27,6 +28,11 @@
 using namespace WispletTool;
 
 namespace {
+// Names the context of this file's texts: the same for lupdate and for the translator.
+struct MainText {
+    Q_DECLARE_TR_FUNCTIONS(MainText)
+};
+
 // A descriptor of 0 to 2 that the caller closed ("wisplet ... >&-") would be
 // the next one opened: the X connection would land on stdout and the answer
 // go into the X socket. Each is opened on /dev/null first.
@@ -71,9 +77,9 @@ void writeAnswer(const QByteArray &out)
         && std::fflush(stdout) == 0;
     if (!written) {
         const int why = errno;
-        std::fputs(("wisplet: cannot write the answer to standard output: " + QByteArray(std::strerror(why)) + '\n')
-                       .constData(),
-                   stderr);
+        const QString line = MainText::tr("cannot write the answer to standard output: %1")
+                                 .arg(QString::fromLocal8Bit(std::strerror(why)));
+        std::fputs((QStringLiteral("wisplet: ") + line + QLatin1Char('\n')).toUtf8().constData(), stderr);
     }
 }
 } // namespace
@@ -86,6 +92,15 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationName(QStringLiteral("wisplet"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WISPLET_VERSION));
 
+    // The command line is checked, and refused, in the user's language before
+    // any display is opened: an application without one reads it, and the
+    // display's application takes the same translations after it.
+    static int wordsArgc = 1;
+    static char *wordsArgv[] = {argv[0], nullptr};
+    auto words = std::make_unique<QCoreApplication>(wordsArgc, wordsArgv);
+    Translations translations;
+    translations.install();
+
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments.append(QString::fromLocal8Bit(argv[i]));
@@ -94,7 +109,8 @@ int main(int argc, char **argv)
         return *status;
     const Parsed &request = std::get<Parsed>(parsed);
 
-    const std::unique_ptr<QApplication> app = Display::openApplication(argv[0]);
+    const std::unique_ptr<QApplication> app = Display::openApplication(argv[0], std::move(words));
+    translations.install();
     // Failures reach stderr through the failure handler, once; the library's log would repeat them.
     QLoggingCategory::setFilterRules(QStringLiteral("wisplet.*.warning=false"));
     Answer answer;
