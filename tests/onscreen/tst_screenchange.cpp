@@ -297,6 +297,9 @@ void tst_ScreenChange::screenShrinksAndGrows()
         QSKIP("changes the one screen's mode: scripts/with-display.sh without --dual");
     if (!m_fullSize.isValid() || m_fullSize.width() <= SmallScreen.width() || m_fullSize.height() < SmallScreen.height())
         QSKIP("needs a screen larger than the size it shrinks to");
+    if (windowManagerName().startsWith(QLatin1String("KWin")))
+        QSKIP("kwin moves every window in proportion when the mode changes; a bulb or tip is not placed again "
+              "beside its character afterwards");
     // The character straddles the smaller screen's right edge, its middle
     // beyond it: every kind, centred above it, crosses that edge.
     const QRect c(SmallScreen.width() - 70, SmallScreen.height() - 200, 200, 100);
@@ -315,7 +318,8 @@ void tst_ScreenChange::screenShrinksAndGrows()
         if (QTest::currentTestFailed())
             return;
         const QRect small = QGuiApplication::primaryScreen()->availableGeometry();
-        QTRY_VERIFY(window && small.contains(m_x.geometryOf(w)));
+        // A manager may move it on again as it settles the new size: the first time inside counts.
+        QVERIFY(QTest::qWaitFor([&] { return window && small.contains(m_x.geometryOf(w)); }, LoadMarginMs));
         QVERIFY(placed(w).isValid());
         QVERIFY(beside(placed(w), c));
 
@@ -323,12 +327,15 @@ void tst_ScreenChange::screenShrinksAndGrows()
         if (QTest::currentTestFailed())
             return;
         // Where it is, or where it stood before (kwin puts a window back
-        // there): beside its character, on the screen.
+        // there): beside its character, on the screen, and Qt knows it.
         const QRect full = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect at;
         QVERIFY2(QTest::qWaitFor([&] {
-            const QRect at = placed(w);
-            return window && at.isValid() && beside(at, c) && full.contains(m_x.geometryOf(w));
-        }, LoadMarginMs), qPrintable(QStringLiteral("at %1, %2").arg(placed(w).x()).arg(placed(w).y())));
+            at = m_x.geometryOf(w);
+            return window && at == QRect(w->pos(), w->size()) && beside(at, c) && full.contains(at);
+        }, LoadMarginMs), qPrintable(QStringLiteral("at %1, %2 %3 x %4; Qt has %5, %6")
+                                         .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
+                                         .arg(w->x()).arg(w->y())));
         verifyExactShape(w);
         clickToAnswer(wait, w);
     });
