@@ -343,7 +343,7 @@ void tst_Tool::helpListsEveryOptionWithItsDefault_data()
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("options");
     const QStringList common{QStringLiteral("--window XID"), QStringLiteral("--at X,Y[,W]"), QStringLiteral("--pointer"),
-                             QStringLiteral("--move-style STYLE"), QStringLiteral("--timeout T"), QStringLiteral("--no-escape"), QStringLiteral("--modeless"),
+                             QStringLiteral("--move-style STYLE"), QStringLiteral("--timeout T"), QStringLiteral("--timeout-indicator"), QStringLiteral("--no-escape"), QStringLiteral("--modeless"),
                              QStringLiteral("--settings FILE"), QStringLiteral("--json"), QStringLiteral("--exit-codes STYLE"),
                              QStringLiteral("--verbose")};
     const QStringList msg{QStringLiteral("--title T"), QStringLiteral("--buttons SET"), QStringLiteral("--icon ICON"),
@@ -356,8 +356,7 @@ void tst_Tool::helpListsEveryOptionWithItsDefault_data()
                            QStringLiteral("--lines N"), QStringLiteral("--comment C"), QStringLiteral("--separator"),
                            QStringLiteral("--icon ICON"), QStringLiteral("--width PX")};
     const QStringList tip{QStringLiteral("--id N"), QStringLiteral("--ok"), QStringLiteral("--checkbox CAPTION"),
-                          QStringLiteral("--width PX"), QStringLiteral("--timeout-indicator"),
-                          QStringLiteral("--ok-label CAPTION")};
+                          QStringLiteral("--width PX"), QStringLiteral("--ok-label CAPTION")};
     const QStringList suggest{QStringLiteral("--id N"), QStringLiteral("--picture FILE")};
     const QStringList all = msg + input + form + tip + suggest + common;
     QTest::newRow("wisplet --help") << QStringList{QStringLiteral("--help")} << all;

@@ -337,6 +337,11 @@ public:
     bool timeOutIndicator() const;
     /*! \brief Sets timeOutIndicator(); read when a tip appears. */
     void setTimeOutIndicator(bool shown);
+    /*! \brief Shows the same draining bar on the message, input or form
+        balloon that is up, for a time-out of \a timeOutMs the host keeps
+        itself, counted from now; 0 takes it away. Does nothing when no such
+        balloon is up; the bar goes with the balloon. */
+    void showTimeOutIndicator(int timeOutMs);
 
 Q_SIGNALS:
     /*! \brief The user closed tip \a IDTip; \a CheckBoxValue is wpChecked or wpUnchecked. */

@@ -6,6 +6,7 @@
 #include <Wisplet/Enums.h>
 #include <Wisplet/Error.h>
 
+#include "framework/Countdown.h"
 #include "framework/PictureButtonGroup.h"
 #include "framework/Placement.h"
 #include "framework/WindowContext.h"
@@ -28,6 +29,13 @@ namespace {
 // How far a placed window may reach past the screen's edges: the outline's
 // margin beside the body and the tail's length.
 constexpr int OutlineOverhang = 40;
+// The countdown bar: this far above the body's lower edge (Outline::points():
+// at H + 28), this thick, and redrawn at this pace (a 200-pixel bar of a
+// 5-second time-out loses a pixel every 25 ms).
+constexpr int BodyBottomBelowH = 28;
+constexpr int CountdownLift = 3;
+constexpr int CountdownThickness = 2;
+constexpr int CountdownTickMs = 40;
 
 // What a host hears beside the box's text: the source's own reason, and that
 // the balloon no longer follows (it stays where it is, still answerable).
@@ -36,7 +44,15 @@ constexpr int OutlineOverhang = 40;
 BalloonWindow::BalloonWindow(const QString &objectName, std::int32_t kind)
     : LifecycleWindow(objectName, kind)
     , m_follower(new CharacterFollower(this))
+    , m_tmrCountdown(new QTimer(this))
 {
+    m_tmrCountdown->setObjectName(QStringLiteral("tmrCountdown"));
+    m_tmrCountdown->setInterval(CountdownTickMs);
+    connect(m_tmrCountdown, &QTimer::timeout, this, [this] {
+        if (m_countdownLeft() <= 0)
+            m_tmrCountdown->stop();
+        update(countdownRect());
+    });
 }
 
 BalloonWindow::~BalloonWindow()
@@ -260,6 +276,14 @@ void BalloonWindow::paintEvent(QPaintEvent *)
         painter.setClipRegion(mask());
     painter.fillRect(rect(), m_background);
     Outline::drawBorder(painter, outlineParams(), m_border);
+    if (const QRect full = countdownRect(); !full.isEmpty()) {
+        // Drains from the trailing end: what is left stands at the leading edge.
+        QRect left = full;
+        left.setWidth(Countdown::barWidth(full.width(), m_countdownLeft(), m_countdownTotal));
+        if (layoutDirection() == Qt::RightToLeft)
+            left.moveRight(full.right());
+        painter.fillRect(left, m_countdownColour);
+    }
 }
 
 void BalloonWindow::showEvent(QShowEvent *event)
@@ -289,6 +313,35 @@ void BalloonWindow::aboutToClose()
 {
     m_follower->stop();
     endDrag();
+    hideCountdown();
+}
+
+void BalloonWindow::showCountdown(std::function<int()> timeLeftMs, int totalMs, const QColor &colour, int contentLeft)
+{
+    m_countdownLeft = std::move(timeLeftMs);
+    m_countdownX = contentLeft;
+    m_countdownTotal = totalMs;
+    m_countdownColour = colour;
+    m_tmrCountdown->start();
+    update(countdownRect());
+}
+
+void BalloonWindow::hideCountdown()
+{
+    const QRect was = countdownRect();
+    m_tmrCountdown->stop();
+    m_countdownLeft = nullptr;
+    m_countdownTotal = 0;
+    update(was);
+}
+
+QRect BalloonWindow::countdownRect() const
+{
+    if (!m_countdownLeft || m_countdownTotal <= 0)
+        return QRect();
+    const Outline::Params p = outlineParams();
+    return QRect(m_countdownX, p.H + BodyBottomBelowH - CountdownLift - CountdownThickness, p.W,
+                 CountdownThickness);
 }
 
 bool BalloonWindow::event(QEvent *event)

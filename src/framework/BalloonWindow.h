@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 class QTimer;
@@ -61,6 +62,15 @@ public:
     QTimer *positionTimer() const;
     QPoint lastSeenPosition() const;
     const CharacterFollower &follower() const { return *m_follower; }
+
+    /*! Draws a bar along the body's lower edge, from \a contentLeft across
+        the content's width, in \a colour, that drains as \a timeLeftMs() goes
+        from \a totalMs to 0; hideCountdown() takes it away. */
+    void showCountdown(std::function<int()> timeLeftMs, int totalMs, const QColor &colour, int contentLeft);
+    void hideCountdown();
+    /*! Where the countdown bar stands when full, in window coordinates;
+        empty when the window shows none. */
+    QRect countdownRect() const;
 
 protected:
     BalloonWindow(const QString &objectName, std::int32_t kind);
@@ -125,6 +135,11 @@ private:
     // Our own move loop, where the window system does not drag for us.
     bool m_dragging = false;
     QList<QObject *> m_dragSurfaces;   // children of this window, gone with it
+    QTimer *m_tmrCountdown;            // repaints the bar while it drains
+    std::function<int()> m_countdownLeft;
+    int m_countdownTotal = 0;
+    int m_countdownX = 0;
+    QColor m_countdownColour;
     QPointF m_dragStartGlobal;
     QPoint m_dragStartPos;
 };

@@ -4,7 +4,6 @@
 #include "windows/frmTipBalloon.h"
 
 #include "framework/ButtonCaptions.h"
-#include "framework/Countdown.h"
 #include "framework/KeyboardVisit.h"
 #include "framework/PictureButtonGroup.h"
 #include "framework/TimeOutHold.h"
@@ -24,22 +23,13 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPalette>
-#include <QTimer>
 
 namespace Wisplet {
 
 namespace {
 // The check box is 195 twips square, 13 pixels at 15 twips per pixel.
 constexpr double CheckBoxTwips = 195;
-// The countdown bar: this far above the body's lower edge, this thick, and
-// redrawn at this pace (a 200-pixel bar of a 5-second time-out loses a pixel every 25 ms).
-constexpr int CountdownLift = 3;
-// Outline::points(): the body's lower edge runs at H + 28.
-constexpr int BodyBottomBelowH = 28;
-constexpr int CountdownThickness = 2;
-constexpr int CountdownTickMs = 40;
 // The caption keeps the platform's window-text colour and its default font.
 constexpr std::uint32_t CaptionColour = 0x80000008;
 
@@ -56,16 +46,8 @@ frmTipBalloon::frmTipBalloon()
     , m_tmrTOut(new TimeOutTimer(this))
     , m_hold(new TimeOutHold(this, m_tmrTOut))
     , m_visit(new KeyboardVisit(this, [this] { return focusEntry(); }))
-    , m_tmrCountdown(new QTimer(this))
 {
     WindowSystem::setRole(this, WindowSystem::Role::Notification);
-    m_tmrCountdown->setObjectName(QStringLiteral("tmrCountdown"));
-    m_tmrCountdown->setInterval(CountdownTickMs);
-    connect(m_tmrCountdown, &QTimer::timeout, this, [this] {
-        if (!m_tmrTOut->isCounting())
-            m_tmrCountdown->stop();
-        update(countdownRect());
-    });
     m_chkCheckBox->setObjectName(QStringLiteral("chkCheckBox"));
     const int box = Conversions::roundHalfEvenToInt(CheckBoxTwips / Units::twipsPerPixelX(screen()));
     m_chkCheckBox->setFixedSize(box, Conversions::roundHalfEvenToInt(CheckBoxTwips / Units::twipsPerPixelY(screen())));
@@ -87,36 +69,11 @@ frmTipBalloon::~frmTipBalloon() = default;
 void frmTipBalloon::setTimeOut(float TimeOut)
 {
     m_tmrTOut->setTimeOut(TimeOut);
-    m_countdownShown = WindowContext::current().accessOptions().countdownShown && m_tmrTOut->isCounting();
-    if (m_countdownShown)
-        m_tmrCountdown->start();
+    if (WindowContext::current().accessOptions().countdownShown && m_tmrTOut->isCounting())
+        showCountdown([timer = m_tmrTOut] { return timer->timeLeftMs(); }, m_tmrTOut->timeOutMs(), m_countdownColour,
+                      ContentMargins::TextLeft);
     else
-        m_tmrCountdown->stop();
-    update(countdownRect());
-}
-
-QRect frmTipBalloon::countdownRect() const
-{
-    if (!m_countdownShown)
-        return QRect();
-    const Outline::Params p = outlineParams();
-    return QRect(ContentMargins::TextLeft, p.H + BodyBottomBelowH - CountdownLift - CountdownThickness, p.W,
-                 CountdownThickness);
-}
-
-void frmTipBalloon::paintEvent(QPaintEvent *event)
-{
-    BalloonWindow::paintEvent(event);
-    const QRect full = countdownRect();
-    if (full.isEmpty())
-        return;
-    QPainter painter(this);
-    // Drains from the trailing end: what is left stands at the leading edge.
-    QRect left = full;
-    left.setWidth(Countdown::barWidth(full.width(), m_tmrTOut->timeLeftMs(), m_tmrTOut->timeOutMs()));
-    if (layoutDirection() == Qt::RightToLeft)
-        left.moveRight(full.right());
-    painter.fillRect(left, m_countdownColour);
+        hideCountdown();
 }
 
 QString frmTipBalloon::accessibleTipName()
@@ -293,8 +250,6 @@ void frmTipBalloon::redrawFocusMarks()
 void frmTipBalloon::aboutToClose()
 {
     m_tmrTOut->cancel();
-    m_tmrCountdown->stop();
-    m_countdownShown = false;
     m_hold->stop();
     m_visit->stop();
     BalloonWindow::aboutToClose();

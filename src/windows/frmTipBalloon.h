@@ -61,9 +61,6 @@ public:
     TimeOutTimer *timeOutTimer() const;
     /*! The keyboard's way in and out (the visit key, Escape). */
     KeyboardVisit *keyboardVisit() const { return m_visit; }
-    /*! Where the countdown bar stands when full, in window coordinates;
-        empty when the tip shows none. */
-    QRect countdownRect() const;
     /*! The accessible name of a tip: it has no title of its own. */
     static QString accessibleTipName();
     QCheckBox *chkCheckBox() const { return m_chkCheckBox; }
@@ -80,7 +77,6 @@ protected:
     void aboutToClose() override;
     bool eventFilter(QObject *watched, QEvent *event) override;
     QAccessible::Role accessibleRole() const override { return QAccessible::Notification; }
-    void paintEvent(QPaintEvent *event) override;
 
 private:
     friend class LifecycleWindow;
@@ -101,9 +97,7 @@ private:
     TimeOutTimer *m_tmrTOut;
     TimeOutHold *m_hold;
     KeyboardVisit *m_visit;
-    QTimer *m_tmrCountdown;   // repaints the bar while it drains
     QColor m_countdownColour;
-    bool m_countdownShown = false;
     bool m_checkBoxPressed = false;   // a press on the box or its caption not yet released
 };
 

@@ -161,6 +161,7 @@ private Q_SLOTS:
     void hidingWhileTheWindowMoves();
     void timeoutWaitsWhileThePointerIsOver_data();
     void timeoutWaitsWhileThePointerIsOver();
+    void timeoutIndicatorDrawnWhenAsked_data();
     void timeoutIndicatorDrawnWhenAsked();
 
 private:
@@ -179,7 +180,7 @@ private:
     QRect characterArea() const;
     /*! A corner of the screen no balloon comes near. */
     QPoint awayFromBalloons() const;
-    /*! The tool's tip or bulb as the screen shows it once drawn the same twice; the run is then ended. */
+    /*! The tool's balloon as the screen shows it once drawn the same twice; the run is then ended. */
     QImage lightBalloonShot(ToolRun &run);
     std::uint32_t m_character = 0;
     XClient m_x;
@@ -1262,14 +1263,25 @@ void tst_ToolOnScreen::timeoutWaitsWhileThePointerIsOver()
 //     |  Read me slowly    |        |  Read me slowly    |
 //     |  ################  |  vs.   |                    |
 //     +--\-----------------+        +--\-----------------+
+void tst_ToolOnScreen::timeoutIndicatorDrawnWhenAsked_data()
+{
+    QTest::addColumn<QStringList>("command");
+    QTest::newRow("tip, its own time-out") << QStringList{QStringLiteral("tip"), QStringLiteral("Read me slowly")};
+    QTest::newRow("msg, the run's time-out") << QStringList{QStringLiteral("msg"), QStringLiteral("Read me slowly")};
+    QTest::newRow("input") << QStringList{QStringLiteral("input"), QStringLiteral("Your name?")};
+    QTest::newRow("form") << QStringList{QStringLiteral("form"), QStringLiteral("--message"), QStringLiteral("Read me"),
+                                         QStringLiteral("--button"), QStringLiteral("OK")};
+}
+
 void tst_ToolOnScreen::timeoutIndicatorDrawnWhenAsked()
 {
+    QFETCH(QStringList, command);
     m_x.moveMouse(awayFromBalloons());
-    const QStringList tip{QStringLiteral("tip"), QStringLiteral("Read me slowly"), QStringLiteral("--timeout"), QStringLiteral("60"),
-                          QStringLiteral("--window"), QString::number(m_character)};
-    ToolRun withBar(tip + QStringList{QStringLiteral("--timeout-indicator")});
+    const QStringList run = command + QStringList{QStringLiteral("--timeout"), QStringLiteral("60"),
+                                                  QStringLiteral("--window"), QString::number(m_character)};
+    ToolRun withBar(run + QStringList{QStringLiteral("--timeout-indicator")});
     const QImage with = lightBalloonShot(withBar);
-    ToolRun without(tip);
+    ToolRun without(run);
     const QImage plain = lightBalloonShot(without);
     QVERIFY(!with.isNull() && !plain.isNull());
     QCOMPARE(with.size(), plain.size());
@@ -1287,7 +1299,7 @@ void tst_ToolOnScreen::timeoutIndicatorDrawnWhenAsked()
     }
     QVERIFY2(!rows.isEmpty(), "no bar drawn");
     QVERIFY2(rows.size() <= 2 && rows.last() - rows.first() == rows.size() - 1, qPrintable(QStringLiteral("%1 rows").arg(rows.size())));
-    // Most of the tip's width: a 60 s bar has lost a few pixels by now.
+    // Most of the balloon's width: a 60 s bar has lost a few pixels by now.
     QVERIFY2(barPixels >= rows.size() * with.width() / 2, qPrintable(QString::number(barPixels)));
 }
 

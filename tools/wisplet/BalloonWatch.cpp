@@ -51,6 +51,10 @@ bool BalloonWatch::eventFilter(QObject *watched, QEvent *event)
         }
         break;
     }
+    case QEvent::Show:
+        if (isBalloon(qobject_cast<QWidget *>(watched)))
+            Q_EMIT shown();
+        break;
     case QEvent::Close:
         // The window manager's request comes from outside; the balloon's own close does not.
         if (event->spontaneous() && isBalloon(qobject_cast<QWidget *>(watched)))

@@ -25,6 +25,8 @@ public:
     ~BalloonWatch() override;
 
 Q_SIGNALS:
+    /*! A balloon window came up. */
+    void shown();
     void escapePressed();
     void goneFromOutside();
     /*! Before the balloon closes on the request: it then closes without an answer. */

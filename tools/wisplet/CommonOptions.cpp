@@ -25,6 +25,7 @@ const QString At = QStringLiteral("at");
 const QString Pointer = QStringLiteral("pointer");
 const QString MoveStyle = QStringLiteral("move-style");
 const QString Timeout = QStringLiteral("timeout");
+const QString TimeoutIndicator = QStringLiteral("timeout-indicator");
 const QString Modeless = QStringLiteral("modeless");
 const QString Settings = QStringLiteral("settings");
 const QString Json = QStringLiteral("json");
@@ -131,6 +132,9 @@ QList<QCommandLineOption> commonOptions()
                            OptionsText::tr("close by itself after T seconds: 10, 2.5, or 1500ms for milliseconds; "
                                            "0.001 to %1 (default: never)").arg(MaxTimeoutSeconds),
                            QStringLiteral("T")),
+        QCommandLineOption(TimeoutIndicator,
+                           OptionsText::tr("draw a thin bar along the balloon's lower edge that drains as --timeout "
+                                           "runs out; a tip's up to 65 seconds, the bulb none (default: none)")),
         QCommandLineOption(NoEscape, OptionsText::tr("Escape does not close the balloon (default: Escape closes it, "
                                                      "as the window manager's close does)")),
         QCommandLineOption(Modeless,
@@ -167,6 +171,7 @@ CommonOptions readCommonOptions(const QCommandLineParser &parser, const QString 
                                .arg(value)
                                .arg(MaxTimeoutSeconds));
     }
+    options.timeoutIndicator = parser.isSet(TimeoutIndicator);
     options.modeless = parser.isSet(Modeless);
     options.escape = !parser.isSet(NoEscape);
     options.verbose = parser.isSet(Verbose);

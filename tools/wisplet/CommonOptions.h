@@ -29,6 +29,7 @@ struct CommonOptions {
     Target target;
     std::int32_t moveStyle = 0;          // MoveStyleConstants, the default resolved
     std::optional<int> timeoutMs;
+    bool timeoutIndicator = false;       // the draining bar while --timeout runs
     bool modeless = false;
     bool escape = true;                  // Escape ends the balloon as a close
     bool verbose = false;                // the library's own words beside ours

@@ -131,6 +131,11 @@ Session::Session(const CommonOptions &options, const QString &kind)
     connect(m_watch, &BalloonWatch::escapePressed, this, [this] { endWithoutAnswer(Answer::Closed); });
     connect(m_watch, &BalloonWatch::goneFromOutside, this, [this] { endWithoutAnswer(Answer::Closed); });
     connect(m_watch, &BalloonWatch::closeRequested, this, [this] { m_closeRequested = true; });
+    // The run's own time-out, drawn on a message, input or form balloon (a tip draws its own).
+    connect(m_watch, &BalloonWatch::shown, this, [this] {
+        if (m_options.timeoutIndicator && m_timeout->isActive())
+            m_balloon.showTimeOutIndicator(m_timeout->remainingTime());
+    });
     connect(m_signals, &SignalWatch::received, this, [this](int signal) { endWithoutAnswer(Answer::Signalled, signal); });
     connect(&m_balloon, &Wisplet::Balloon::closedWithoutAnswer, this, &Session::closedWithoutAnswer);
     // One line each, as they come: a failed call, a target window that went away mid-follow, a failed fetch.

@@ -45,6 +45,7 @@ public:
     std::shared_ptr<Wisplet::IAgentCtlCharacter> character() const { return m_character; }
     /*! Whether --modeless was given. */
     bool modeless() const { return m_options.modeless; }
+    bool timeoutIndicator() const { return m_options.timeoutIndicator; }
     /*! A picture file an option names, or UsageError naming \a option. */
     QPixmap loadPicture(const QString &option, const QString &fileName) const;
     /*! An --icon that is no built-in name: a picture file, else an icon of

@@ -29,7 +29,6 @@ struct TipText {
 const QString Id = QStringLiteral("id");
 const QString Ok = QStringLiteral("ok");
 const QString CheckBox = QStringLiteral("checkbox");
-const QString TimeoutIndicator = QStringLiteral("timeout-indicator");
 // The widest tip the window system can shape with the built-in font.
 constexpr int MaxWidth = 32712;
 const QList<Label> Labels{Label::Ok};
@@ -49,9 +48,6 @@ Command tipCommand()
         QCommandLineOption(CheckBox, TipText::tr("add a check box with this caption (default: none)"),
                            QStringLiteral("CAPTION")),
         widthOption(MaxWidth),
-        QCommandLineOption(TimeoutIndicator,
-                           TipText::tr("draw a thin bar along the tip's lower edge that drains as --timeout runs "
-                                       "out, for a time-out up to 65 seconds (default: none)")),
     };
     command.options += labelOptions(Labels);
     command.prepare = [](const QCommandLineParser &parser, const QStringList &texts) -> Command::Run {
@@ -64,7 +60,6 @@ Command tipCommand()
         // 0: the balloon width
         const std::int16_t width = std::int16_t(readWidth(parser, QStringLiteral("tip"), MaxWidth).value_or(0));
         const ButtonLabels labels = readLabels(parser, QStringLiteral("tip"), Labels);
-        const bool indicator = parser.isSet(TimeoutIndicator);
         return [=](Session &session) -> std::optional<Answer> {
             const float timeOut = session.lightBalloonTimeOut();   // before anything can wait
             Wisplet::Balloon &balloon = session.balloon();
@@ -82,7 +77,7 @@ Command tipCommand()
                                                              {QStringLiteral("checkbox"), checked ? 1 : 0}};
                                  session.answer(answer);
                              });
-            balloon.setTimeOutIndicator(indicator);
+            balloon.setTimeOutIndicator(session.timeoutIndicator());
             waitForScreenReaderBridge();   // so that the reader hears it appear
             // The tip's own time-out: it waits while the user reads or visits the tip, and draws the bar.
             balloon.TipBalloon(tip, id, okButton, checkBox, timeOut, width, session.character());

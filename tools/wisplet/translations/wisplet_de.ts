@@ -372,6 +372,10 @@ Befehle:
         <source>&apos;%1&apos; is not zenity or yad</source>
         <translation>&apos;%1&apos; ist weder zenity noch yad</translation>
     </message>
+    <message>
+        <source>draw a thin bar along the balloon&apos;s lower edge that drains as --timeout runs out; a tip&apos;s up to 65 seconds, the bulb none (default: none)</source>
+        <translation>einen dünnen Balken am unteren Rand des Ballons zeichnen, der schwindet, während --timeout abläuft; bei einem Tipp bis 65 Sekunden, bei der Glühbirne keinen (Vorgabe: keiner)</translation>
+    </message>
 </context>
 <context>
     <name>SessionText</name>
@@ -464,10 +468,6 @@ Befehle:
     <message>
         <source>tip: --checkbox: no caption given</source>
         <translation>tip: --checkbox: keine Beschriftung angegeben</translation>
-    </message>
-    <message>
-        <source>draw a thin bar along the tip&apos;s lower edge that drains as --timeout runs out, for a time-out up to 65 seconds (default: none)</source>
-        <translation>einen dünnen Balken am unteren Rand des Tipps zeichnen, der schwindet, während --timeout abläuft, für eine Zeit bis 65 Sekunden (Vorgabe: keiner)</translation>
     </message>
 </context>
 </TS>
