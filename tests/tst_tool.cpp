@@ -46,6 +46,13 @@ Run runTool(const QStringList &arguments, const QProcessEnvironment &environment
     run.err = QString::fromUtf8(process.readAllStandardError());
     return run;
 }
+// \a environment with no display or session of any kind named.
+QProcessEnvironment withoutDisplay(QProcessEnvironment environment)
+{
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
+        environment.remove(QString::fromLatin1(name));
+    return environment;
+}
 } // namespace
 
 class tst_Tool : public QObject
@@ -577,9 +584,7 @@ void tst_Tool::noDisplay()
     QFETCH(QString, display);
     QFETCH(QString, wayland);
     QFETCH(QString, line);
-    QProcessEnvironment environment = m_offscreen;
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
-        environment.remove(QString::fromLatin1(name));
+    QProcessEnvironment environment = withoutDisplay(m_offscreen);
     if (!display.isEmpty())
         environment.insert(QStringLiteral("DISPLAY"), display);
     if (!wayland.isEmpty())
@@ -796,9 +801,7 @@ void tst_Tool::refusalsInGerman()
     QFETCH(QStringList, arguments);
     QFETCH(QString, display);
     QFETCH(QString, line);
-    QProcessEnvironment environment = m_german;
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
-        environment.remove(QString::fromLatin1(name));
+    QProcessEnvironment environment = withoutDisplay(m_german);
     if (display == QLatin1String("offscreen"))
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), display);
     else if (!display.isEmpty())
