@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -417,8 +418,9 @@ void tst_KeyboardPath::timeOutRunsUnderARestingPointer()
     LifecycleWindow *w = lightWindow(Kind(kind));
     QVERIFY(w && QTest::qWaitForWindowExposed(w));
     const QRect at = m_x.geometryOf(w);
+    const QPointer<QWidget> first = w;   // put away, it may be freed
     kind == Bulb ? balloon.HideSuggest() : balloon.HideTipBalloon();
-    QTRY_VERIFY(!w->isVisible());
+    QTRY_VERIFY(!first || !first->isVisible());
     m_x.moveMouse(at.center());
 
     QSignalSpy gone(&balloon, &Balloon::closedWithoutAnswer);
