@@ -108,7 +108,10 @@ void tst_DualScreen::balloonStaysOnTheCharactersMonitor()
         // And it is really shown there: its bare surface on that monitor has the back colour.
         const QPoint bare = where.topLeft() + bareSurfacePoint(w);
         QVERIFY(available.contains(bare));
-        QTRY_COMPARE(QColor(screenShot(QRect(bare, QSize(1, 1))).pixel(0, 0)), toQColor(basGlobales.gBackColor));
+        QCOMPARE(faultAfterWaiting([&] {
+            const QColor seen(screenShot(QRect(bare, QSize(1, 1))).pixel(0, 0));
+            return seen == toQColor(basGlobales.gBackColor) ? QString() : QStringLiteral("the screen shows %1").arg(seen.name());
+        }, LoadMarginMs), QString());
     });
 }
 

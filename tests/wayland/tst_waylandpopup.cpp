@@ -133,9 +133,12 @@ void tst_WaylandPopup::popupStandsBesideItsCharacter()
             const QPoint bare = WispletTest::bareSurfacePoint(window);
             QImage shot;
             QPoint origin;
-            QTRY_VERIFY_WITH_TIMEOUT((shot = m_screen.shot(), origin = host.onScreen(shot),
-                                      (shot.pixel(origin + placed.topLeft() + bare) & 0xffffff) == BalloonBody),
-                                     5000);
+            // The compositor's screen may show the popup, then not for a frame: the first sight counts.
+            QVERIFY(QTest::qWaitFor([&] {
+                shot = m_screen.shot();
+                origin = host.onScreen(shot);
+                return (shot.pixel(origin + placed.topLeft() + bare) & 0xffffff) == BalloonBody;
+            }, WispletTest::LoadMarginMs));
             QCOMPARE(shot.pixel(origin + placed.topLeft()) & 0xffffff, HostColour);
             QCOMPARE(shot.pixel(origin + character.topLeft() + QPoint(5, 5)) & 0xffffff, CharacterColour);
         },
@@ -173,12 +176,11 @@ void tst_WaylandPopup::followsItsWidget()
             host.character->move(host.character->pos() + Step);
             QTRY_COMPARE_WITH_TIMEOUT(host.relative(window), before.translated(Step), WispletTest::FollowNoticedWithinMs);
             const QPoint bare = WispletTest::bareSurfacePoint(window);
-            QTRY_VERIFY_WITH_TIMEOUT(
-                [&] {
-                    const QImage shot = m_screen.shot();
-                    return (shot.pixel(host.onScreen(shot) + before.topLeft() + Step + bare) & 0xffffff) == BalloonBody;
-                }(),
-                5000);
+            // Shown again at its new place (a popup cannot move): the first sight of it there counts.
+            QVERIFY(QTest::qWaitFor([&] {
+                const QImage shot = m_screen.shot();
+                return (shot.pixel(host.onScreen(shot) + before.topLeft() + Step + bare) & 0xffffff) == BalloonBody;
+            }, WispletTest::LoadMarginMs));
         },
         std::make_shared<WidgetCharacter>(host.character));
 }

@@ -162,7 +162,8 @@ void tst_XWayland::everyKindShownWherePlaced()
             QCOMPARE(content.pixel(inside) & 0xffffff, BalloonBody);
         if (m_screen.isOpen() && outlined) {
             // And what the compositor shows there (weston, drawing into its own X display).
-            QTRY_VERIFY((m_screen.shot().pixel(window->pos() + inside) & 0xffffff) == BalloonBody);
+            QVERIFY(QTest::qWaitFor([&] { return (m_screen.shot().pixel(window->pos() + inside) & 0xffffff) == BalloonBody; },
+                                    WispletTest::LoadMarginMs));
             const QRgb corner = m_screen.shot().pixel(window->pos() + outside) & 0xffffff;
             QVERIFY2(corner != 0 && corner != BalloonBody, qPrintable(QString::number(corner, 16)));
         }
