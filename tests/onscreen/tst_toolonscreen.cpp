@@ -34,6 +34,9 @@ using namespace WispletTest;
 
 namespace {
 const QColor CharacterColour(0x30, 0x80, 0x50);
+// A balloon's picture is taken once unchanged this long: placed, drawn, its
+// focus marks too (a loaded machine may draw a window in steps, a while apart).
+constexpr int SettledMs = 800;
 
 // X keysyms of the keys the rows press.
 constexpr std::uint32_t Return = 0xff0d;
@@ -167,8 +170,9 @@ private Q_SLOTS:
 private:
     /*! What the screen shows of the tool's balloon once it stands beside the character. */
     QImage balloonShot(ToolRun &run);
-    /*! The screen at \a where once it has stopped changing, or a null image. */
-    QImage settledShot(const std::function<QRect()> &where);
+    /*! The screen at \a where once it has not changed for \a unchangedMs
+        (0: once read the same twice), or a null image. */
+    QImage settledShot(const std::function<QRect()> &where, int unchangedMs = SettledMs);
     /*! The tool's balloon once it is viewable and has the keyboard focus, or 0. */
     std::uint32_t waitForBalloon();
     /*! The tool's tip or bulb once it is viewable (they never take the focus), or 0. */
@@ -180,8 +184,9 @@ private:
     QRect characterArea() const;
     /*! A corner of the screen no balloon comes near. */
     QPoint awayFromBalloons() const;
-    /*! The tool's balloon as the screen shows it once drawn the same twice; the run is then ended. */
-    QImage lightBalloonShot(ToolRun &run);
+    /*! The tool's balloon as the screen shows it once viewable (and, when
+        it \a takesFocus, focused) and settled; the run is then ended. */
+    QImage runShot(ToolRun &run, bool takesFocus);
     std::uint32_t m_character = 0;
     XClient m_x;
 };
@@ -1026,11 +1031,8 @@ QImage tst_ToolOnScreen::balloonShot(ToolRun &run)
     return shot;
 }
 
-QImage tst_ToolOnScreen::settledShot(const std::function<QRect()> &where)
+QImage tst_ToolOnScreen::settledShot(const std::function<QRect()> &where, int unchangedMs)
 {
-    // Placed beside the character and drawn, focus look included: a loaded
-    // machine may draw a window in steps, so the picture must stay the same a while.
-    constexpr qint64 UnchangedMs = 300;
     QImage shot;
     QElapsedTimer unchanged;
     const bool settled = QTest::qWaitFor([&] {
@@ -1040,7 +1042,7 @@ QImage tst_ToolOnScreen::settledShot(const std::function<QRect()> &where)
             unchanged.start();
             return false;
         }
-        return unchanged.elapsed() >= UnchangedMs;
+        return unchanged.elapsed() >= unchangedMs;
     }, 10000);
     return settled ? shot : QImage();   // never settled: the caller's comparison fails on it
 }
@@ -1049,6 +1051,7 @@ void tst_ToolOnScreen::textsShownAsGiven()
 {
     const QString text = QStringLiteral("Tom & Jerry: Q&A");
     const QString window = QString::number(m_character);
+    m_x.moveMouse(awayFromBalloons());   // no button looks hovered in one picture and not in another
     // The text from stdin is the text given as an argument; an "&" in it is text, as in a title.
     ToolRun given({QStringLiteral("msg"), text, QStringLiteral("--title"), text, QStringLiteral("--window"), window});
     const QImage asArgument = balloonShot(given);
@@ -1178,21 +1181,17 @@ QPoint tst_ToolOnScreen::awayFromBalloons() const
     return QGuiApplication::primaryScreen()->geometry().topLeft() + QPoint(2, 2);
 }
 
-QImage tst_ToolOnScreen::lightBalloonShot(ToolRun &run)
+QImage tst_ToolOnScreen::runShot(ToolRun &run, bool takesFocus)
 {
     if (!run.started())
         return QImage();
-    const std::uint32_t balloon = waitForViewable();
-    QImage shot;
-    const bool settled = balloon && QTest::qWaitFor([&] {
-        const QImage now = screenShot(m_x.geometryOf(balloon));
-        const bool same = !now.isNull() && now == shot;
-        shot = now;
-        return same;
-    }, 10000);
+    const std::uint32_t balloon = takesFocus ? waitForBalloon() : waitForViewable();
+    // A tip's own bar drains a pixel every few hundred milliseconds: it is
+    // taken once read the same twice (it takes no focus to wait for).
+    const QImage shot = balloon ? settledShot([&] { return m_x.geometryOf(balloon); }, takesFocus ? SettledMs : 0) : QImage();
     ::kill(pid_t(run.process().processId()), SIGTERM);
     run.finished();
-    return settled ? shot : QImage();
+    return shot;
 }
 
 void tst_ToolOnScreen::timeoutWaitsWhileThePointerIsOver_data()
@@ -1266,23 +1265,32 @@ void tst_ToolOnScreen::timeoutWaitsWhileThePointerIsOver()
 void tst_ToolOnScreen::timeoutIndicatorDrawnWhenAsked_data()
 {
     QTest::addColumn<QStringList>("command");
-    QTest::newRow("tip, its own time-out") << QStringList{QStringLiteral("tip"), QStringLiteral("Read me slowly")};
-    QTest::newRow("msg, the run's time-out") << QStringList{QStringLiteral("msg"), QStringLiteral("Read me slowly")};
-    QTest::newRow("input") << QStringList{QStringLiteral("input"), QStringLiteral("Your name?")};
+    QTest::addColumn<bool>("takesFocus");
+    // A tip keeps a time-out of up to 65 s itself; the run's own is long, so
+    // that its bar stands still while the picture settles. (An input balloon
+    // is a message balloon with a line, whose caret never lets a picture settle.)
+    QTest::newRow("tip, its own time-out")
+        << QStringList{QStringLiteral("tip"), QStringLiteral("Read me slowly"), QStringLiteral("--timeout"), QStringLiteral("60")}
+        << false;
+    QTest::newRow("msg, the run's time-out")
+        << QStringList{QStringLiteral("msg"), QStringLiteral("Read me slowly"), QStringLiteral("--timeout"), QStringLiteral("600")}
+        << true;
     QTest::newRow("form") << QStringList{QStringLiteral("form"), QStringLiteral("--message"), QStringLiteral("Read me"),
-                                         QStringLiteral("--button"), QStringLiteral("OK")};
+                                         QStringLiteral("--button"), QStringLiteral("OK"), QStringLiteral("--timeout"),
+                                         QStringLiteral("600")}
+                          << true;
 }
 
 void tst_ToolOnScreen::timeoutIndicatorDrawnWhenAsked()
 {
     QFETCH(QStringList, command);
+    QFETCH(bool, takesFocus);
     m_x.moveMouse(awayFromBalloons());
-    const QStringList run = command + QStringList{QStringLiteral("--timeout"), QStringLiteral("60"),
-                                                  QStringLiteral("--window"), QString::number(m_character)};
+    const QStringList run = command + QStringList{QStringLiteral("--window"), QString::number(m_character)};
     ToolRun withBar(run + QStringList{QStringLiteral("--timeout-indicator")});
-    const QImage with = lightBalloonShot(withBar);
+    const QImage with = runShot(withBar, takesFocus);
     ToolRun without(run);
-    const QImage plain = lightBalloonShot(without);
+    const QImage plain = runShot(without, takesFocus);
     QVERIFY(!with.isNull() && !plain.isNull());
     QCOMPARE(with.size(), plain.size());
     QList<int> rows;
@@ -1299,7 +1307,7 @@ void tst_ToolOnScreen::timeoutIndicatorDrawnWhenAsked()
     }
     QVERIFY2(!rows.isEmpty(), "no bar drawn");
     QVERIFY2(rows.size() <= 2 && rows.last() - rows.first() == rows.size() - 1, qPrintable(QStringLiteral("%1 rows").arg(rows.size())));
-    // Most of the balloon's width: a 60 s bar has lost a few pixels by now.
+    // Most of the balloon's width: the bar has lost a few pixels by now.
     QVERIFY2(barPixels >= rows.size() * with.width() / 2, qPrintable(QString::number(barPixels)));
 }
 
