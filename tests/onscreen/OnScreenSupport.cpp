@@ -119,6 +119,22 @@ void XClient::doubleClick(QPoint global, int gapMs)
     sync();
 }
 
+QImage settledScreenShot(const std::function<QRect()> &where, int unchangedMs, int timeoutMs)
+{
+    QImage shot;
+    QElapsedTimer unchanged;
+    const bool settled = QTest::qWaitFor([&] {
+        const QImage now = screenShot(where());
+        if (now.isNull() || now != shot) {
+            shot = now;
+            unchanged.start();
+            return false;
+        }
+        return unchanged.elapsed() >= unchangedMs;
+    }, timeoutMs);
+    return settled ? shot : QImage();
+}
+
 QString faultAfterWaiting(const std::function<QString()> &fault, int timeoutMs)
 {
     QElapsedTimer waited;

@@ -140,6 +140,12 @@ private:
     QList<int> m_held;
 };
 
+/*! The screen at \a where once it has not changed for \a unchangedMs (0:
+    once read the same twice), or a null image when it has not settled within
+    \a timeoutMs: a window or a task bar may be drawn in steps, a while apart
+    on a loaded machine. */
+QImage settledScreenShot(const std::function<QRect()> &where, int unchangedMs, int timeoutMs = 10000);
+
 /*! Empty once \a fault() reports nothing; else what it reported last and
     how long it was waited for, after \a timeoutMs. Unlike QTRY_COMPARE it
     stops at the first pass: a check of a live screen may pass, then fail for

@@ -216,16 +216,9 @@ void tst_Desktop::taskBarHoldsNoBalloon()
     {
         const auto control = showControl();
         QTRY_VERIFY_WITH_TIMEOUT(screenShot(bar) != empty, 10000);
-        // Until the bar has finished drawing the entry: two looks alike.
-        QImage last = screenShot(bar);
-        const auto settled = [&] {
-            const QImage now = screenShot(bar);
-            const bool same = now == last;
-            last = now;
-            return same;
-        };
-        QTRY_VERIFY_WITH_TIMEOUT(settled(), 10000);
-        withControl = last;
+        // Until the bar has finished drawing the entry.
+        withControl = settledScreenShot([&] { return bar; }, 800);
+        QVERIFY(!withControl.isNull() && withControl != empty);
     }
     QTRY_COMPARE_WITH_TIMEOUT(screenShot(bar), empty, 10000);
 

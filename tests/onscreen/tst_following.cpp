@@ -379,12 +379,15 @@ void tst_Following::dragInProgressWhileTheCharacterMoves()
         m_x.moveMouse(from);
         m_x.pressButton();
         QTRY_COMPARE(mouse.presses.size(), 1);
-        // A hand's pace, so that the window manager follows every step.
-        for (int i = 1; i <= 12; ++i) {
+        for (int i = 1; i <= 12; ++i)
             m_x.moveMouse(from + delta * i / 12);
-            QTRY_VERIFY(m_x.positionOf(id) != placed || i < 12);
-        }
-        QTRY_COMPARE(m_x.positionOf(id), placed + delta);
+        // A manager slow to start the move (kwin, loaded) follows only the
+        // motion after it began: the hand keeps moving at the end until it has.
+        QVERIFY(QTest::qWaitFor([&] {
+            m_x.moveMouse(from + delta + QPoint(1, 0));
+            m_x.moveMouse(from + delta);
+            return m_x.positionOf(id) == placed + delta;
+        }, LoadMarginMs));
         // The character moves under the held balloon: neither its events nor the tick take it away.
         const QPoint before = window.read();
         QSignalSpy ticks(w->positionTimer(), &QTimer::timeout);

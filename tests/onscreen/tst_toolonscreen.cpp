@@ -170,9 +170,6 @@ private Q_SLOTS:
 private:
     /*! What the screen shows of the tool's balloon once it stands beside the character. */
     QImage balloonShot(ToolRun &run);
-    /*! The screen at \a where once it has not changed for \a unchangedMs
-        (0: once read the same twice), or a null image. */
-    QImage settledShot(const std::function<QRect()> &where, int unchangedMs = SettledMs);
     /*! The tool's balloon once it is viewable and has the keyboard focus, or 0. */
     std::uint32_t waitForBalloon();
     /*! The tool's tip or bulb once it is viewable (they never take the focus), or 0. */
@@ -1025,26 +1022,10 @@ QImage tst_ToolOnScreen::balloonShot(ToolRun &run)
     const std::uint32_t balloon = waitForBalloon();
     if (!balloon)
         return QImage();
-    const QImage shot = settledShot([&] { return m_x.geometryOf(balloon); });
+    const QImage shot = settledScreenShot([&] { return m_x.geometryOf(balloon); }, SettledMs);
     m_x.tapKey(Return);
     run.finished();
     return shot;
-}
-
-QImage tst_ToolOnScreen::settledShot(const std::function<QRect()> &where, int unchangedMs)
-{
-    QImage shot;
-    QElapsedTimer unchanged;
-    const bool settled = QTest::qWaitFor([&] {
-        const QImage now = screenShot(where());
-        if (now.isNull() || now != shot) {
-            shot = now;
-            unchanged.start();
-            return false;
-        }
-        return unchanged.elapsed() >= unchangedMs;
-    }, 10000);
-    return settled ? shot : QImage();   // never settled: the caller's comparison fails on it
 }
 
 void tst_ToolOnScreen::textsShownAsGiven()
@@ -1071,7 +1052,7 @@ void tst_ToolOnScreen::textsShownAsGiven()
         QVERIFY(QTest::qWaitForWindowExposed(w));
         // As the tool's balloon was taken: with the focus.
         QTRY_COMPARE_WITH_TIMEOUT(m_x.inputFocus(), std::uint32_t(w->winId()), 10000);
-        shownHere = settledShot([&] { return m_x.geometryOf(w); });
+        shownHere = settledScreenShot([&] { return m_x.geometryOf(w); }, SettledMs);
         clickButton(w, 0);
     });
     here.MsgBalloon(text, Wisplet::wpOKOnly, text, std::make_shared<Wisplet::X11WindowCharacter>(m_character));
@@ -1188,7 +1169,7 @@ QImage tst_ToolOnScreen::runShot(ToolRun &run, bool takesFocus)
     const std::uint32_t balloon = takesFocus ? waitForBalloon() : waitForViewable();
     // A tip's own bar drains a pixel every few hundred milliseconds: it is
     // taken once read the same twice (it takes no focus to wait for).
-    const QImage shot = balloon ? settledShot([&] { return m_x.geometryOf(balloon); }, takesFocus ? SettledMs : 0) : QImage();
+    const QImage shot = balloon ? settledScreenShot([&] { return m_x.geometryOf(balloon); }, takesFocus ? SettledMs : 0) : QImage();
     ::kill(pid_t(run.process().processId()), SIGTERM);
     run.finished();
     return shot;
