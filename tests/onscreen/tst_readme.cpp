@@ -160,11 +160,14 @@ void tst_Readme::snippetsShowTheirBalloonsBesideTheCharacter()
     for (const auto &[keysym, alt] : {std::pair{Return, false}, std::pair{std::uint32_t('o'), true}}) {
         // The balloon takes the focus from the snippet's own windows; then it stands beside the
         // character (one at the screen's corner would not reach it).
+        // The first window seen so is the balloon (a retry would read the focus again).
         std::uint32_t balloon = 0;
-        QTRY_VERIFY_WITH_TIMEOUT((balloon = m_x.inputFocus()) > 1 && !hostWindows.contains(balloon)
-                                     && m_x.hasWindowClass(balloon, "wisplet-snippet-messageballoon"),
-                                 20000);
-        QTRY_VERIFY(m_x.geometryOf(balloon).adjusted(-8, -8, 8, 8).intersects(character));
+        QVERIFY(QTest::qWaitFor([&] {
+            balloon = m_x.inputFocus();
+            return balloon > 1 && !hostWindows.contains(balloon) && m_x.hasWindowClass(balloon, "wisplet-snippet-messageballoon");
+        }, 20000));
+        QVERIFY(QTest::qWaitFor([&] { return m_x.geometryOf(balloon).adjusted(-8, -8, 8, 8).intersects(character); },
+                                LoadMarginMs));
         if (alt)
             m_x.tapKeyWithAlt(keysym);
         else
