@@ -30,6 +30,8 @@ private Q_SLOTS:
     void optionFocusBox_data();
     void optionFocusBox();
     void dottedOutline();
+    void dottedOutlineWithin_data();
+    void dottedOutlineWithin();
     void fittedStrip_data();
     void fittedStrip();
 };
@@ -206,6 +208,35 @@ void tst_ButtonMetrics::dottedOutline()
     QVERIFY(ButtonMetrics::dottedOutline(QSize(0, 5)).isEmpty());
     // Corners are never doubled: 185 x 18 has 2 * 185 + 2 * 16 outline pixels.
     QCOMPARE(ButtonMetrics::dottedOutline(QSize(185, 18)).size(), (2 * 185 + 2 * 16 + 1) / 2);
+}
+
+void tst_ButtonMetrics::dottedOutlineWithin_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("within");
+    QTest::newRow("whole") << QSize(7, 5) << QRect(0, 0, 7, 5);
+    QTest::newRow("past every side") << QSize(7, 5) << QRect(-3, -3, 20, 20);
+    QTest::newRow("top left corner") << QSize(7, 6) << QRect(0, 0, 3, 2);
+    QTest::newRow("bottom right corner") << QSize(8, 6) << QRect(5, 4, 3, 2);
+    QTest::newRow("middle of the left side") << QSize(5, 40) << QRect(0, 17, 2, 9);
+    QTest::newRow("middle of the right side") << QSize(5, 41) << QRect(3, 10, 2, 9);
+    QTest::newRow("inside, no side") << QSize(9, 9) << QRect(2, 2, 4, 4);
+    QTest::newRow("outside") << QSize(9, 9) << QRect(20, 0, 4, 4);
+    QTest::newRow("a column") << QSize(1, 9) << QRect(0, 3, 1, 4);
+    QTest::newRow("a row") << QSize(9, 1) << QRect(3, 0, 4, 1);
+}
+
+// Only the dots in a part, as a paint of that part draws them: those of the whole outline there, in its order.
+void tst_ButtonMetrics::dottedOutlineWithin()
+{
+    QFETCH(QSize, size);
+    QFETCH(QRect, within);
+    QList<QPoint> expected;
+    for (const QPoint &dot : ButtonMetrics::dottedOutline(size)) {
+        if (within.contains(dot))
+            expected.append(dot);
+    }
+    QCOMPARE(ButtonMetrics::dottedOutline(size, within), expected);
 }
 
 void tst_ButtonMetrics::fittedStrip_data()

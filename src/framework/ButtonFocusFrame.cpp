@@ -3,6 +3,9 @@
 
 #include "framework/ButtonFocusFrame.h"
 
+#include "framework/ButtonMetrics.h"
+
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPen>
 
@@ -18,6 +21,15 @@ ButtonFocusFrame::ButtonFocusFrame(QWidget *parent)
 void ButtonFocusFrame::setDots(QList<QPoint> dots, const QColor &colour)
 {
     m_dots = std::move(dots);
+    m_outline = QSize();
+    m_colour = colour;
+    update();
+}
+
+void ButtonFocusFrame::setDottedOutline(QSize size, const QColor &colour)
+{
+    m_dots.clear();
+    m_outline = size;
     m_colour = colour;
     update();
 }
@@ -38,15 +50,16 @@ void ButtonFocusFrame::setMarked(bool marked)
     update();
 }
 
-void ButtonFocusFrame::paintEvent(QPaintEvent *)
+void ButtonFocusFrame::paintEvent(QPaintEvent *event)
 {
     if (!m_marked)
         return;
+    const QList<QPoint> dots = m_outline.isValid() ? ButtonMetrics::dottedOutline(m_outline, event->rect()) : m_dots;
     // One pass of single-pixel points: a cosmetic pen without antialiasing
     // sets exactly the pixel at each dot.
     QPainter painter(this);
     painter.setPen(QPen(m_colour, 0));
-    painter.drawPoints(m_dots.constData(), int(m_dots.size()));
+    painter.drawPoints(dots.constData(), int(dots.size()));
 }
 
 } // namespace Wisplet

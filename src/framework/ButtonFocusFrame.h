@@ -18,6 +18,9 @@ public:
     explicit ButtonFocusFrame(QWidget *parent);
 
     void setDots(QList<QPoint> dots, const QColor &colour);
+    /*! Dots on every other pixel of the frame's own outline, \a size
+        (ButtonMetrics::dottedOutline()), only those painted counted. */
+    void setDottedOutline(QSize size, const QColor &colour);
     void setColour(const QColor &colour);
     /*! Whether the dots are drawn (default true). A frame that stays shown and
         is marked and unmarked changes no widget's visibility, so the focus
@@ -31,6 +34,7 @@ protected:
 
 private:
     QList<QPoint> m_dots;
+    QSize m_outline;   // valid: the dots are its dotted outline
     QColor m_colour;
     bool m_marked = true;
 };

@@ -61,26 +61,40 @@ QRect optionFocusBox(const QRect &caption, double twipsPerPixelX, double twipsPe
 
 QList<QPoint> dottedOutline(QSize size)
 {
-    QList<QPoint> outline;
+    return dottedOutline(size, QRect(QPoint(0, 0), size));
+}
+
+// Side by side, only over the part within: a caption's box may be pages tall.
+QList<QPoint> dottedOutline(QSize size, const QRect &within)
+{
+    QList<QPoint> dots;
     const int w = size.width();
     const int h = size.height();
-    if (w <= 0 || h <= 0)
-        return outline;
-    for (int x = 0; x < w; ++x)
-        outline.append(QPoint(x, 0));
-    for (int y = 1; y < h; ++y)
-        outline.append(QPoint(w - 1, y));
-    if (h > 1) {
-        for (int x = w - 2; x >= 0; --x)
-            outline.append(QPoint(x, h - 1));
+    const QRect area = within & QRect(QPoint(0, 0), size);
+    if (area.isEmpty())
+        return dots;
+    // By its place along the outline, clockwise from the top-left corner:
+    // every even place is a dot.
+    const auto add = [&dots](int place, int x, int y) {
+        if (place % 2 == 0)
+            dots.append(QPoint(x, y));
+    };
+    if (area.top() == 0) {
+        for (int x = area.left(); x <= area.right(); ++x)
+            add(x, x, 0);
     }
-    if (w > 1) {
-        for (int y = h - 2; y > 0; --y)
-            outline.append(QPoint(0, y));
+    if (area.right() == w - 1) {
+        for (int y = std::max(1, area.top()); y <= area.bottom(); ++y)
+            add(w - 1 + y, w - 1, y);
     }
-    QList<QPoint> dots;
-    for (qsizetype i = 0; i < outline.size(); i += 2)
-        dots.append(outline.at(i));
+    if (h > 1 && area.bottom() == h - 1) {
+        for (int x = std::min(area.right(), w - 2); x >= area.left(); --x)
+            add(2 * w + h - 3 - x, x, h - 1);
+    }
+    if (w > 1 && area.left() == 0) {
+        for (int y = std::min(area.bottom(), h - 2); y >= std::max(1, area.top()); --y)
+            add(2 * w + 2 * h - 4 - y, 0, y);
+    }
     return dots;
 }
 

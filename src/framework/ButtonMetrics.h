@@ -53,6 +53,8 @@ QRect optionFocusBox(const QRect &caption, double twipsPerPixelX, double twipsPe
 /*! Every other pixel of the one-pixel outline of a \a size rectangle,
     clockwise from the top-left corner: a dotted pen's box. */
 QList<QPoint> dottedOutline(QSize size);
+/*! The dots of dottedOutline(\a size) within \a within, in the same order. */
+QList<QPoint> dottedOutline(QSize size, const QRect &within);
 
 /*! The size \a picture is drawn at within \a bound: as it is when it fits,
     else scaled down keeping its aspect ratio (rounded down, never below 1 x 1). */

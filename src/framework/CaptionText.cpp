@@ -4,6 +4,7 @@
 #include "framework/CaptionText.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPaintDevice>
@@ -11,9 +12,11 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTextOption>
+#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace Wisplet {
 
@@ -27,7 +30,7 @@ struct KeptLayout {
     QString source;
     CaptionText::Style style;
     int width = 0;
-    std::shared_ptr<const QTextLayout> layout;
+    std::shared_ptr<const SegmentedTextLayout> layout;
     int height = 0;
 };
 
@@ -121,8 +124,6 @@ void CaptionText::layOut(int width, const QFont &font)
         m_valid = true;
         return;
     }
-    auto layout = std::make_shared<QTextLayout>();
-    layout->setFont(font);
     QString text = m_source;
     QList<QTextLayout::FormatRange> underlines;
     qsizetype out = 0;
@@ -148,20 +149,19 @@ void CaptionText::layOut(int width, const QFont &font)
     }
     text.truncate(out);
 
-    layout->setText(text);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft);
-    const QFontMetricsF metrics(layout->font());
+    const QFontMetricsF metrics(font);
     if (text.contains(u'\t'))
         option.setTabStopDistance(qRound(metrics.horizontalAdvance(u'x') * 8));
     // A line that does not wrap keeps its trailing spaces, which then count
     // in its centring.
     if (width == Unwrapped)
         option.setFlags(QTextOption::IncludeTrailingSpaces);
-    layout->setTextOption(option);
-    layout->setFormats(underlines);
-    layout->setCacheEnabled(true);
+    // A line that does not wrap is one segment.
+    const int segmentLength = width == Unwrapped ? int(std::max<qsizetype>(1, text.size())) : SegmentedTextLayout::SegmentLength;
+    auto layout = std::make_shared<SegmentedTextLayout>(text, font, option, underlines, segmentLength);
 
     m_own = layout;
     m_layout = layout;
@@ -176,25 +176,60 @@ void CaptionText::layOut(int width, const QFont &font)
 void CaptionText::breakLines(int width)
 {
     constexpr qreal UnwrappedLineWidth = 0x01000000;
-    const qreal lineWidth = width == Unwrapped ? UnwrappedLineWidth : std::max<qreal>(0, width);
-    const qreal leading = QFontMetricsF(m_own->font()).leading();
-    qreal height = -leading;
-    m_own->beginLayout();
-    for (QTextLine line = m_own->createLine(); line.isValid(); line = m_own->createLine()) {
-        line.setLineWidth(lineWidth);
-        height = std::ceil(height + leading);
-        line.setPosition(QPointF(0, height));
-        height += line.ascent() + line.descent();
-    }
-    m_own->endLayout();
+    m_own->setLineWidth(width == Unwrapped ? UnwrappedLineWidth : std::max<qreal>(0, width));
+    // A layout to be kept is complete.
+    m_own->breakUntil(m_source.size() <= KeptTextLength ? std::numeric_limits<qreal>::infinity() : Horizon);
     m_width = width;
-    m_height = int(std::ceil(height));
+    m_height = m_own->estimatedHeight();
     m_valid = true;
+    know(width, m_height);
+}
+
+void CaptionText::know(int width, int height)
+{
+    for (auto &[knownWidth, knownHeight] : m_knownHeights) {
+        if (knownWidth == width) {
+            knownHeight = height;
+            return;
+        }
+    }
     // A few: a window measures a text at its width, and again narrowed by a scroller's bar.
     constexpr qsizetype KnownWidths = 4;
     if (m_knownHeights.size() >= KnownWidths)
         m_knownHeights.removeFirst();
-    m_knownHeights.append({width, m_height});
+    m_knownHeights.append({width, height});
+}
+
+void CaptionText::completeLater(QLabel *label)
+{
+    if (m_completing || isComplete())
+        return;
+    m_completing = true;
+    QTimer::singleShot(0, label, [this, label] { completeSome(label); });
+}
+
+void CaptionText::completeSome(QLabel *label)
+{
+    m_completing = false;
+    if (isComplete() || !m_valid || m_source != label->text() || m_width != label->width())
+        return;
+    // A few milliseconds at a time, so that keys and paints go on meanwhile.
+    constexpr qint64 SliceNs = 4'000'000;
+    QElapsedTimer clock;
+    clock.start();
+    while (!m_own->breakNext() && clock.nsecsElapsed() < SliceNs) {
+    }
+    if (!m_own->isComplete()) {
+        completeLater(label);
+        return;
+    }
+    const int estimated = m_height;
+    m_height = m_own->height();
+    know(m_width, m_height);
+    if (label->height() == estimated && m_height != estimated) {
+        label->resize(label->width(), m_height);
+        label->updateGeometry();
+    }
 }
 
 void CaptionText::breakLinesFor(int width)
@@ -261,9 +296,9 @@ void CaptionText::paintCentredLabel(QLabel *label)
         return;
     // Centred as the painter centres a label's text: the line's advance
     // across, the text's height down, neither rounded.
-    const QTextLine line = m_layout->lineAt(0);
+    const SegmentedTextLayout::Line line = m_layout->lineAt(0);
     const QRect r = label->contentsRect();
-    const QPointF offset(r.x() + (r.width() - line.horizontalAdvance()) / 2, r.y() + (r.height() - line.height()) / 2);
+    const QPointF offset(r.x() + (r.width() - line.advance) / 2, r.y() + (r.height() - line.height) / 2);
     QPainter painter(label);
     painter.setPen(label->palette().color(label->foregroundRole()));
     m_layout->draw(&painter, offset);
@@ -279,9 +314,15 @@ void CaptionText::paintLabel(QLabel *label, const QRect &exposed)
 {
     labelHeight(label, label->width());
     breakLinesFor(label->width());
-    QPainter painter(label);
-    painter.setPen(label->palette().color(label->foregroundRole()));
-    draw(&painter, exposed);
+    // A long text's lines as far down as is shown.
+    if (m_own)
+        m_own->breakUntil(exposed.bottom());
+    {
+        QPainter painter(label);
+        painter.setPen(label->palette().color(label->foregroundRole()));
+        draw(&painter, exposed);
+    }
+    completeLater(label);
 }
 
 void CaptionText::draw(QPainter *painter, const QRect &exposed) const
@@ -289,7 +330,7 @@ void CaptionText::draw(QPainter *painter, const QRect &exposed) const
     // Lines outside the exposed part are skipped: a long prompt scrolls, and
     // only the lines in view are drawn.
     if (m_valid && m_layout)
-        m_layout->draw(painter, QPointF(0, 0), {}, QRectF(exposed));
+        m_layout->draw(painter, QPointF(0, 0), QRectF(exposed));
 }
 
 } // namespace Wisplet

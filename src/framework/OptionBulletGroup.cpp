@@ -203,7 +203,7 @@ void OptionBulletGroup::place(int index, const QRect &bullet, const QRect &capti
 void OptionBulletGroup::placeFocusBox(Option &option)
 {
     option.focus->setGeometry(option.box);
-    option.focus->setDots(ButtonMetrics::dottedOutline(option.box.size()), m_focusColour);
+    option.focus->setDottedOutline(option.box.size(), m_focusColour);
 }
 
 QWidget *OptionBulletGroup::bullet(int index) const
