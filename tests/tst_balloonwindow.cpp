@@ -9,6 +9,7 @@
 #include "control/Globals_p.h"
 #include "framework/LineEditPanelStyle.h"
 #include "windows/frmBalloon.h"
+#include "windows/ContentScroll.h"
 #include "windows/TextLabels.h"
 
 #include <QApplication>
@@ -18,7 +19,10 @@
 #include <QStyleOptionFrame>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
+#include <limits>
 #include <functional>
 #include <QSignalSpy>
 #include <QTest>
@@ -46,6 +50,7 @@ private Q_SLOTS:
     void wrappedTextIsQLabelsOwn_data();
     void wrappedTextIsQLabelsOwn();
     void wrappedTextFollowsItsSettings();
+    void longTextIsWholeOnceItHasPainted();
     void keptTextBoxPanelIsTheStylesOwn_data();
     void keptTextBoxPanelIsTheStylesOwn();
 };
@@ -274,6 +279,12 @@ void tst_BalloonWindow::wrappedTextIsQLabelsOwn_data()
     QTest::newRow("ampersands without a buddy") << QStringLiteral("&Name of the && file") << 200 << false;
     QTest::newRow("trailing ampersand with a buddy") << QStringLiteral("Ends with &") << 200 << true;
     QTest::newRow("empty") << QString() << 200 << false;
+    // Long enough to be laid out in segments: each line as the whole text's.
+    QTest::newRow("pages: line breaks and tabs") << (prose + QStringLiteral("\tTabbed,\n")).repeated(250) << 150 << false;
+    QTest::newRow("pages: a buddy, no access key") << (prose + QStringLiteral(" && more,\n")).repeated(250) << 150 << true;
+    QTest::newRow("pages: a word longer than a segment") << (prose + QStringLiteral(" x").repeated(10) + QString(9000, u'x') + QLatin1Char(' ') + prose.repeated(80)) << 120 << false;
+    QTest::newRow("pages: a line break at a segment's end") << QStringLiteral("abcdefghij klmn\n").repeated(600) << 60 << false;
+    QTest::newRow("pages: right-to-left words among them") << (prose + QStringLiteral(" \u05E9\u05DC\u05D5\u05DD 42 ")).repeated(250) << 150 << false;
 }
 
 void tst_BalloonWindow::wrappedTextIsQLabelsOwn()
@@ -321,6 +332,32 @@ void tst_BalloonWindow::wrappedTextFollowsItsSettings()
     both([](QLabel *l) { l->setText(QStringLiteral("Save the &changes before closing? ").repeated(130)); });
     compareWithQLabel(balloonLabel, qLabel, 150);
     compareWithQLabel(balloonLabel, qLabel, 90);
+}
+
+// A text taller than a window ever measures is broken only that far at
+// first, its height past it estimated; once it has painted, it is broken
+// to its end, and stands at its exact height with its last lines as Qt's.
+void tst_BalloonWindow::longTextIsWholeOnceItHasPainted()
+{
+    const QString text = QStringLiteral("Save the changes to the document before closing them? ").repeated(8000);
+    QWidget window;
+    window.resize(240, 320);
+    QLabel *label = TextLabels::make(&window, QStringLiteral("lblMsg"));
+    TextLabels::setText(label, text);
+    QScrollArea *scroll = nullptr;
+    ContentScroll::placeText(&window, scroll, label, QRect(10, 10, 220, 300), true);
+    QLabel *reference = plainWrappingLabel(&window);
+    reference->setText(text);
+    const int exact = reference->heightForWidth(label->width());
+    QVERIFY2(exact > 4 * std::numeric_limits<std::int16_t>::max(), qPrintable(QString::number(exact)));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(label->height(), exact);
+    QCOMPARE(label->heightForWidth(label->width()), exact);
+    QCOMPARE(scroll->verticalScrollBar()->maximum(), exact - scroll->viewport()->height());
+    reference->resize(label->size());
+    const QRect lastLines(0, exact - 200, label->width(), 200);
+    QCOMPARE(label->grab(lastLines).toImage(), reference->grab(lastLines).toImage());
 }
 
 namespace {

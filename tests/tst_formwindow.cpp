@@ -22,6 +22,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -300,6 +301,7 @@ private Q_SLOTS:
     void accessKeysChoose();
     void focusAtActivation_data();
     void focusAtActivation();
+    void partsBelowALongMessageFollowItsWholeHeight();
     void textBoxDefaultIsEdited_data();
     void textBoxDefaultIsEdited();
     void pointerIsTheLinkCursor();
@@ -1195,6 +1197,61 @@ void tst_FormWindow::textBoxDefaultIsEdited()
     QCOMPARE(events.buttons.size(), 1);
     QCOMPARE(events.buttons.at(0).at(1).toString(), typed);
     QCOMPARE(form->TBoxText(), typed);
+}
+
+// A message taller than the form first measures is placed at an estimated
+// height; once it is whole, the option, text box and comment below it stand
+// where its exact height puts them, as far from it and from each other as
+// below a message of one line.
+void tst_FormWindow::partsBelowALongMessageFollowItsWholeHeight()
+{
+    Balloon balloon;
+    const auto form = balloon.FormBalloon();
+    struct Gaps {
+        int toBullet = 0;
+        int toTextBox = 0;
+        int toComment = 0;
+        bool operator==(const Gaps &) const = default;
+    };
+    const auto gapsOf = [](frmFormBalloon *w, const QLabel *message) {
+        const QRect text = message->geometry();
+        const QRect option = bullet(w, 0)->geometry();
+        const QRect box = w->txtInput()->geometry();
+        const QRect comment = w->findChild<QLabel *>(QStringLiteral("lblComent"))->geometry();
+        return Gaps{option.top() - text.bottom(), box.top() - option.bottom(), comment.top() - box.bottom()};
+    };
+    const auto fill = [&form](const QString &message) {
+        form->setMessage(message);
+        form->OptionButtons()->Add(QStringLiteral("&Keep"));
+        form->setTextBox(true);
+        form->setComment(QStringLiteral("Comment"));
+        form->Buttons()->Add(QStringLiteral("Ok"));
+    };
+    Gaps expected;
+    fill(QStringLiteral("Notes"));
+    showAndAct(balloon, wpModeless, [&](frmFormBalloon *w) {
+        expected = gapsOf(w, w->findChild<QLabel *>(QStringLiteral("lblMsg")));
+        w->close();
+    });
+    const QString text = QStringLiteral("Save the changes to the document before closing them? ").repeated(8000);
+    fill(text);
+    showAndAct(balloon, wpModeless, [&](frmFormBalloon *w) {
+        auto *message = w->findChild<QLabel *>(QStringLiteral("lblMsg"));
+        QLabel reference;
+        reference.setTextFormat(Qt::PlainText);
+        reference.setWordWrap(true);
+        reference.setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        reference.setFont(message->font());
+        reference.setText(text);
+        const int exact = reference.heightForWidth(message->width());
+        QTRY_COMPARE(message->height(), exact);
+        QCOMPARE(gapsOf(w, message), expected);
+        const QWidget *content = w->scroller()->widget();
+        QVERIFY(content->isAncestorOf(w->txtInput()));
+        QVERIFY(w->findChild<QLabel *>(QStringLiteral("lblComent"))->geometry().bottom() < content->height());
+        QCOMPARE(w->scroller()->verticalScrollBar()->maximum(), content->height() - w->scroller()->viewport()->height());
+        w->close();
+    });
 }
 
 void tst_FormWindow::pointerIsTheLinkCursor()

@@ -181,6 +181,7 @@ void CaptionText::breakLines(int width)
     m_own->breakUntil(m_source.size() <= KeptTextLength ? std::numeric_limits<qreal>::infinity() : Horizon);
     m_width = width;
     m_height = m_own->estimatedHeight();
+    m_estimated = !m_own->isComplete();
     m_valid = true;
     know(width, m_height);
 }
@@ -202,7 +203,7 @@ void CaptionText::know(int width, int height)
 
 void CaptionText::completeLater(QLabel *label)
 {
-    if (m_completing || isComplete())
+    if (m_completing || !m_own || !m_estimated)
         return;
     m_completing = true;
     QTimer::singleShot(0, label, [this, label] { completeSome(label); });
@@ -211,7 +212,7 @@ void CaptionText::completeLater(QLabel *label)
 void CaptionText::completeSome(QLabel *label)
 {
     m_completing = false;
-    if (isComplete() || !m_valid || m_source != label->text() || m_width != label->width())
+    if (!m_own || !m_estimated || m_source != label->text() || m_width != label->width())
         return;
     // A few milliseconds at a time, so that keys and paints go on meanwhile.
     constexpr qint64 SliceNs = 4'000'000;
@@ -223,8 +224,10 @@ void CaptionText::completeSome(QLabel *label)
         completeLater(label);
         return;
     }
+    // Complete now, or by a paint of the text's end.
     const int estimated = m_height;
     m_height = m_own->height();
+    m_estimated = false;
     know(m_width, m_height);
     if (label->height() == estimated && m_height != estimated) {
         label->resize(label->width(), m_height);

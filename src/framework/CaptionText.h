@@ -69,8 +69,6 @@ public:
     /*! Draws the text as laid out last, its top-left corner at (0, 0), in the painter's pen. */
     void draw(QPainter *painter, const QRect &exposed = QRect()) const;
     bool isLaidOutFor(const QString &text, int width) const { return m_valid && m_source == text && m_width == width; }
-    /*! Whether the lines are broken to the text's end. */
-    bool isComplete() const { return !m_own || m_own->isComplete(); }
     /*! Breaks the rest of a long text's lines at \a label's width while the
         event loop is idle, a few segments at a time. Complete, a label shown
         at the estimated height gets the exact one, and its parent is told
@@ -100,6 +98,7 @@ private:
     // from the heights known, the lines staying at the width broken last).
     std::shared_ptr<SegmentedTextLayout> m_own;
     QList<std::pair<int, int>> m_knownHeights;   // (width, height) of m_own's breakings
+    bool m_estimated = false;   // m_height is m_own's estimate, which the label may stand at
     bool m_completing = false;
     // Lines broken at \a width, for drawing.
     void breakLinesFor(int width);

@@ -165,7 +165,8 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
         throw Error(Error::ControlArrayElementMissing,
                     QStringLiteral("Control array element '%1' doesn't exist").arg(ButtonBoxes));
 
-    const FormLayout::Result r = FormLayout::layout(measured(g.balloonWidth, strip, icon));
+    m_laidOutFrom = measured(g.balloonWidth, strip, icon);
+    const FormLayout::Result r = FormLayout::layout(m_laidOutFrom);
     // The outline's coordinates are 16-bit: a larger window cannot be shaped.
     SizeLimit::check(r.window, QStringLiteral("the form"));
     if (r.titleIsApplicationName)
@@ -236,6 +237,8 @@ void frmFormBalloon::holdScrolledParts(const FormLayout::Result &r)
         m_scroller->setFocusPolicy(Qt::NoFocus);
         m_scrolled = new QWidget;
         m_scrolled->setObjectName(QStringLiteral("scrContentBody"));
+        // A long text's whole height, known once it has painted, moves the parts below it.
+        m_scrolled->installEventFilter(this);
         ContentScroll::hold(m_scroller, m_scrolled);
         connect(qApp, &QApplication::focusChanged, this, [this](QWidget *, QWidget *now) {
             if (now && m_scroller->isVisible() && m_scrolled->isAncestorOf(now))
@@ -254,6 +257,38 @@ void frmFormBalloon::holdScrolledParts(const FormLayout::Result &r)
         m_scroller->setGeometry(r.scroller);
         m_scrolled->resize(r.scroller.width() - ContentScroll::barWidth(this), r.scrolledHeight);
     }
+}
+
+bool frmFormBalloon::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_scrolled && event->type() == QEvent::LayoutRequest)
+        placeScrolledPartsAgain();
+    return BalloonWindow::eventFilter(watched, event);
+}
+
+void frmFormBalloon::placeScrolledPartsAgain()
+{
+    if (!m_scroller || !m_scroller->isVisible())
+        return;
+    FormLayout::Input in = m_laidOutFrom;
+    // The options measured themselves since: their captions hold their layouts now.
+    in.optionCaptionHeight = [this](int i, int w) { return m_options->captionHeight(i, w); };
+    FormLayout::Result r;
+    try {
+        r = FormLayout::layout(in);
+    } catch (const Error &) {
+        return;   // laid out once already: an estimated text was taller than any limit, and so is its whole height
+    }
+    if (r.scroller.isEmpty())
+        return;
+    holdScrolledParts(r);
+    m_lblMsg->setGeometry(r.message);
+    if (m_content.textBox)
+        m_txtInput->setGeometry(r.textBox);
+    if (!m_content.comment.isEmpty())
+        m_lblComent->setGeometry(r.comment);
+    for (int i = 0; i < optionCount(); ++i)
+        m_options->place(i, r.bullets.at(i), r.captions.at(i));
 }
 
 void frmFormBalloon::placeTexts(const FormLayout::Result &r, const QPixmap &icon)

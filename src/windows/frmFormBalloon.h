@@ -79,6 +79,9 @@ protected:
     bool endedByButton() const override { return m_chosen; }
     /*! A failed position check only ends the following: the form shows no box for it. */
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     friend class LifecycleWindow;
     frmFormBalloon();
@@ -94,6 +97,8 @@ private:
     void placeTexts(const FormLayout::Result &r, const QPixmap &icon);
     void placeOptions(const FormLayout::Result &r);
     void placeButtons(const FormLayout::Result &r);
+    /*! Places the scrolled parts again, now that a long text among them knows its whole height. */
+    void placeScrolledPartsAgain();
     void setTabOrder();
     void choose(bool option, int index);
 
@@ -109,6 +114,7 @@ private:
     QScrollArea *m_scroller = nullptr;
     QWidget *m_scrolled = nullptr;       // the scroller's content
     QScrollArea *m_titleScroll = nullptr;   // a title too tall for a third of the room
+    FormLayout::Input m_laidOutFrom;     // the form's measures as last laid out
     bool m_chosen = false;
 };
 
