@@ -237,6 +237,14 @@ void BalloonWindow::moveOutOfSight()
     m_moving = false;
 }
 
+void BalloonWindow::screensChanged()
+{
+    // A manager may have moved the window for the change already, or move it
+    // yet (kwin moves every window in proportion when the mode changes).
+    m_movedBack = false;
+    checkRealPosition();
+}
+
 void BalloonWindow::ControlarPosicion()
 {
     m_follower->check();

@@ -47,6 +47,7 @@ public:
     /*! Places the window beside the character; a failure is shown and stops following. */
     void MoveToAgent() override;
     void moveOutOfSight() override;
+    void screensChanged() override;
     /*! Re-places the window when the character moved since the last placement;
         a failure stops the following (and is shown unless the kind says not to). */
     void ControlarPosicion();

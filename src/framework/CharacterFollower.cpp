@@ -112,10 +112,11 @@ void CharacterFollower::screensChanged(const QList<QRect> &before, const QList<Q
     // a drag that is held places the window itself.
     if (!m_window->isVisible() || !m_window->isOpen() || m_dragging || isHiding())
         return;
-    if (!ScreenLayoutWatch::strands(m_window->geometry(), before, after))
-        return;
     LifecycleWindow::InUse inUse(m_window);
-    m_window->MoveToAgent();
+    if (ScreenLayoutWatch::strands(m_window->geometry(), before, after))
+        m_window->MoveToAgent();
+    else
+        m_window->screensChanged();
 }
 
 bool CharacterFollower::event(QEvent *event)

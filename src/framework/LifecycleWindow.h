@@ -43,6 +43,9 @@ public:
     /*! Moves the window beyond the top-left corner of the screen, keeping its
         size, until its next placement (the host hides it to move the character). */
     virtual void moveOutOfSight();
+    /*! The screens changed under the window where it stands: a window manager
+        that moves it for that is answered as after a new placement. */
+    virtual void screensChanged() {}
 
     /*! Marks \a window busy while it lives: its release waits for the scope's end.
         Accepts any widget of the window, or none. */

@@ -148,6 +148,17 @@ void frmSuggest::moveOutOfSight()
     LifecycleWindow::moveOutOfSight();
 }
 
+void frmSuggest::screensChanged()
+{
+    // As after a placement: a manager that moved the bulb for the change,
+    // or moves it yet, has it moved back once.
+    m_movedBack = false;
+    if (m_placedAt && pos() != *m_placedAt) {
+        m_movedBack = true;
+        move(*m_placedAt);
+    }
+}
+
 bool frmSuggest::event(QEvent *event)
 {
     // Moved onto a screen of another scale, the bulb has been seen to land

@@ -46,6 +46,7 @@ public:
     /*! Places the bulb beside the character; a failure is shown and stops following. */
     void MoveToAgent() override;
     void moveOutOfSight() override;
+    void screensChanged() override;
     /*! Places the bulb again when the character moved since the last placement. */
     void ControlarPosicion();
     /*! What a press on the picture does: closes the bulb, then reports clicked(). */

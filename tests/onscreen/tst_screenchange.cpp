@@ -297,9 +297,6 @@ void tst_ScreenChange::screenShrinksAndGrows()
         QSKIP("changes the one screen's mode: scripts/with-display.sh without --dual");
     if (!m_fullSize.isValid() || m_fullSize.width() <= SmallScreen.width() || m_fullSize.height() < SmallScreen.height())
         QSKIP("needs a screen larger than the size it shrinks to");
-    if (windowManagerName().startsWith(QLatin1String("KWin")))
-        QSKIP("kwin moves every window in proportion when the mode changes; a bulb or tip is not placed again "
-              "beside its character afterwards");
     // The character straddles the smaller screen's right edge, its middle
     // beyond it: every kind, centred above it, crosses that edge.
     const QRect c(SmallScreen.width() - 70, SmallScreen.height() - 200, 200, 100);
@@ -326,12 +323,14 @@ void tst_ScreenChange::screenShrinksAndGrows()
         resizeScreen(m_fullSize);
         if (QTest::currentTestFailed())
             return;
-        // Where it is, or where it stood before (kwin puts a window back
-        // there): beside its character, on the screen, and Qt knows it.
-        const QRect full = QGuiApplication::primaryScreen()->availableGeometry();
+        // Where it is, or where it stood before (kwin moves every window in
+        // proportion, and it is moved back): beside its character, on the
+        // screen (its work area as the manager tells it, which may come
+        // later), and Qt knows it.
         QRect at;
         QVERIFY2(QTest::qWaitFor([&] {
             at = m_x.geometryOf(w);
+            const QRect full = QGuiApplication::primaryScreen()->availableGeometry();
             return window && at == QRect(w->pos(), w->size()) && beside(at, c) && full.contains(at);
         }, LoadMarginMs), qPrintable(QStringLiteral("at %1, %2 %3 x %4; Qt has %5, %6")
                                          .arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())
