@@ -484,87 +484,71 @@ QList<QRect> XClient::dockAreas()
     return areas;
 }
 
+QRect XClient::nativeRectOf(const QRect &global) const
+{
+    return QRect(toNative(global.topLeft()), global.size() * screenOf(global.topLeft())->devicePixelRatio());
+}
+
+std::uint32_t XClient::createColouredWindow(const QRect &native, const QColor &colour, bool managed, const QByteArray &type)
+{
+    const std::uint32_t id = xcb_generate_id(m_connection);
+    const std::uint32_t values[] = {colour.rgb() & 0xFFFFFFu, 1u};   // 24-bit TrueColor pixel, override-redirect
+    const std::uint32_t mask = managed ? XCB_CW_BACK_PIXEL : XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT;
+    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, id, m_root, std::int16_t(native.x()), std::int16_t(native.y()),
+                      std::uint16_t(native.width()), std::uint16_t(native.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      firstScreen(m_connection)->root_visual, mask, values);
+    if (!type.isEmpty()) {
+        const xcb_atom_t atom = atomOf(m_connection, type);
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id,
+                            atomOf(m_connection, QByteArrayLiteral("_NET_WM_WINDOW_TYPE")), XCB_ATOM_ATOM, 32, 1, &atom);
+    }
+    if (managed) {
+        // WM_NORMAL_HINTS with the user's position: the manager keeps it instead of placing the window itself.
+        const std::uint32_t hints[18] = {1u | 4u, std::uint32_t(native.x()), std::uint32_t(native.y()),
+                                         std::uint32_t(native.width()), std::uint32_t(native.height())};   // USPosition | PPosition
+        xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS,
+                            32, 18, hints);
+    }
+    return id;
+}
+
+std::uint32_t XClient::mapped(std::uint32_t window)
+{
+    xcb_map_window(m_connection, window);
+    sync();
+    return window;
+}
+
 std::uint32_t XClient::createBottomDock(const QRect &global, const QColor &colour)
 {
-    const QPoint n = toNative(global.topLeft());
-    const QSize size = global.size() * screenOf(global.topLeft())->devicePixelRatio();
-    const std::uint32_t id = xcb_generate_id(m_connection);
-    const std::uint32_t values[] = {colour.rgb() & 0xFFFFFFu};
-    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, id, m_root, std::int16_t(n.x()), std::int16_t(n.y()),
-                      std::uint16_t(size.width()), std::uint16_t(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      firstScreen(m_connection)->root_visual, XCB_CW_BACK_PIXEL, values);
-    const xcb_atom_t type = atomOf(m_connection, QByteArrayLiteral("_NET_WM_WINDOW_TYPE_DOCK"));
-    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, atomOf(m_connection, QByteArrayLiteral("_NET_WM_WINDOW_TYPE")),
-                        XCB_ATOM_ATOM, 32, 1, &type);
+    const QRect n = nativeRectOf(global);
+    const std::uint32_t id = createColouredWindow(n, colour, true, QByteArrayLiteral("_NET_WM_WINDOW_TYPE_DOCK"));
     // left, right, top, bottom, then the start and end of each strip.
     const xcb_screen_t *screen = firstScreen(m_connection);
     const std::uint32_t bottom = std::uint32_t(screen->height_in_pixels - n.y());
-    const std::uint32_t strut[12] = {0, 0, 0, bottom, 0, 0, 0, 0, 0, 0, std::uint32_t(n.x()),
-                                     std::uint32_t(n.x() + size.width() - 1)};
+    const std::uint32_t strut[12] = {0, 0, 0, bottom, 0, 0, 0, 0, 0, 0, std::uint32_t(n.x()), std::uint32_t(n.right())};
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, atomOf(m_connection, QByteArrayLiteral("_NET_WM_STRUT_PARTIAL")),
                         XCB_ATOM_CARDINAL, 32, 12, strut);
     xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, atomOf(m_connection, QByteArrayLiteral("_NET_WM_STRUT")),
                         XCB_ATOM_CARDINAL, 32, 4, strut);
-    // The manager maps it where it asks: a panel's position is its own.
-    const std::uint32_t hints[18] = {1u | 4u, 0, std::uint32_t(n.x()), std::uint32_t(n.y()),
-                                     std::uint32_t(size.width()), std::uint32_t(size.height())};   // USPosition | PPosition
-    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
-    xcb_map_window(m_connection, id);
-    sync();
-    return id;
+    return mapped(id);
 }
 
 std::uint32_t XClient::createDesktop(const QColor &colour)
 {
     const xcb_screen_t *screen = firstScreen(m_connection);
-    const std::uint32_t id = xcb_generate_id(m_connection);
-    const std::uint32_t values[] = {colour.rgb() & 0xFFFFFFu};
-    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, id, m_root, 0, 0, screen->width_in_pixels,
-                      screen->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual,
-                      XCB_CW_BACK_PIXEL, values);
-    const xcb_atom_t type = atomOf(m_connection, QByteArrayLiteral("_NET_WM_WINDOW_TYPE_DESKTOP"));
-    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, atomOf(m_connection, QByteArrayLiteral("_NET_WM_WINDOW_TYPE")),
-                        XCB_ATOM_ATOM, 32, 1, &type);
-    const std::uint32_t hints[18] = {1u | 4u, 0, 0, 0, screen->width_in_pixels, screen->height_in_pixels};
-    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32, 18, hints);
-    xcb_map_window(m_connection, id);
-    sync();
-    return id;
+    const QRect whole(0, 0, screen->width_in_pixels, screen->height_in_pixels);
+    return mapped(createColouredWindow(whole, colour, true, QByteArrayLiteral("_NET_WM_WINDOW_TYPE_DESKTOP")));
 }
 
 std::uint32_t XClient::createWindow(const QRect &global, const QColor &colour)
 {
-    const QPoint n = toNative(global.topLeft());
-    const QSize size = global.size() * screenOf(global.topLeft())->devicePixelRatio();
-    const std::uint32_t id = xcb_generate_id(m_connection);
-    const std::uint32_t values[] = {colour.rgb() & 0xFFFFFFu, 1u};   // 24-bit TrueColor pixel, override-redirect
-    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, id, m_root, std::int16_t(n.x()), std::int16_t(n.y()),
-                      std::uint16_t(size.width()), std::uint16_t(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      firstScreen(m_connection)->root_visual, XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
-    xcb_map_window(m_connection, id);
-    sync();
-    return id;
+    return mapped(createColouredWindow(nativeRectOf(global), colour, false));
 }
 
 std::uint32_t XClient::createManagedWindow(const QRect &global, const QColor &colour)
 {
-    const QPoint n = toNative(global.topLeft());
-    const QSize size = global.size() * screenOf(global.topLeft())->devicePixelRatio();
-    const std::uint32_t id = xcb_generate_id(m_connection);
-    const std::uint32_t values[] = {colour.rgb() & 0xFFFFFFu};
-    xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, id, m_root, std::int16_t(n.x()), std::int16_t(n.y()),
-                      std::uint16_t(size.width()), std::uint16_t(size.height()), 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
-                      firstScreen(m_connection)->root_visual, XCB_CW_BACK_PIXEL, values);
-    // WM_NORMAL_HINTS with the user's position: the manager keeps it instead of placing the window itself.
-    std::uint32_t hints[18] = {};
-    hints[0] = 1u | 4u;   // USPosition, PPosition
-    hints[1] = std::uint32_t(n.x());
-    hints[2] = std::uint32_t(n.y());
-    xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, id, XCB_ATOM_WM_NORMAL_HINTS, XCB_ATOM_WM_SIZE_HINTS, 32,
-                        18, hints);
-    xcb_map_window(m_connection, id);
-    sync();
-    return id;
+    return mapped(createColouredWindow(nativeRectOf(global), colour, true));
 }
 
 std::uint32_t XClient::parentOf(std::uint32_t window)

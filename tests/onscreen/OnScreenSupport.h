@@ -135,6 +135,16 @@ public:
     void sync();
 
 private:
+    /*! \a global in the X server's pixels. */
+    QRect nativeRectOf(const QRect &global) const;
+    /*! A window of one colour at \a native, not yet mapped: override-redirect,
+        or \a managed, asking to keep its position, of the window \a type given
+        (a _NET_WM_WINDOW_TYPE_* name). */
+    std::uint32_t createColouredWindow(const QRect &native, const QColor &colour, bool managed,
+                                       const QByteArray &type = {});
+    /*! Maps \a window and returns it once the server has. */
+    std::uint32_t mapped(std::uint32_t window);
+
     xcb_connection_t *m_connection;
     std::uint32_t m_root;
     QList<int> m_held;
