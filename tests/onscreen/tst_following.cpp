@@ -126,6 +126,19 @@ enum Motion { ByItself, ByTheManager, Reparented };
 // A centred balloon moves as far as its character, give or take the half
 // pixel rounded to even when the character moved an odd distance (a
 // manager's frame may add one).
+// Where the character's window stands: mid-screen, above its bottom edge.
+QRect characterPlace()
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    return QRect(area.center().x(), area.bottom() - 250, 100, 120);
+}
+
+// A grey window left of the character's, for it to be reparented into.
+QRect containerPlace()
+{
+    return QRect(characterPlace().topLeft() - QPoint(200, 0), QSize(150, 150));
+}
+
 bool within1(QPoint a, QPoint b)
 {
     return qAbs(a.x() - b.x()) <= 1 && qAbs(a.y() - b.y()) <= 1;
@@ -188,8 +201,7 @@ void tst_Following::balloonFollowsTheCharacter_data()
 void tst_Following::balloonFollowsTheCharacter()
 {
     QFETCH(int, kind);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect start(area.center().x(), area.bottom() - 250, 100, 120);
+    const QRect start = characterPlace();
     CharacterWindow window(Kind(kind), start, m_x);
     QVERIFY(window.isUp());
     QTRY_COMPARE(window.onScreen(), start);
@@ -222,8 +234,7 @@ void tst_Following::characterLostMidFollowStopsTheTimer()
 {
     QFETCH(int, kind);
     QFETCH(int, loss);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    CharacterWindow window(Kind(kind), QRect(area.center().x(), area.bottom() - 250, 100, 120), m_x);
+    CharacterWindow window(Kind(kind), characterPlace(), m_x);
     QVERIFY(window.isUp());
     Balloon balloon;
     balloon.setMoveStyle(wpMoveFollowing);
@@ -257,10 +268,9 @@ void tst_Following::followedByTheCharactersEvents()
 {
     QFETCH(int, kind);
     QFETCH(int, motion);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    CharacterWindow window(Kind(kind), QRect(area.center().x(), area.bottom() - 250, 100, 120), m_x);
+    CharacterWindow window(Kind(kind), characterPlace(), m_x);
     QVERIFY(window.isUp());
-    const std::uint32_t container = m_x.createWindow(QRect(area.center().x() - 200, area.bottom() - 250, 150, 150), Qt::gray);
+    const std::uint32_t container = m_x.createWindow(containerPlace(), Qt::gray);
     Balloon balloon;
     balloon.setMoveStyle(wpMoveFollowing);
 
@@ -296,8 +306,7 @@ void tst_Following::lostByTheCharactersEvents()
     QFETCH(int, kind);
     QFETCH(int, loss);
     QFETCH(int, moveStyle);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    CharacterWindow window(Kind(kind), QRect(area.center().x(), area.bottom() - 250, 100, 120), m_x);
+    CharacterWindow window(Kind(kind), characterPlace(), m_x);
     QVERIFY(window.isUp());
     Balloon balloon;
     balloon.setMoveStyle(moveStyle);
@@ -331,10 +340,9 @@ void tst_Following::hidingStyleHidesWhileAnotherProgramsWindowMoves()
 {
     QFETCH(int, kind);
     QFETCH(int, motion);
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    CharacterWindow window(Kind(kind), QRect(area.center().x(), area.bottom() - 250, 100, 120), m_x);
+    CharacterWindow window(Kind(kind), characterPlace(), m_x);
     QVERIFY(window.isUp());
-    const std::uint32_t container = m_x.createWindow(QRect(area.center().x() - 200, area.bottom() - 250, 150, 150), Qt::gray);
+    const std::uint32_t container = m_x.createWindow(containerPlace(), Qt::gray);
     Balloon balloon;
     balloon.setMoveStyle(wpMoveHiding);
 
@@ -359,8 +367,7 @@ void tst_Following::hidingStyleHidesWhileAnotherProgramsWindowMoves()
 
 void tst_Following::dragInProgressWhileTheCharacterMoves()
 {
-    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-    CharacterWindow window(X11Window, QRect(area.center().x(), area.bottom() - 250, 100, 120), m_x);
+    CharacterWindow window(X11Window, characterPlace(), m_x);
     QVERIFY(window.isUp());
     Balloon balloon;
     balloon.setMoveStyle(wpMoveFollowing);

@@ -117,6 +117,16 @@ QStringList toolLines(const QString &err)
     }
     return lines;
 }
+
+// The run ended by itself, normally, printing the row's "out" and exiting with its "status".
+void verifyEndedAsTheRowSays(ToolRun &run)
+{
+    QVERIFY(run.finished());
+    run.collect();
+    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
+    QTEST(run.out(), "out");
+    QTEST(run.process().exitCode(), "status");
+}
 } // namespace
 
 class tst_ToolOnScreen : public QObject
@@ -308,11 +318,7 @@ void tst_ToolOnScreen::messageAnswers()
         m_x.tapKeyWithAlt(key);
     else
         m_x.tapKey(key);
-    QVERIFY(run.finished());
-    run.collect();
-    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
-    QTEST(run.out(), "out");
-    QTEST(run.process().exitCode(), "status");
+    verifyEndedAsTheRowSays(run);
     QCOMPARE(toolLines(run.err()), QStringList());
 }
 
@@ -361,11 +367,7 @@ void tst_ToolOnScreen::inputAnswers()
     for (const QChar c : typed)
         m_x.tapKey(c.unicode());
     m_x.tapKeyWithAlt(key);
-    QVERIFY(run.finished());
-    run.collect();
-    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
-    QTEST(run.out(), "out");
-    QTEST(run.process().exitCode(), "status");
+    verifyEndedAsTheRowSays(run);
 }
 
 void tst_ToolOnScreen::formAnswers_data()
@@ -471,11 +473,7 @@ void tst_ToolOnScreen::formAnswers()
         m_x.tapKeyWithAlt(LetterL);
         break;
     }
-    QVERIFY(run.finished());
-    run.collect();
-    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
-    QTEST(run.out(), "out");
-    QTEST(run.process().exitCode(), "status");
+    verifyEndedAsTheRowSays(run);
     QCOMPARE(toolLines(run.err()), QStringList());
 }
 
@@ -671,11 +669,7 @@ void tst_ToolOnScreen::timeoutEndsTheRun()
     // It was up, and it went by itself.
     QTRY_VERIFY_WITH_TIMEOUT(m_x.findViewableWindow("wisplet") != 0 || run.process().state() == QProcess::NotRunning,
                              20000);
-    QVERIFY(run.finished());
-    run.collect();
-    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
-    QTEST(run.out(), "out");
-    QTEST(run.process().exitCode(), "status");
+    verifyEndedAsTheRowSays(run);
 }
 
 void tst_ToolOnScreen::windowManagerClose_data()
@@ -711,11 +705,7 @@ void tst_ToolOnScreen::windowManagerClose()
     const std::uint32_t balloon = waitForBalloon();
     QVERIFY(balloon);
     m_x.requestClose(balloon);
-    QVERIFY(run.finished());
-    run.collect();
-    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
-    QTEST(run.out(), "out");
-    QTEST(run.process().exitCode(), "status");
+    verifyEndedAsTheRowSays(run);
 }
 
 void tst_ToolOnScreen::signalClosesTheBalloon_data()
@@ -854,11 +844,7 @@ void tst_ToolOnScreen::escapeClosesAsTheManagerDoes()
     QVERIFY(run.started());
     QVERIFY(waitForBalloon());
     m_x.tapKey(Escape);
-    QVERIFY(run.finished());
-    run.collect();
-    QCOMPARE(run.process().exitStatus(), QProcess::NormalExit);
-    QTEST(run.out(), "out");
-    QTEST(run.process().exitCode(), "status");
+    verifyEndedAsTheRowSays(run);
     QCOMPARE(toolLines(run.err()), QStringList());
 }
 
