@@ -218,7 +218,7 @@ void BalloonWindow::checkRealPosition()
         }
     } else if (const std::optional<Placement::Result> aimed = Placement::aimFrom(*m_placedFor, *m_placed, *real)) {
         aim(*aimed);
-    } else if (!m_movedBack) {
+    } else if (!m_movedBack || !m_screensSettling.hasExpired()) {
         m_movedBack = true;
         aim(*m_placed);
         m_moving = true;
@@ -240,8 +240,9 @@ void BalloonWindow::moveOutOfSight()
 void BalloonWindow::screensChanged()
 {
     // A manager may have moved the window for the change already, or move it
-    // yet (kwin moves every window in proportion when the mode changes).
-    m_movedBack = false;
+    // yet, more than once as it settles (kwin moves every window in proportion
+    // when the mode changes): each of its moves for a while is moved back.
+    m_screensSettling.setRemainingTime(ScreensSettleMs);
     checkRealPosition();
 }
 

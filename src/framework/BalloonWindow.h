@@ -9,6 +9,7 @@
 #include "framework/Placement.h"
 
 #include <QColor>
+#include <QDeadlineTimer>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -128,6 +129,7 @@ private:
     std::optional<Placement::Input> m_placedFor;
     std::optional<Placement::Result> m_placed;
     bool m_movedBack = false;           // the one move back the last placement may make
+    QDeadlineTimer m_screensSettling;   // after a change of the screens: every move is answered
     bool m_moving = false;              // inside our own move(): Qt's report, not the window system's
     std::optional<Outline::Params> m_shapedFor;   // the outline whose region the window has
     bool m_confirmPosition = false;     // until the first exposure after a show

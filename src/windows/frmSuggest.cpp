@@ -150,9 +150,9 @@ void frmSuggest::moveOutOfSight()
 
 void frmSuggest::screensChanged()
 {
-    // As after a placement: a manager that moved the bulb for the change,
-    // or moves it yet, has it moved back once.
-    m_movedBack = false;
+    // A manager that moved the bulb for the change, or moves it yet as it
+    // settles, has it moved back.
+    m_screensSettling.setRemainingTime(ScreensSettleMs);
     if (m_placedAt && pos() != *m_placedAt) {
         m_movedBack = true;
         move(*m_placedAt);
@@ -165,7 +165,8 @@ bool frmSuggest::event(QEvent *event)
     // back where it stood before, in Qt and on the X server alike (Qt 6.4,
     // which reads the position anew from the native window at the change).
     // Like a balloon, it goes back where it was placed once.
-    if (event->type() == QEvent::Move && m_placedAt && pos() != *m_placedAt && !m_movedBack) {
+    if (event->type() == QEvent::Move && m_placedAt && pos() != *m_placedAt
+        && (!m_movedBack || !m_screensSettling.hasExpired())) {
         m_movedBack = true;
         move(*m_placedAt);
     }

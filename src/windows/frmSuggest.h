@@ -7,6 +7,7 @@
 
 #include "framework/LifecycleWindow.h"
 
+#include <QDeadlineTimer>
 #include <QPoint>
 #include <cstdint>
 #include <memory>
@@ -89,6 +90,7 @@ private:
     bool m_capped = false;             // its picture was scaled down to the screen
     std::optional<QPoint> m_placedAt;  // where the last placement put it
     bool m_movedBack = false;          // the one move back the last placement may make
+    QDeadlineTimer m_screensSettling;  // after a change of the screens: every move is answered
 };
 
 } // namespace Wisplet

@@ -298,8 +298,8 @@ void tst_ScreenChange::screenShrinksAndGrows()
     if (!m_fullSize.isValid() || m_fullSize.width() <= SmallScreen.width() || m_fullSize.height() < SmallScreen.height())
         QSKIP("needs a screen larger than the size it shrinks to");
     if (windowManagerName().startsWith(QLatin1String("KWin")))
-        QSKIP("kwin moves every window in proportion when the mode changes, and again as it settles the new size: "
-              "the balloon is moved back once for each change, which is not always its last move");
+        QSKIP("kwin moves every window in proportion when the mode changes, and again as it settles the new size, "
+              "and may refuse a move back meanwhile: unsteady on two loaded cores");
     // The character straddles the smaller screen's right edge, its middle
     // beyond it: every kind, centred above it, crosses that edge.
     const QRect c(SmallScreen.width() - 70, SmallScreen.height() - 200, 200, 100);
