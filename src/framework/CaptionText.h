@@ -69,11 +69,6 @@ public:
     /*! Draws the text as laid out last, its top-left corner at (0, 0), in the painter's pen. */
     void draw(QPainter *painter, const QRect &exposed = QRect()) const;
     bool isLaidOutFor(const QString &text, int width) const { return m_valid && m_source == text && m_width == width; }
-    /*! Breaks the rest of a long text's lines at \a label's width while the
-        event loop is idle, a few segments at a time. Complete, a label shown
-        at the estimated height gets the exact one, and its parent is told
-        (updateGeometry()). */
-    void completeLater(QLabel *label);
 
 private:
     // The width of a layout that does not wrap: a line as long as its text.
@@ -102,6 +97,11 @@ private:
     bool m_completing = false;
     // Lines broken at \a width, for drawing.
     void breakLinesFor(int width);
+    // Breaks the rest of a long text's lines at \a label's width while the
+    // event loop is idle, a few segments at a time. Complete, a label shown
+    // at the estimated height gets the exact one, and its parent is told
+    // (updateGeometry()).
+    void completeLater(QLabel *label);
     void completeSome(QLabel *label);
     void know(int width, int height);
 };

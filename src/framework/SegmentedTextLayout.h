@@ -40,12 +40,8 @@ public:
                         const QList<QTextLayout::FormatRange> &formats = {}, int segmentLength = SegmentLength);
     ~SegmentedTextLayout();
 
-    const QString &text() const { return m_text; }
-    const QFont &font() const { return m_font; }
-
     /*! Lines \a width wide from now on, none broken yet. */
     void setLineWidth(qreal width);
-    qreal lineWidth() const { return m_lineWidth; }
 
     /*! Breaks lines until the last one's bottom passes \a bottom, or the text ends. */
     void breakUntil(qreal bottom);
