@@ -285,6 +285,8 @@ void tst_BalloonWindow::wrappedTextIsQLabelsOwn_data()
     QTest::newRow("pages: a word longer than a segment") << (prose + QStringLiteral(" x").repeated(10) + QString(9000, u'x') + QLatin1Char(' ') + prose.repeated(80)) << 120 << false;
     QTest::newRow("pages: a line break at a segment's end") << QStringLiteral("abcdefghij klmn\n").repeated(600) << 60 << false;
     QTest::newRow("pages: right-to-left words among them") << (prose + QStringLiteral(" \u05E9\u05DC\u05D5\u05DD 42 ")).repeated(250) << 150 << false;
+    // A number's direction comes from the words before it, on the line above.
+    QTest::newRow("pages: numbers after right-to-left words") << (QStringLiteral("Pages ") + QStringLiteral("42 \u05E9\u05DC\u05D5\u05DD ").repeated(1500)) << 150 << false;
 }
 
 void tst_BalloonWindow::wrappedTextIsQLabelsOwn()
