@@ -117,7 +117,7 @@ double secondsOf(const std::function<void()> &run)
 // replaces it; else Tab. They come once the balloon has been up for a
 // moment, as a person's first key would: a long text's last lines are
 // broken while the balloon waits.
-void keysInto(QWidget *window, QPlainTextEdit *box, Sample &sample)
+void keysInto(QWidget *window, QWidget *box, Sample &sample)
 {
     constexpr int UpMs = 300;
     QTest::qWait(UpMs);
@@ -134,7 +134,7 @@ void keysInto(QWidget *window, QPlainTextEdit *box, Sample &sample)
         QTest::keyClick(box, Qt::Key_X);
         window->repaint();
     });
-    box->selectAll();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
     window->repaint();
     sample.key = secondsOf([window, box] {
         QTest::keyClick(box, Qt::Key_X);
@@ -181,7 +181,7 @@ Sample runOnce(BenchHost &host, FirstPaintProbe &probe, Field field, const QStri
     probe.arm(window, [&](QWidget *w) {
         sample.shown = double(clock.nsecsElapsed()) / 1e9;
         auto *form = qobject_cast<frmFormBalloon *>(w);
-        keysInto(w, form && form->txtInput() && form->txtInput()->isVisible() ? form->txtInput() : nullptr, sample);
+        keysInto(w, form ? form->textBox() : nullptr, sample);
         if (auto *balloon = qobject_cast<frmBalloon *>(w))
             balloon->OnButtonClick(0);
         else if (auto *form = qobject_cast<frmFormBalloon *>(w))

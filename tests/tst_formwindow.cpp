@@ -14,6 +14,7 @@
 #include "framework/PictureButtonGroup.h"
 #include "framework/PlainTextLabel.h"
 #include "resources/Resources.h"
+#include "windows/LongLineTextBox.h"
 #include "windows/frmFormBalloon.h"
 
 #include <QApplication>
@@ -1159,11 +1160,16 @@ void tst_FormWindow::textBoxDefaultIsEdited_data()
 {
     QTest::addColumn<QString>("given");
     QTest::addColumn<bool>("scrolls");
-    QTest::newRow("a word") << QStringLiteral("draft") << false;
-    QTest::newRow("three lines in a box of two") << QStringLiteral("one\ntwo\nthree") << true;
+    QTest::addColumn<bool>("longLines");
+    QTest::newRow("a word") << QStringLiteral("draft") << false << false;
+    QTest::newRow("three lines in a box of two") << QStringLiteral("one\ntwo\nthree") << true << false;
     // Taller than the box: the default, set while the box was hidden, comes
     // in when it is shown, with the bar it needs.
-    QTest::newRow("100 KB on one line") << QStringLiteral("word ").repeated(100 * 1024 / 5) << true;
+    QTest::newRow("16 KB on one line") << QStringLiteral("word ").repeated(16 * 1024 / 5) << true << false;
+    // Past that, the box of long lines takes it.
+    QTest::newRow("100 KB on one line") << QStringLiteral("word ").repeated(100 * 1024 / 5) << true << true;
+    QTest::newRow("a line of 20 KB among short ones")
+        << (QStringLiteral("first\n") + QStringLiteral("word ").repeated(4096) + QStringLiteral("\nlast")) << true << true;
 }
 
 // The default is the box's text exactly, all of it selected, edited by keys
@@ -1172,6 +1178,7 @@ void tst_FormWindow::textBoxDefaultIsEdited()
 {
     QFETCH(QString, given);
     QFETCH(bool, scrolls);
+    QFETCH(bool, longLines);
     Balloon balloon;
     const auto form = balloon.FormBalloon();
     form->setMessage(QStringLiteral("Notes"));
@@ -1180,13 +1187,24 @@ void tst_FormWindow::textBoxDefaultIsEdited()
     form->Buttons()->Add(QStringLiteral("Ok"));
     Events events(balloon);
     showAndAct(balloon, wpModeless, [&](frmFormBalloon *w) {
-        QPlainTextEdit *box = w->txtInput();
+        QWidget *box = w->textBox();
+        QVERIFY(box && box->isVisible());
+        QCOMPARE(qobject_cast<LongLineTextBox *>(box) != nullptr, longLines);
+        QCOMPARE(w->txtInput()->isVisible(), !longLines);
         QTRY_VERIFY(box->hasFocus());
-        QCOMPARE(box->toPlainText(), given);
-        QCOMPARE(box->textCursor().selectionStart(), 0);
-        QCOMPARE(box->textCursor().selectionEnd(), int(given.size()));
-        QCOMPARE(box->verticalScrollBar()->isVisible(), scrolls);
-        QCOMPARE(box->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+        if (auto *plain = qobject_cast<QPlainTextEdit *>(box)) {
+            QCOMPARE(plain->toPlainText(), given);
+            QCOMPARE(plain->textCursor().selectionStart(), 0);
+            QCOMPARE(plain->textCursor().selectionEnd(), int(given.size()));
+        } else {
+            auto *lines = qobject_cast<LongLineTextBox *>(box);
+            QCOMPARE(lines->text(), given);
+            QCOMPARE(lines->selectionStart(), 0);
+            QCOMPARE(lines->selectionEnd(), int(given.size()));
+        }
+        auto *scroller = qobject_cast<QAbstractScrollArea *>(box);
+        QCOMPARE(scroller->verticalScrollBar()->isVisible(), scrolls);
+        QCOMPARE(scroller->verticalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
         QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(box, QStringLiteral("!"));
         QTest::keyClick(box, Qt::Key_Home, Qt::ControlModifier);

@@ -131,6 +131,30 @@ bool SegmentedTextLayout::breakNext()
     }
 }
 
+void SegmentedTextLayout::breakThrough(int position)
+{
+    while (!isComplete() && m_next <= position)
+        breakNext();
+}
+
+void SegmentedTextLayout::replace(int from, int removed, const QString &inserted)
+{
+    m_text.replace(from, removed, inserted);
+    // The segment holding the edit goes, and the one before it: its last
+    // line may take words from the edited one, or give them.
+    std::size_t holding = 0;
+    while (holding + 1 < m_segments.size() && m_segments[holding + 1].from <= from)
+        ++holding;
+    const std::size_t kept = holding > 0 ? holding - 1 : 0;
+    if (kept < m_segments.size()) {
+        m_next = m_segments[kept].from;
+        m_segments.erase(m_segments.begin() + std::ptrdiff_t(kept), m_segments.end());
+    }
+    m_lines = 0;
+    for (const Segment &segment : m_segments)
+        m_lines += segment.lineCount;
+}
+
 void SegmentedTextLayout::breakUntil(qreal bottom)
 {
     while (!isComplete() && (m_segments.empty() || m_segments.back().bottom <= bottom))
@@ -167,7 +191,62 @@ SegmentedTextLayout::Line SegmentedTextLayout::lineAt(int index) const
     return {};
 }
 
-void SegmentedTextLayout::draw(QPainter *painter, const QPointF &position, const QRectF &clip) const
+const SegmentedTextLayout::Segment *SegmentedTextLayout::segmentAt(int position) const
+{
+    const auto after = std::upper_bound(m_segments.begin(), m_segments.end(), position,
+                                        [](int p, const Segment &segment) { return p < segment.from; });
+    return after == m_segments.begin() ? nullptr : &*(after - 1);
+}
+
+int SegmentedTextLayout::lineIndexAt(int position) const
+{
+    const Segment *segment = segmentAt(position);
+    if (!segment)
+        return -1;
+    int index = 0;
+    for (const Segment *s = m_segments.data(); s != segment; ++s)
+        index += s->lineCount;
+    const int line = segment->layout->lineForTextPosition(position - segment->from).lineNumber();
+    return line >= 0 && line < segment->lineCount ? index + line : -1;
+}
+
+QTextLine SegmentedTextLayout::textLineAt(int index, int *layoutStart) const
+{
+    for (const Segment &segment : m_segments) {
+        if (index < segment.lineCount) {
+            *layoutStart = segment.from;
+            return segment.layout->lineAt(index);
+        }
+        index -= segment.lineCount;
+    }
+    *layoutStart = 0;
+    return QTextLine();
+}
+
+int SegmentedTextLayout::positionAt(const QPointF &point) const
+{
+    if (m_segments.empty())
+        return 0;
+    for (const Segment &segment : m_segments) {
+        if (point.y() >= segment.bottom && &segment != &m_segments.back())
+            continue;
+        for (int i = 0; i < segment.lineCount; ++i) {
+            const QTextLine line = segment.layout->lineAt(i);
+            if (point.y() < line.y() + line.height() || i + 1 == segment.lineCount)
+                return segment.from + line.xToCursor(point.x());
+        }
+    }
+    return int(m_text.size());
+}
+
+void SegmentedTextLayout::drawCursor(QPainter *painter, const QPointF &position, int cursor, int width) const
+{
+    if (const Segment *segment = segmentAt(cursor))
+        segment->layout->drawCursor(painter, position, cursor - segment->from, width);
+}
+
+void SegmentedTextLayout::draw(QPainter *painter, const QPointF &position, const QRectF &clip,
+                               const QList<QTextLayout::FormatRange> &selections) const
 {
     constexpr qreal Far = std::numeric_limits<int>::max() / 256;   // as far as a layout's positions reach
     const qreal clipTop = clip.isValid() ? clip.top() - position.y() : -Far;
@@ -184,7 +263,15 @@ void SegmentedTextLayout::draw(QPainter *painter, const QPointF &position, const
         if (segment.lineCount < layout.lineCount())
             bottom = std::min(bottom, layout.lineAt(segment.lineCount).y() - 0.5);
         const QRectF within(-Far, position.y() + clipTop, 2 * Far, bottom - clipTop);
-        layout.draw(painter, position, {}, within);
+        QList<QTextLayout::FormatRange> selected;
+        const int end = segment.from + int(layout.text().size());
+        for (const QTextLayout::FormatRange &range : selections) {
+            const int start = std::max(range.start, segment.from);
+            const int stop = std::min(range.start + range.length, end);
+            if (start < stop)
+                selected.append({start - segment.from, stop - start, range.format});
+        }
+        layout.draw(painter, position, selected, within);
     }
 }
 

@@ -42,11 +42,18 @@ public:
 
     /*! Lines \a width wide from now on, none broken yet. */
     void setLineWidth(qreal width);
+    qreal lineWidth() const { return m_lineWidth; }
 
     /*! Breaks lines until the last one's bottom passes \a bottom, or the text ends. */
     void breakUntil(qreal bottom);
+    /*! Breaks lines until the one holding \a position, or the text ends. */
+    void breakThrough(int position);
     /*! Breaks the next segment's lines; whether the whole text is broken now. */
     bool breakNext();
+    /*! Replaces \a removed characters at \a from by \a inserted. The lines
+        before the one above the edit stay broken; those from there on are
+        broken again as asked. The formats keep their positions. */
+    void replace(int from, int removed, const QString &inserted);
     bool isComplete() const { return m_next >= m_text.size() && !m_segments.empty(); }
 
     /*! The height of the lines broken so far, rounded up. */
@@ -65,10 +72,21 @@ public:
     };
     int lineCount() const;
     Line lineAt(int index) const;
+    /*! The index of the line broken so far that holds \a position (-1:
+        none); a position where one line ends and the next starts is the
+        next one's. */
+    int lineIndexAt(int position) const;
+    /*! Line \a index itself, and where its layout's text starts in the text. */
+    QTextLine textLineAt(int index, int *layoutStart) const;
+    /*! The position nearest to \a point among the lines broken so far. */
+    int positionAt(const QPointF &point) const;
 
     /*! Draws the lines broken so far that meet \a clip (every one for an
         invalid \a clip), offset by \a position, in the painter's pen. */
-    void draw(QPainter *painter, const QPointF &position, const QRectF &clip = QRectF()) const;
+    void draw(QPainter *painter, const QPointF &position, const QRectF &clip = QRectF(),
+              const QList<QTextLayout::FormatRange> &selections = {}) const;
+    /*! Draws a text cursor at \a cursor, \a width pixels wide, offset by \a position. */
+    void drawCursor(QPainter *painter, const QPointF &position, int cursor, int width) const;
 
 private:
     struct Segment {
@@ -78,6 +96,8 @@ private:
         qreal bottom = 0;                     // of the last line kept
     };
     std::unique_ptr<QTextLayout> layoutOf(int from, int length) const;
+    // The segment holding \a position: the last that starts at or before it.
+    const Segment *segmentAt(int position) const;
 
     QString m_text;
     QFont m_font;

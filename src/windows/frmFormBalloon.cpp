@@ -19,6 +19,7 @@
 #include "windows/ButtonRow.h"
 #include "windows/FormLayout.h"
 #include "windows/FormTextBox.h"
+#include "windows/LongLineTextBox.h"
 #include "windows/SizeLimit.h"
 
 #include <QApplication>
@@ -87,6 +88,18 @@ QPlainTextEdit *frmFormBalloon::txtInput() const
     return m_txtInput;
 }
 
+QWidget *frmFormBalloon::textBox() const
+{
+    if (!m_content.textBox)
+        return nullptr;
+    return m_longShown ? static_cast<QWidget *>(m_longInput) : m_txtInput;
+}
+
+QString frmFormBalloon::textBoxText() const
+{
+    return m_longShown ? m_longInput->text() : m_txtInput->text();
+}
+
 // Made for the first form that has one: an edit with its frame, viewport and
 // scroll bars costs more than the rest of a small form's controls together.
 void frmFormBalloon::ensureTextBox()
@@ -101,6 +114,16 @@ void frmFormBalloon::ensureTextBox()
     m_txtInput->hide();
 }
 
+void frmFormBalloon::ensureLongTextBox()
+{
+    if (m_longInput)
+        return;
+    m_longInput = new LongLineTextBox(this);
+    m_longInput->setObjectName(QStringLiteral("txtLongInput"));
+    m_longInput->setMargin(TextBoxDocumentMargin);
+    m_longInput->hide();
+}
+
 void frmFormBalloon::applyFontsAndColours(const BalloonSettings &g)
 {
     const QColor fore = toQColor(g.foreColor);
@@ -109,8 +132,10 @@ void frmFormBalloon::applyFontsAndColours(const BalloonSettings &g)
 
     TextLabels::setLineColour(m_lneLineaSep, toQColor(g.lineColor));
 
-    if (m_txtInput)
-        TextLabels::setTextBoxLook(m_txtInput, toQColor(g.textBoxBColor), fore, g.font);
+    for (QWidget *box : {static_cast<QWidget *>(m_txtInput), static_cast<QWidget *>(m_longInput)}) {
+        if (box)
+            TextLabels::setTextBoxLook(box, toQColor(g.textBoxBColor), fore, g.font);
+    }
 
     for (QLabel *label : {m_lblMsg, m_lblComent, m_lblTitulo}) {
         TextLabels::setTextColour(label, fore);
@@ -152,6 +177,9 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
     m_options->resetState();
     if (m_content.textBox)
         ensureTextBox();
+    m_longShown = m_content.textBox && LongLineTextBox::suits(m_content.textBoxText);
+    if (m_longShown)
+        ensureLongTextBox();
     applyFontsAndColours(g);
     const QPixmap strip = m_buttons->strip();
     setUpOptions(g);
@@ -186,7 +214,7 @@ void frmFormBalloon::InicializarForm(const FormContent &content)
     placeOptions(r);
     placeButtons(r);
     setTabOrder();
-    TextLabels::nameWindow(this, m_lblTitulo, r.titleShown, m_lblMsg, m_txtInput);
+    TextLabels::nameWindow(this, m_lblTitulo, r.titleShown, m_lblMsg, m_content.textBox ? textBox() : m_txtInput);
     setOutlineSize(r.W, r.H);
     startFollowingIfWanted();
 }
@@ -247,7 +275,7 @@ void frmFormBalloon::holdScrolledParts(const FormLayout::Result &r)
     }
     QWidget *holder = scrolls ? m_scrolled : static_cast<QWidget *>(this);
     for (QWidget *part : {static_cast<QWidget *>(m_lblMsg), static_cast<QWidget *>(m_txtInput),
-                          static_cast<QWidget *>(m_lblComent)}) {
+                          static_cast<QWidget *>(m_longInput), static_cast<QWidget *>(m_lblComent)}) {
         if (part && part->parentWidget() != holder)
             part->setParent(holder);   // hidden until placed
     }
@@ -284,7 +312,7 @@ void frmFormBalloon::placeScrolledPartsAgain()
     holdScrolledParts(r);
     m_lblMsg->setGeometry(r.message);
     if (m_content.textBox)
-        m_txtInput->setGeometry(r.textBox);
+        textBox()->setGeometry(r.textBox);
     if (!m_content.comment.isEmpty())
         m_lblComent->setGeometry(r.comment);
     for (int i = 0; i < optionCount(); ++i)
@@ -309,11 +337,16 @@ void frmFormBalloon::placeTexts(const FormLayout::Result &r, const QPixmap &icon
     m_lblMsg->show();
 
     if (m_content.textBox) {
-        m_txtInput->setGeometry(r.textBox);
-        m_txtInput->setText(m_content.textBoxText);
+        textBox()->setGeometry(r.textBox);
+        if (m_longShown)
+            m_longInput->setText(m_content.textBoxText);
+        else
+            m_txtInput->setText(m_content.textBoxText);
     }
     if (m_txtInput)
-        m_txtInput->setVisible(m_content.textBox);
+        m_txtInput->setVisible(m_content.textBox && !m_longShown);
+    if (m_longInput)
+        m_longInput->setVisible(m_longShown);
     if (!m_content.comment.isEmpty())
         m_lblComent->setGeometry(r.comment);
     m_lblComent->setVisible(!m_content.comment.isEmpty());
@@ -349,8 +382,8 @@ void frmFormBalloon::setTabOrder()
     QWidgetList chain;
     for (int i = 0; i < optionCount(); ++i)
         chain.append(m_options->bullet(i));
-    if (m_txtInput)
-        chain.append(m_txtInput);
+    if (m_content.textBox)
+        chain.append(textBox());
     // Only the buttons this form shows: asking for another would make it.
     for (int i = 0; i < buttonCount(); ++i)
         chain.append(m_buttons->button(i));
@@ -390,8 +423,10 @@ void frmFormBalloon::showForm(bool modal)
 void frmFormBalloon::giveInitialFocus()
 {
     if (m_content.textBox) {
-        m_txtInput->setFocus(Qt::ActiveWindowFocusReason);
-        if (!m_txtInput->text().isEmpty())
+        textBox()->setFocus(Qt::ActiveWindowFocusReason);
+        if (m_longShown)
+            m_longInput->selectAll();
+        else if (!m_txtInput->text().isEmpty())
             m_txtInput->selectAll();
     } else if (buttonCount() > 0) {
         m_buttons->button(0)->setFocus(Qt::ActiveWindowFocusReason);
@@ -424,7 +459,7 @@ void frmFormBalloon::choose(bool option, int index)
         return;
     const InUse inUse(this);
     m_chosen = true;
-    const QString text = m_content.textBox ? m_txtInput->text() : QString();
+    const QString text = m_content.textBox ? textBoxText() : QString();
     const auto number = std::int16_t(index + 1);
     Q_EMIT answered();
     if (option)

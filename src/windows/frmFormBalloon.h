@@ -20,6 +20,7 @@ class QScrollArea;
 namespace Wisplet {
 
 class FormTextBox;
+class LongLineTextBox;
 class OptionBulletGroup;
 class PictureButtonGroup;
 struct BalloonSettings;
@@ -54,6 +55,9 @@ public:
     const FormContent &content() const { return m_content; }
     /*! The text box; nullptr until a form with a text box was shown. */
     QPlainTextEdit *txtInput() const;
+    /*! The text box the form shows: txtInput(), or, for a text with a line
+        longer than it handles promptly, a LongLineTextBox; none without one. */
+    QWidget *textBox() const;
     OptionBulletGroup *options() const { return m_options; }
     PictureButtonGroup *buttons() const { return m_buttons; }
     /*! The scroller of a form too tall for the screen; nullptr until one was. */
@@ -89,6 +93,9 @@ private:
     QPixmap iconPicture(const BalloonSettings &settings) const;
     void setUpOptions(const BalloonSettings &settings);
     void ensureTextBox();
+    void ensureLongTextBox();
+    /*! The text box's text as it is now. */
+    QString textBoxText() const;
     /*! Fills the texts in and measures them: the layout's input for a balloon \a width wide. */
     FormLayout::Input measured(int width, const QPixmap &strip, const QPixmap &icon);
     /*! Puts the message, options, text box and comment into the scroller's
@@ -108,6 +115,8 @@ private:
     QLabel *m_lblMsg;
     OptionBulletGroup *m_options;
     FormTextBox *m_txtInput = nullptr;
+    LongLineTextBox *m_longInput = nullptr;   // made for the first long line
+    bool m_longShown = false;
     QLabel *m_lblComent;
     QWidget *m_lneLineaSep;
     PictureButtonGroup *m_buttons;
