@@ -60,6 +60,7 @@ private Q_SLOTS:
     void clickChoosesTheOption();
     void pointerOverAnOptionShowsTheHand();
     void keyboardAloneChoosesAnOption();
+    void longLineTextBoxTakesTheKeyboard();
     void modelessFormFollowsItsCharacter();
 
 private:
@@ -188,6 +189,33 @@ void tst_FormOnScreen::keyboardAloneChoosesAnOption()
     m_x.tapKey(KeyReturn);
     QTRY_COMPARE(chosen.size(), 1);
     QCOMPARE(chosen.at(0).at(0).value<std::int16_t>(), std::int16_t(3));
+    QTRY_VERIFY(!formWindow());
+}
+
+// A default with a line of 40 KB comes in the box of long lines, all
+// selected: the keyboard's keys type over it, Return starts a line, and the
+// access key of a button still ends the form, with the text typed.
+void tst_FormOnScreen::longLineTextBoxTakesTheKeyboard()
+{
+    Balloon balloon;
+    const auto form = balloon.FormBalloon();
+    form->setMessage(QStringLiteral("Notes"));
+    form->setTextBox(true);
+    form->setTBoxText(QStringLiteral("word ").repeated(8192));
+    form->Buttons()->Add(QStringLiteral("&Done"));
+    QSignalSpy pressed(&balloon, &Balloon::OnFrmBlnButtonClick);
+    frmFormBalloon *w = showForm(balloon, std::make_shared<WidgetCharacter>(m_character.get()));
+    QVERIFY(w);
+    QTRY_COMPARE(m_x.inputFocus(), std::uint32_t(w->winId()));
+    QTRY_VERIFY(w->textBox() && w->textBox()->hasFocus());
+    QCOMPARE(w->textBox()->metaObject()->className(), "Wisplet::LongLineTextBox");
+    for (const QChar c : QStringLiteral("ada"))
+        m_x.tapKey(c.unicode());
+    m_x.tapKey(KeyReturn);
+    m_x.tapKey(u'b');
+    m_x.tapKeyWithAlt(u'd');
+    QTRY_COMPARE(pressed.size(), 1);
+    QCOMPARE(pressed.at(0).at(1).toString(), QStringLiteral("ada\nb"));
     QTRY_VERIFY(!formWindow());
 }
 
