@@ -59,6 +59,9 @@ private Q_SLOTS:
     void linesAreThoseOfOneLayout_data();
     void linesAreThoseOfOneLayout();
     void breaksOnlyAsFarAsAsked();
+    void editedLinesAreThoseOfOneLayout_data();
+    void editedLinesAreThoseOfOneLayout();
+    void editAtEveryLineStart();
 };
 
 void tst_SegmentedTextLayout::linesAreThoseOfOneLayout_data()
@@ -120,6 +123,70 @@ void tst_SegmentedTextLayout::breaksOnlyAsFarAsAsked()
     QCOMPARE(layout.lineCount(), 0);
     layout.breakUntil(std::numeric_limits<qreal>::infinity());
     QCOMPARE(linesOf(layout), linesOfOneLayout(text, font, 90));
+}
+
+void tst_SegmentedTextLayout::editedLinesAreThoseOfOneLayout_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("removed");
+    QTest::addColumn<QString>("inserted");
+    QTest::newRow("typed at the start") << 0 << 0 << QStringLiteral("x");
+    QTest::newRow("typed in the middle") << 1500 << 0 << QStringLiteral("xyz ");
+    QTest::newRow("typed at the end") << 2940 << 0 << QStringLiteral("!");
+    QTest::newRow("a word that no longer fits above") << 700 << 0 << QString(40, u'w');
+    QTest::newRow("removed, the line below moves up") << 640 << 60 << QString();
+    QTest::newRow("a line separator") << 1200 << 0 << QString(QChar::LineSeparator);
+    QTest::newRow("all of it replaced") << 0 << 2940 << QStringLiteral("short");
+}
+
+// Edited where its lines are broken, through its end or only part of the
+// way: the lines are then those of one layout of the edited text.
+void tst_SegmentedTextLayout::editedLinesAreThoseOfOneLayout()
+{
+    QFETCH(int, from);
+    QFETCH(int, removed);
+    QFETCH(QString, inserted);
+    const QString text = QStringLiteral("Save the changes to the document before closing? ").repeated(60);   // 2940
+    const QFont font = QApplication::font();
+    for (const qreal brokenTo : {std::numeric_limits<qreal>::infinity(), qreal(300)}) {
+        SegmentedTextLayout layout(text, font, QTextOption(), {}, 64);
+        layout.setLineWidth(120);
+        layout.breakUntil(brokenTo);
+        layout.replace(from, removed, inserted);
+        layout.breakUntil(std::numeric_limits<qreal>::infinity());
+        QString edited = text;
+        edited.replace(from, removed, inserted);
+        QCOMPARE(linesOf(layout), linesOfOneLayout(edited, font, 120));
+    }
+}
+
+// A line's first word taken away, or a longer one put before it, at every
+// line's start: the line above may take words from it or give them, also
+// across a segment's start.
+void tst_SegmentedTextLayout::editAtEveryLineStart()
+{
+    // Words of every length: a shorter one coming up fits where a longer one did not.
+    const QString text = QStringLiteral("jjjjjjjjjj a iiiiiiiii bb hhhhhhhh ccc ggggggg dddd ffffff eeeee ").repeated(12);
+    const QFont font = QApplication::font();
+    for (const int width : {100, 130}) {
+        const QList<Line> lines = linesOfOneLayout(text, font, width);
+        for (const Line &line : lines) {
+            const int word = int(text.indexOf(u' ', line.start)) + 1 - line.start;
+            const std::pair<int, QString> edits[] = {{word, QString()}, {0, QStringLiteral("Incomprehensibly ")}};
+            for (const auto &[removed, inserted] : edits) {
+                SegmentedTextLayout layout(text, font, QTextOption(), {}, 64);
+                layout.setLineWidth(width);
+                layout.breakUntil(std::numeric_limits<qreal>::infinity());
+                layout.replace(line.start, removed, inserted);
+                layout.breakUntil(std::numeric_limits<qreal>::infinity());
+                QString edited = text;
+                edited.replace(line.start, removed, inserted);
+                QVERIFY2(linesOf(layout) == linesOfOneLayout(edited, font, width),
+                         qPrintable(QStringLiteral("%1 px, at %2, %3 removed, \"%4\" put")
+                                        .arg(width).arg(line.start).arg(removed).arg(inserted)));
+            }
+        }
+    }
 }
 
 QTEST_MAIN(tst_SegmentedTextLayout)

@@ -59,6 +59,8 @@ SegmentedTextLayout::SegmentedTextLayout(const QString &text, const QFont &font,
 {
     if (m_text.size() > m_segmentLength && holdsRightToLeft(m_text))
         m_segmentLength = int(m_text.size());
+    // Edited (replace()), a text shared with its giver would be copied then.
+    m_text.detach();
 }
 
 SegmentedTextLayout::~SegmentedTextLayout() = default;
@@ -139,7 +141,10 @@ void SegmentedTextLayout::breakThrough(int position)
 
 void SegmentedTextLayout::replace(int from, int removed, const QString &inserted)
 {
-    m_text.replace(from, removed, inserted);
+    if (removed == m_text.size())
+        m_text = inserted;
+    else
+        m_text.replace(from, removed, inserted);
     // The segment holding the edit goes, and the one before it: its last
     // line may take words from the edited one, or give them.
     std::size_t holding = 0;

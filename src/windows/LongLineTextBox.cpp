@@ -71,6 +71,8 @@ bool LongLineTextBox::suits(const QString &text)
 void LongLineTextBox::setText(const QString &text)
 {
     m_text = text;
+    // Its own copy now, not at the first key: the host keeps the text it gave.
+    m_text.detach();
     m_cursor = m_anchor = 0;
     m_goalX = -1;
     m_undo.clear();
@@ -252,7 +254,11 @@ void LongLineTextBox::apply(const Edit &edit, bool forward)
 {
     const QString &removed = forward ? edit.removed : edit.inserted;
     const QString &inserted = forward ? edit.inserted : edit.removed;
-    m_text.replace(edit.from, removed.size(), inserted);
+    // The whole text replaced (a selected default typed over) is not copied first.
+    if (removed.size() == m_text.size())
+        m_text = inserted;
+    else
+        m_text.replace(edit.from, removed.size(), inserted);
     m_layout->replace(edit.from, int(removed.size()), laidOut(inserted));
     tellScreenReaders(edit.from, removed, inserted);
     m_goalX = -1;
@@ -344,7 +350,7 @@ int LongLineTextBox::wordBoundary(int from, bool forward) const
     }
 }
 
-int LongLineTextBox::lineMove(int lines) const
+int LongLineTextBox::lineMove(int lines)
 {
     m_layout->breakThrough(m_cursor);
     const int index = m_layout->lineIndexAt(m_cursor);

@@ -88,7 +88,7 @@ private:
     bool moveByKey(const QKeyEvent *event);
     bool editByKey(const QKeyEvent *event);
     int wordBoundary(int from, bool forward) const;
-    int lineMove(int lines) const;
+    int lineMove(int lines);
     QPointF contentOffset() const;
     void ensureCursorVisible();
     void updateScrollBar();

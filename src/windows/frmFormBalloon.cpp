@@ -345,8 +345,12 @@ void frmFormBalloon::placeTexts(const FormLayout::Result &r, const QPixmap &icon
     }
     if (m_txtInput)
         m_txtInput->setVisible(m_content.textBox && !m_longShown);
-    if (m_longInput)
+    if (m_longInput) {
         m_longInput->setVisible(m_longShown);
+        // A long text is not kept for forms that have none.
+        if (!m_longShown)
+            m_longInput->setText(QString());
+    }
     if (!m_content.comment.isEmpty())
         m_lblComent->setGeometry(r.comment);
     m_lblComent->setVisible(!m_content.comment.isEmpty());
