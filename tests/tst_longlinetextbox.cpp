@@ -36,6 +36,26 @@ void play(QWidget *box, const QList<Step> &steps)
 
 constexpr int Margin = 2;
 const QSize BoxSize(220, 90);
+
+// Qt's editor and this box one above the other, of one size, margin and text, shown.
+struct SideBySide {
+    explicit SideBySide(const QString &text)
+    {
+        qt.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        qt.document()->setDocumentMargin(Margin);
+        qt.setTabChangesFocus(true);
+        box.setMargin(Margin);
+        qt.setGeometry(QRect(QPoint(0, 0), BoxSize));
+        box.setGeometry(QRect(QPoint(0, 100), BoxSize));
+        window.resize(240, 200);
+        window.show();
+        qt.setPlainText(text);
+        box.setText(text);
+    }
+    QWidget window;
+    QPlainTextEdit qt{&window};
+    LongLineTextBox box{&window};
+};
 } // namespace
 Q_DECLARE_METATYPE(QList<Step>)
 
@@ -88,20 +108,10 @@ void tst_LongLineTextBox::editsAsQtsEditorDoes()
     QFETCH(QList<Step>, steps);
     const QString text = QStringLiteral("Save the changes to the document before closing? ").repeated(400)
                          + QStringLiteral("\nA short line\nand the last");
-    QWidget window;
-    QPlainTextEdit qt(&window);
-    qt.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    qt.document()->setDocumentMargin(Margin);
-    qt.setTabChangesFocus(true);
-    LongLineTextBox box(&window);
-    box.setMargin(Margin);
-    qt.setGeometry(QRect(QPoint(0, 0), BoxSize));
-    box.setGeometry(QRect(QPoint(0, 100), BoxSize));
-    window.resize(240, 200);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    qt.setPlainText(text);
-    box.setText(text);
+    SideBySide both(text);
+    QVERIFY(QTest::qWaitForWindowExposed(&both.window));
+    QPlainTextEdit &qt = both.qt;
+    LongLineTextBox &box = both.box;
     // The same width for the text: the bar is there in both.
     QCOMPARE(qt.viewport()->width(), box.viewport()->width());
     QGuiApplication::clipboard()->clear();
@@ -121,19 +131,10 @@ void tst_LongLineTextBox::editsAsQtsEditorDoes()
 void tst_LongLineTextBox::showsTheLinesQtsEditorShows()
 {
     const QString text = QStringLiteral("Save the changes to the document before closing? ").repeated(2000);
-    QWidget window;
-    QPlainTextEdit qt(&window);
-    qt.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    qt.document()->setDocumentMargin(Margin);
-    LongLineTextBox box(&window);
-    box.setMargin(Margin);
-    qt.setGeometry(QRect(QPoint(0, 0), BoxSize));
-    box.setGeometry(QRect(QPoint(0, 100), BoxSize));
-    window.resize(240, 200);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    qt.setPlainText(text);
-    box.setText(text);
+    SideBySide both(text);
+    QVERIFY(QTest::qWaitForWindowExposed(&both.window));
+    QPlainTextEdit &qt = both.qt;
+    LongLineTextBox &box = both.box;
     for (QWidget *w : {static_cast<QWidget *>(&qt), static_cast<QWidget *>(&box)}) {
         w->setFocus();
         QTest::keyClick(w, Qt::Key_End, Qt::ControlModifier);
@@ -141,7 +142,7 @@ void tst_LongLineTextBox::showsTheLinesQtsEditorShows()
     // The last line's top in each (Qt scrolls by whole lines), and no cursor in either picture.
     const int qtLast = qt.cursorRect().top();
     const int boxLast = box.cursorRect().top();
-    window.setFocus();
+    both.window.setFocus();
     const int lines = 3 * QFontMetrics(qt.font()).lineSpacing();
     QVERIFY(qtLast >= lines && boxLast >= lines);
     const QRect shown(0, 0, box.viewport()->width(), lines + QFontMetrics(qt.font()).lineSpacing());
@@ -154,19 +155,10 @@ void tst_LongLineTextBox::showsTheLinesQtsEditorShows()
 void tst_LongLineTextBox::pointerPlacesAndSelectsAsQtsEditorDoes()
 {
     const QString text = QStringLiteral("Save the changes to the document before closing? ").repeated(400);
-    QWidget window;
-    QPlainTextEdit qt(&window);
-    qt.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    qt.document()->setDocumentMargin(Margin);
-    LongLineTextBox box(&window);
-    box.setMargin(Margin);
-    qt.setGeometry(QRect(QPoint(0, 0), BoxSize));
-    box.setGeometry(QRect(QPoint(0, 100), BoxSize));
-    window.resize(240, 200);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    qt.setPlainText(text);
-    box.setText(text);
+    SideBySide both(text);
+    QVERIFY(QTest::qWaitForWindowExposed(&both.window));
+    QPlainTextEdit &qt = both.qt;
+    LongLineTextBox &box = both.box;
     const auto same = [&](const char *what) {
         QVERIFY2(box.cursorPosition() == qt.textCursor().position(), what);
         QVERIFY2(box.selectionStart() == qt.textCursor().selectionStart(), what);
