@@ -629,11 +629,7 @@ void tst_BadInput::formTextPastSixteenBits()
         const QWidget *content = scroll->widget();
         QCOMPARE(scroll->verticalScrollBar()->maximum(), content->height() - scroll->viewport()->height());
         QVERIFY(shown->mapTo(content, QPoint(0, shown->height())).y() <= content->height());
-        const QWidget *cancel = w->findChild<QWidget *>(QStringLiteral("pctBoton_0"));
-        const QPoint centre = cancel->mapTo(w, cancel->rect().center());
-        QTest::mouseMove(w->windowHandle(), centre);
-        QTest::mousePress(w->windowHandle(), Qt::LeftButton, {}, centre);
-        QTest::mouseRelease(w->windowHandle(), Qt::LeftButton, {}, centre);
+        WispletTest::clickButton(w, 0);
     });
     balloon.ShowFormBalloon();
     QVERIFY(answer.done());

@@ -170,7 +170,7 @@ void BalloonWindow::MoveToAgent()
         m_placedAt = at;
         m_placedFor = in;
         m_placed = r;
-        m_movedBack = false;
+        m_moveBack.placed();
         // Qt reports the move before the window system made it: the check
         // waits for the window system's own report, or the first exposure.
         m_moving = true;
@@ -218,8 +218,7 @@ void BalloonWindow::checkRealPosition()
         }
     } else if (const std::optional<Placement::Result> aimed = Placement::aimFrom(*m_placedFor, *m_placed, *real)) {
         aim(*aimed);
-    } else if (!m_movedBack || !m_screensSettling.hasExpired()) {
-        m_movedBack = true;
+    } else if (m_moveBack.take()) {
         aim(*m_placed);
         m_moving = true;
         move(placedAt);
@@ -242,7 +241,7 @@ void BalloonWindow::screensChanged()
     // A manager may have moved the window for the change already, or move it
     // yet, more than once as it settles (kwin moves every window in proportion
     // when the mode changes): each of its moves for a while is moved back.
-    m_screensSettling.setRemainingTime(ScreensSettleMs);
+    m_moveBack.screensChanged();
     checkRealPosition();
 }
 
@@ -299,7 +298,7 @@ void BalloonWindow::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     m_confirmPosition = true;
-    m_movedBack = false;   // a map is a move of its own
+    m_moveBack.placed();   // a map is a move of its own
     // Key preview: the window sees key presses before the focused control.
     if (!m_keyPreview) {
         qApp->installEventFilter(this);

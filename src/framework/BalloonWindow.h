@@ -5,11 +5,11 @@
 
 #include "framework/CharacterFollower.h"
 #include "framework/LifecycleWindow.h"
+#include "framework/MoveBack.h"
 #include "framework/Outline.h"
 #include "framework/Placement.h"
 
 #include <QColor>
-#include <QDeadlineTimer>
 #include <QPoint>
 #include <QPointer>
 #include <QWidget>
@@ -128,8 +128,7 @@ private:
     // manager moved it (a drag ends the check until the next placement).
     std::optional<Placement::Input> m_placedFor;
     std::optional<Placement::Result> m_placed;
-    bool m_movedBack = false;           // the one move back the last placement may make
-    QDeadlineTimer m_screensSettling;   // after a change of the screens: every move is answered
+    MoveBack m_moveBack;
     bool m_moving = false;              // inside our own move(): Qt's report, not the window system's
     std::optional<Outline::Params> m_shapedFor;   // the outline whose region the window has
     bool m_confirmPosition = false;     // until the first exposure after a show

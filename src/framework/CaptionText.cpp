@@ -4,7 +4,6 @@
 #include "framework/CaptionText.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPaintDevice>
@@ -214,13 +213,7 @@ void CaptionText::completeSome(QLabel *label)
     m_completing = false;
     if (!m_own || !m_estimated || m_source != label->text() || m_width != label->width())
         return;
-    // A few milliseconds at a time, so that keys and paints go on meanwhile.
-    constexpr qint64 SliceNs = 4'000'000;
-    QElapsedTimer clock;
-    clock.start();
-    while (!m_own->breakNext() && clock.nsecsElapsed() < SliceNs) {
-    }
-    if (!m_own->isComplete()) {
+    if (!m_own->breakSome()) {
         completeLater(label);
         return;
     }

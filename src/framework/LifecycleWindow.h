@@ -43,11 +43,10 @@ public:
     /*! Moves the window beyond the top-left corner of the screen, keeping its
         size, until its next placement (the host hides it to move the character). */
     virtual void moveOutOfSight();
-    /*! The screens changed under the window where it stands: for
-        ScreensSettleMs, a window manager that moves it is answered by a move
-        back to where it was placed. */
+    /*! The screens changed under the window where it stands: for a while, a
+        window manager that moves it is answered by a move back to where it
+        was placed (MoveBack). */
     virtual void screensChanged() {}
-    static constexpr int ScreensSettleMs = 1000;
 
     /*! Marks \a window busy while it lives: its release waits for the scope's end.
         Accepts any widget of the window, or none. */

@@ -3,6 +3,7 @@
 
 #include "framework/SegmentedTextLayout.h"
 
+#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QPainter>
 
@@ -158,6 +159,18 @@ void SegmentedTextLayout::replace(int from, int removed, const QString &inserted
     m_lines = 0;
     for (const Segment &segment : m_segments)
         m_lines += segment.lineCount;
+}
+
+bool SegmentedTextLayout::breakSome()
+{
+    constexpr qint64 SliceNs = 4'000'000;
+    QElapsedTimer clock;
+    clock.start();
+    while (!breakNext()) {
+        if (clock.nsecsElapsed() >= SliceNs)
+            return false;
+    }
+    return true;
 }
 
 void SegmentedTextLayout::breakUntil(qreal bottom)

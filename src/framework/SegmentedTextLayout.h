@@ -50,6 +50,10 @@ public:
     void breakThrough(int position);
     /*! Breaks the next segment's lines; whether the whole text is broken now. */
     bool breakNext();
+    /*! Breaks the next segments for a few milliseconds, short enough for
+        keys and paints to go on between two calls from the event loop;
+        whether the whole text is broken now. */
+    bool breakSome();
     /*! Replaces \a removed characters at \a from by \a inserted. The lines
         before the one above the edit stay broken; those from there on are
         broken again as asked. The formats keep their positions. */

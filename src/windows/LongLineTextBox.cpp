@@ -9,7 +9,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QElapsedTimer>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -140,11 +139,7 @@ void LongLineTextBox::completeLater()
     m_completing = true;
     QTimer::singleShot(0, this, [this] {
         m_completing = false;
-        // A few milliseconds at a time, so that keys and paints go on meanwhile.
-        QElapsedTimer clock;
-        clock.start();
-        while (!m_layout->breakNext() && clock.nsecsElapsed() < 4'000'000) {
-        }
+        m_layout->breakSome();
         updateScrollBar();
         completeLater();
     });

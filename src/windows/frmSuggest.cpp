@@ -135,7 +135,7 @@ void frmSuggest::MoveToAgent()
         in.keepOnScreen = m_capped || !WindowSystem::onAnyScreen(anchor);
         WindowSystem::attachToHost(this, hostWindowOf(context.character()));
         m_placedAt = SuggestPlacement::place(in, screen);
-        m_movedBack = false;
+        m_moveBack.placed();
         WindowSystem::moveTo(this, *m_placedAt);
     } catch (const Error &e) {
         m_follower->placementFailed(e);
@@ -152,11 +152,9 @@ void frmSuggest::screensChanged()
 {
     // A manager that moved the bulb for the change, or moves it yet as it
     // settles, has it moved back.
-    m_screensSettling.setRemainingTime(ScreensSettleMs);
-    if (m_placedAt && pos() != *m_placedAt) {
-        m_movedBack = true;
+    m_moveBack.screensChanged();
+    if (m_placedAt && pos() != *m_placedAt && m_moveBack.take())
         move(*m_placedAt);
-    }
 }
 
 bool frmSuggest::event(QEvent *event)
@@ -165,11 +163,8 @@ bool frmSuggest::event(QEvent *event)
     // back where it stood before, in Qt and on the X server alike (Qt 6.4,
     // which reads the position anew from the native window at the change).
     // Like a balloon, it goes back where it was placed once.
-    if (event->type() == QEvent::Move && m_placedAt && pos() != *m_placedAt
-        && (!m_movedBack || !m_screensSettling.hasExpired())) {
-        m_movedBack = true;
+    if (event->type() == QEvent::Move && m_placedAt && pos() != *m_placedAt && m_moveBack.take())
         move(*m_placedAt);
-    }
     return LifecycleWindow::event(event);
 }
 

@@ -6,8 +6,8 @@
 #include <Wisplet/Enums.h>
 
 #include "framework/LifecycleWindow.h"
+#include "framework/MoveBack.h"
 
-#include <QDeadlineTimer>
 #include <QPoint>
 #include <cstdint>
 #include <memory>
@@ -89,8 +89,7 @@ private:
     bool m_initialised = false;
     bool m_capped = false;             // its picture was scaled down to the screen
     std::optional<QPoint> m_placedAt;  // where the last placement put it
-    bool m_movedBack = false;          // the one move back the last placement may make
-    QDeadlineTimer m_screensSettling;  // after a change of the screens: every move is answered
+    MoveBack m_moveBack;
 };
 
 } // namespace Wisplet
